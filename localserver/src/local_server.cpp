@@ -1,0 +1,88 @@
+#include "local_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTimer>
+
+#include "route_table.h"
+
+namespace {
+
+void respond(QHttpServerResponder& responder, const LocalReply& reply) {
+    responder.write(reply.body, reply.contentType,
+                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+}
+
+QByteArray methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+        case QHttpServerRequest::Method::Get:
+            return "GET";
+        case QHttpServerRequest::Method::Post:
+            return "POST";
+        case QHttpServerRequest::Method::Put:
+            return "PUT";
+        case QHttpServerRequest::Method::Patch:
+            return "PATCH";
+        case QHttpServerRequest::Method::Delete:
+            return "DELETE";
+        case QHttpServerRequest::Method::Head:
+            return "HEAD";
+        case QHttpServerRequest::Method::Options:
+            return "OPTIONS";
+        default:
+            return "OTHER";
+    }
+}
+
+}  // namespace
+
+LocalServer::LocalServer(LocalStore store, QObject* parent)
+    : QObject(parent), m_store(std::move(store)), m_server(std::make_unique<QHttpServer>()) {
+    registerRoutes(m_router, m_store);
+    m_server->setMissingHandler(
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            handle(request, std::move(responder));
+        });
+}
+
+LocalServer::~LocalServer() = default;
+
+quint16 LocalServer::listen(quint16 port) {
+    m_port = m_server->listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+QString LocalServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    LocalRequest req;
+    req.method = methodName(request.method());
+    req.path = request.url().path(QUrl::FullyEncoded);
+    req.query = QUrlQuery(request.url());
+    req.headers = request.headers();
+    req.body = request.body();
+    m_requests.append(req);
+
+    const std::optional<FailureRule> rule = m_failures.take(req.method, req.path);
+    LocalReply reply = m_router.dispatch(req).value_or(
+        LocalReply::failure(404, QStringLiteral("No route for ") + QString::fromLatin1(req.method) +
+                                     QLatin1Char(' ') + req.path));
+    if (rule) {
+        if (rule->status != 0) {
+            reply.status = rule->status;
+        }
+        if (rule->malformedBody) {
+            reply.body = "{\"statusCode\": 200, \"success\": tr";
+        } else if (!rule->body.isNull()) {
+            reply.body = rule->body;
+        }
+    }
+    if (rule && rule->delayMs > 0) {
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QTimer::singleShot(rule->delayMs, this, [held, reply] { respond(*held, reply); });
+        return;
+    }
+    respond(responder, reply);
+}

@@ -1,0 +1,9 @@
+#include "route_table.h"
+
+#include "local_router.h"
+#include "local_store.h"
+#include "routes/health_routes.h"
+
+void registerRoutes(LocalRouter& router, LocalStore& store) {
+    registerHealthRoutes(router, store);
+}

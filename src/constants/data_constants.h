@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <functional>
+
+#include "models/customer/customer_model.h"
+#include "models/shop/shop_metadata_model.h"
+#include "models/shop/shop_model.h"
+
+// The chosen shop's IANA zone name for this session; the empty text or an unknown
+// name means UTC. Every conversion to and from shop time reads it.
+extern QString shopTimezoneName;
+
+// Process-wide session values (static members only).
+class DataConstants {
+public:
+    DataConstants() = delete;
+
+    static inline ShopModel shopData{};
+    static inline ShopMetadataModel shopMetdata{};
+    static inline QList<CustomerModel> customers{};
+    static inline QString role = QStringLiteral("Admin");
+
+    // The 43 built-in time zones: maps with "id", "name" and "offset".
+    static const QList<QMap<QString, QString>>& timezonesData();
+
+    // The stored "staffId", or "Admin" when none is stored (an owner's session).
+    static QString staffId();
+    // The stored "loginUserId", or staffId() when none is stored.
+    static QString loginUserId();
+    // The stored "isReadOnly", or false.
+    static bool isReadOnly();
+    // The shop's phone code without a leading "+", or "1" when the shop has none.
+    static QString shopPhoneCode();
+    static bool isAustraliaPhoneCode();
+
+    // Runs the action at once, unless the session is read-only: then shows the failure
+    // toast "You don't have permission" for one second instead.
+    static void checkReadOnlyInvoke(const std::function<void()>& action);
+
+    // Resets the session values (not the preference store).
+    static void clear();
+};
+
+// Month number (1-12) to its English name.
+const QMap<int, QString>& months();
+
+// The business categories offered by sign-up and the business details.
+const QStringList& industries();

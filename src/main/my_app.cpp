@@ -1,0 +1,114 @@
+#include "main/my_app.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+
+#include "routes/app_navigator.h"
+#include "screens/00_common/app_cubit.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/checkin/checkin_cubit.h"
+#include "screens/notification/notification_cubit.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "screens/services/window/window_manager.h"
+#include "screens/settings/customer/customer_cubit.h"
+#include "utils/dialog_utils.h"
+#include "utils/orientation.h"
+
+namespace {
+
+const char* const kEngineProperty = "plumeoMyApp";
+
+}  // namespace
+
+MyApp::MyApp(std::unique_ptr<CheckinCubit> checkinCubit, WindowManager& windowManager,
+             QObject* parent)
+    : QObject(parent),
+      m_windowManager(windowManager),
+      m_navigator(std::make_unique<AppNavigator>()),
+      m_checkinCubit(std::move(checkinCubit)),
+      m_notificationCubit(std::make_unique<NotificationCubit>()),
+      m_customerCubit(std::make_unique<CustomerCubit>()) {
+    setNavigatorKey(m_navigator.get());
+    DialogUtils::setHost(this);
+    setOrientation();
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->installEventFilter(this);
+    }
+}
+
+MyApp::~MyApp() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->removeEventFilter(this);
+    }
+    if (DialogUtils::host() == this) {
+        DialogUtils::setHost(nullptr);
+    }
+    if (navigatorKey() == m_navigator.get()) {
+        setNavigatorKey(nullptr);
+    }
+}
+
+MyApp* MyApp::create(QQmlEngine* qmlEngine, QJSEngine*) {
+    auto* app = qmlEngine->property(kEngineProperty).value<MyApp*>();
+    if (app) {
+        QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+    }
+    return app;
+}
+
+void MyApp::attachTo(QQmlEngine& engine) {
+    engine.setProperty(kEngineProperty, QVariant::fromValue(this));
+}
+
+DayOfCalendarCubit* MyApp::dayOfCalendarCubit() {
+    if (!m_dayOfCalendarCubit) {
+        m_dayOfCalendarCubit = std::make_unique<DayOfCalendarCubit>();
+    }
+    return m_dayOfCalendarCubit.get();
+}
+
+AppCubit* MyApp::appCubit() {
+    if (!m_appCubit) {
+        m_appCubit = std::make_unique<AppCubit>();
+    }
+    return m_appCubit.get();
+}
+
+QString MyApp::resolveInitialRoute() {
+    if (!SharedPrefManager::haveSession()) {
+        return QStringLiteral("/login");
+    }
+    if (!SharedPrefManager::haveShopId()) {
+        return QStringLiteral("/list_shop");
+    }
+    if (getIt().get<SharedPrefManager>()->getString(PrefKeys::mode) == QStringLiteral("checkin")) {
+        return QStringLiteral("/fillPhone");
+    }
+    return QStringLiteral("/mainShell");
+}
+
+void MyApp::openInitialRoute() { m_navigator->pushNamedAndRemoveAll(resolveInitialRoute()); }
+
+bool MyApp::handleKeyEvent(const QKeyEvent& event) {
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat() || event.key() != Qt::Key_F11) {
+        return false;
+    }
+    m_windowManager.setFullScreen(!m_windowManager.isFullScreen());
+    return true;
+}
+
+void MyApp::showToast(ToastKind kind, const QString& text, std::chrono::milliseconds duration) {
+    Q_EMIT toastRequested(static_cast<int>(kind), text, static_cast<int>(duration.count()));
+}
+
+bool MyApp::eventFilter(QObject* watched, QEvent* event) {
+    // Key events reach the application filter once per receiver; only the window's own
+    // delivery is considered, so one key press toggles once.
+    if (event->type() == QEvent::KeyPress && watched == m_windowManager.window()) {
+        return handleKeyEvent(static_cast<const QKeyEvent&>(*event));
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,79 @@
+#include "main/plumeo_application.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <stdexcept>
+
+#include "constants/config.h"
+#include "main/build_info.h"
+#include "main/my_app.h"
+#include "main/reporting_setup.h"
+#include "screens/checkin/checkin_cubit.h"
+#include "screens/services/google_auth/google_auth_service.h"
+#include "screens/services/logging/crash_reporting.h"
+#include "screens/services/logging/report_sink.h"
+#include "utils/orientation.h"
+
+PlumeoApplication::PlumeoApplication(Options options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)) {}
+
+PlumeoApplication::~PlumeoApplication() {
+    // The view tree goes before the holders it shows.
+    m_engine.reset();
+    m_myApp.reset();
+}
+
+QCoro::Task<> PlumeoApplication::startUp() {
+    Config::install(m_options.settings);
+
+    // Tablets are held in landscape (nothing to do on the desktop).
+    setOrientation();
+
+    // The window goes full screen as soon as it exists.
+    m_windowManager.setFullScreen(true);
+
+    GoogleAuthService::shared().init();
+
+    // Zone-aware date-times use the system's IANA database through QTimeZone.
+
+    co_await DependenceInjection::init(std::move(m_options.storage));
+
+    const QString version = build_info::version();
+    const QString buildNumber = build_info::buildNumber();
+
+    std::unique_ptr<ReportSink> sink = std::move(m_options.reportSink);
+    if (!sink) {
+        sink = std::make_unique<JsonLinesReportSink>(
+            reporting_setup::reportFilePath(),
+            reporting_setup::releaseName(version, buildNumber), buildNumber);
+    }
+    CrashReporting::start(reporting_setup::options(Config::crashReportDsn(), version, buildNumber),
+                          std::move(sink));
+    runApp(version, buildNumber);
+}
+
+void PlumeoApplication::runApp(const QString& version, const QString& buildNumber) {
+    reporting_setup::announceBoot(version, buildNumber);
+
+    // The kiosk's holder is made at once, before the root view.
+    m_myApp = std::make_unique<MyApp>(std::make_unique<CheckinCubit>(), m_windowManager);
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_myApp->attachTo(*m_engine);
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/main/Main.qml")));
+    auto* root = window();
+    if (!root) {
+        throw std::runtime_error("the root view could not be loaded");
+    }
+    m_windowManager.attach(root);
+    connect(root, &QQuickWindow::frameSwapped, this, &PlumeoApplication::firstFrameShown,
+            Qt::SingleShotConnection);
+    m_myApp->openInitialRoute();
+}
+
+QQuickWindow* PlumeoApplication::window() const {
+    if (!m_engine || m_engine->rootObjects().isEmpty()) {
+        return nullptr;
+    }
+    return qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+}

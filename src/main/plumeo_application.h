@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "constants/app_settings.h"
+#include "screens/services/di/dependence_injection.h"
+#include "screens/services/logging/report_sink.h"
+#include "screens/services/window/window_manager.h"
+
+class MyApp;
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// The running application: runs the start-up sequence and owns what lives for the run
+// (the QML engine, the window, the root view).
+class PlumeoApplication : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        AppSettings settings;
+        DependenceInjection::Options storage;
+        // Where reports go; the JSON-lines file in the data folder when empty.
+        std::unique_ptr<ReportSink> reportSink;
+    };
+
+    explicit PlumeoApplication(Options options, QObject* parent = nullptr);
+    ~PlumeoApplication() override;
+
+    // The start-up sequence, strictly in order. Fails (throws) when a step fails; no
+    // view exists then.
+    QCoro::Task<> startUp();
+
+    MyApp* myApp() const { return m_myApp.get(); }
+    QQuickWindow* window() const;
+    WindowManager& windowManager() { return m_windowManager; }
+
+Q_SIGNALS:
+    // The root window showed its first frame.
+    void firstFrameShown();
+
+private:
+    void runApp(const QString& version, const QString& buildNumber);
+
+    Options m_options;
+    WindowManager m_windowManager;
+    std::unique_ptr<MyApp> m_myApp;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};

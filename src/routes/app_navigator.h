@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
+
+#include "routes/route_page.h"
+
+// The application's navigator: the stack of pages, reachable from any C++ code through
+// navigatorKey(). The QML root carries out each change on its StackView.
+class AppNavigator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application")
+    Q_PROPERTY(QString currentRouteName READ currentRouteName NOTIFY currentChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY currentChanged)
+public:
+    explicit AppNavigator(QObject* parent = nullptr);
+    ~AppNavigator() override;
+
+    Q_INVOKABLE void pushNamed(const QString& name, const QVariant& argument = {});
+    // Replaces the top page.
+    Q_INVOKABLE void pushReplacementNamed(const QString& name, const QVariant& argument = {});
+    // Replaces the whole stack with one page.
+    Q_INVOKABLE void pushNamedAndRemoveAll(const QString& name, const QVariant& argument = {});
+    // Pops the top page unless it is the last one; true when a page was popped.
+    Q_INVOKABLE bool pop();
+
+    QString currentRouteName() const;
+    int depth() const { return static_cast<int>(m_stack.size()); }
+    RoutePage* currentPage() const;
+
+Q_SIGNALS:
+    void pushed(RoutePage* page);
+    void replaced(RoutePage* page);
+    void resetTo(RoutePage* page);
+    void popped();
+    void currentChanged();
+
+private:
+    std::vector<std::unique_ptr<RoutePage, void (*)(RoutePage*)>> m_stack;
+};
+
+// The one navigator of the application (nullptr before the view tree exists).
+AppNavigator* navigatorKey();
+void setNavigatorKey(AppNavigator* navigator);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class RoutePage;
+
+// The name and argument of one named navigation.
+struct RouteSettings {
+    QString name;
+    QVariant argument;
+};
+
+// The named-route factory: maps a route name to its page and the page's state holder.
+class RoutesManager {
+public:
+    RoutesManager() = delete;
+
+    using Builder = std::function<std::unique_ptr<RoutePage>(const RouteSettings&)>;
+
+    // Never gives nothing: an unknown name gives an empty page.
+    static std::unique_ptr<RoutePage> generateRoute(const RouteSettings& settings);
+
+    // The address of a page component of the application's QML module, by its path under
+    // src/ ("routes/EmptyPage.qml").
+    static QUrl pageUrl(const QString& relativePath);
+};

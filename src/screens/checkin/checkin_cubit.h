@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "base/cubit_mixin.h"
+
+struct CheckinState {
+    Q_GADGET
+    Q_PROPERTY(int serviceGroupCount READ serviceGroupCount)
+public:
+    int serviceGroups = 0;
+    int serviceGroupCount() const { return serviceGroups; }
+
+    friend bool operator==(const CheckinState&, const CheckinState&) = default;
+};
+
+// The check-in kiosk's application-wide holder, created at once at start-up.
+class CheckinCubit : public CubitMixin<CheckinState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application")
+    Q_PROPERTY(CheckinState state READ state NOTIFY stateChanged)
+public:
+    explicit CheckinCubit(QObject* parent = nullptr);
+
+    // Empties the list of service groups (sign-out, shop switch).
+    Q_INVOKABLE void clearServiceOfOldSession();
+};

@@ -1,0 +1,6 @@
+#include "screens/services/di/get_it.h"
+
+GetIt& getIt() {
+    static GetIt instance;
+    return instance;
+}

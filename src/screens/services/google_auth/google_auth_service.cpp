@@ -1,0 +1,6 @@
+#include "screens/services/google_auth/google_auth_service.h"
+
+GoogleAuthService& GoogleAuthService::shared() {
+    static GoogleAuthService instance;
+    return instance;
+}
