@@ -28,8 +28,9 @@ AppSettings loadSettings(const QStringList& arguments) {
     if (auto settings = AppSettings::fromFile(location.path)) {
         return *settings;
     }
-    std::fprintf(stderr, "Plumeo: the settings file %s could not be read; the services are "
-                         "unreachable.\n",
+    std::fprintf(stderr,
+                 "Plumeo: the settings file %s could not be read; the services are "
+                 "unreachable.\n",
                  qPrintable(location.path));
     return {};
 }
@@ -59,7 +60,8 @@ int main(int argc, char* argv[]) {
                 co_return false;
             }
         }(plumeo),
-        &app, [](bool started) {
+        &app,
+        [](bool started) {
             if (!started) {
                 QGuiApplication::exit(1);
             }

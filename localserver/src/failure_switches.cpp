@@ -1,8 +1,12 @@
 #include "failure_switches.h"
 
-void FailureSwitches::add(FailureRule rule) { m_rules.push_back(std::move(rule)); }
+void FailureSwitches::add(FailureRule rule) {
+    m_rules.push_back(std::move(rule));
+}
 
-void FailureSwitches::clear() { m_rules.clear(); }
+void FailureSwitches::clear() {
+    m_rules.clear();
+}
 
 std::optional<FailureRule> FailureSwitches::take(const QByteArray& method, const QString& path) {
     for (auto it = m_rules.begin(); it != m_rules.end(); ++it) {

@@ -8,13 +8,13 @@
 // Switches that make the next matching requests fail, for tests: a status of their
 // own, a delay before the answer, or a body that is not JSON.
 struct FailureRule {
-    QByteArray method;      // empty: any verb
-    QString pathPrefix;     // empty: any path
-    int count = 1;          // how many matching requests it applies to
-    int status = 0;         // 0: keep the route's status
-    int delayMs = 0;        // wait this long before answering
+    QByteArray method;   // empty: any verb
+    QString pathPrefix;  // empty: any path
+    int count = 1;       // how many matching requests it applies to
+    int status = 0;      // 0: keep the route's status
+    int delayMs = 0;     // wait this long before answering
     bool malformedBody = false;
-    QByteArray body;        // when set, replaces the route's body
+    QByteArray body;  // when set, replaces the route's body
 };
 
 class FailureSwitches {

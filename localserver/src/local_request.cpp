@@ -11,4 +11,6 @@ QByteArray LocalRequest::header(const QByteArray& name) const {
     return {};
 }
 
-QJsonObject LocalRequest::jsonObject() const { return QJsonDocument::fromJson(body).object(); }
+QJsonObject LocalRequest::jsonObject() const {
+    return QJsonDocument::fromJson(body).object();
+}

@@ -21,7 +21,8 @@ QString wireTime(const QDateTime& t) {
     const int minutes = std::abs(offset) / 60;
     return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
            (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0'))
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -32,8 +33,8 @@ QJsonArray placeAppointments(const QJsonArray& seed, const QDate& today, const Q
     for (const QJsonValue& v : seed) {
         QJsonObject apt = v.toObject();
         const QDate day = today.addDays(apt.take(QStringLiteral("dayOffset")).toInt());
-        const QTime start =
-            QTime::fromString(apt.take(QStringLiteral("start")).toString(), QStringLiteral("HH:mm"));
+        const QTime start = QTime::fromString(apt.take(QStringLiteral("start")).toString(),
+                                              QStringLiteral("HH:mm"));
         const int duration = apt.take(QStringLiteral("durationMin")).toInt(30);
         const QDateTime from(day, start, zone);
         apt.insert(QStringLiteral("fromDate"), wireTime(from));
@@ -48,15 +49,14 @@ QJsonArray placeAppointments(const QJsonArray& seed, const QDate& today, const Q
 LocalStore LocalStore::demo(const QDate& today) {
     LocalStore store;
     store.m_shop = readSeed(QStringLiteral("shop")).toObject();
-    for (const QString& name : {QStringLiteral("accounts"), QStringLiteral("staff"),
-                                QStringLiteral("categories"), QStringLiteral("services"),
-                                QStringLiteral("customers")}) {
+    for (const QString& name :
+         {QStringLiteral("accounts"), QStringLiteral("staff"), QStringLiteral("categories"),
+          QStringLiteral("services"), QStringLiteral("customers")}) {
         store.m_collections.insert(name, readSeed(name).toArray());
     }
-    store.m_collections.insert(
-        QStringLiteral("appointments"),
-        placeAppointments(readSeed(QStringLiteral("appointments")).toArray(), today,
-                          store.shopZone()));
+    store.m_collections.insert(QStringLiteral("appointments"),
+                               placeAppointments(readSeed(QStringLiteral("appointments")).toArray(),
+                                                 today, store.shopZone()));
     return store;
 }
 

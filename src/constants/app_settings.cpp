@@ -30,7 +30,9 @@ AppSettings AppSettings::fromValues(QHash<QString, QString> values) {
     return settings;
 }
 
-QString AppSettings::value(const QString& key) const { return m_values.value(key); }
+QString AppSettings::value(const QString& key) const {
+    return m_values.value(key);
+}
 
 bool AppSettings::contains(const QString& key) const {
     return !m_values.value(key).isEmpty();
@@ -62,14 +64,12 @@ SettingsLocation locateSettingsFile(const QStringList& arguments) {
         consider(fromEnv);
         return location;
     }
-    const QString exeDir = QCoreApplication::instance()
-                               ? QCoreApplication::applicationDirPath()
-                               : QDir::currentPath();
+    const QString exeDir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     if (consider(QDir(exeDir).filePath(QStringLiteral("plumeo.ini")))) {
         return location;
     }
-    const QString configDir =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     consider(QDir(configDir).filePath(QStringLiteral("plumeo.ini")));
     return location;
 }

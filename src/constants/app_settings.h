@@ -30,8 +30,8 @@ private:
 // variable PLUMEO_CONFIG, plumeo.ini beside the executable, plumeo.ini in the user's
 // configuration folder.
 struct SettingsLocation {
-    QString path;            // the file found, or empty
-    QStringList looked;      // every place that was tried, for the start-up message
+    QString path;        // the file found, or empty
+    QStringList looked;  // every place that was tried, for the start-up message
 };
 
 SettingsLocation locateSettingsFile(const QStringList& arguments);

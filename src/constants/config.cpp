@@ -29,9 +29,13 @@ QString platformWith(const QString& suffix) {
 
 }  // namespace
 
-void Config::install(const AppSettings& settings) { installedSettings() = settings; }
+void Config::install(const AppSettings& settings) {
+    installedSettings() = settings;
+}
 
-const AppSettings& Config::settings() { return installedSettings(); }
+const AppSettings& Config::settings() {
+    return installedSettings();
+}
 
 bool Config::isDev() {
     if (!getIt().isRegistered<SharedPrefManager>()) {
@@ -44,22 +48,44 @@ QString Config::roleKey(const QString& role) {
     return (isDev() ? QStringLiteral("dev/") : QStringLiteral("prod/")) + role;
 }
 
-QString Config::apiPlatformPlumeoAIURL() { return roleUrl(QStringLiteral("platform")); }
-QString Config::identityApiPlatformPlumeoAIURL() { return platformWith(QStringLiteral("/identity")); }
-QString Config::messageUrl() { return platformWith(QStringLiteral("/ai/api/v3/ai")); }
-QString Config::posUrl() { return platformWith(QStringLiteral("/pos")); }
-QString Config::reviewServiceUrl() { return roleUrl(QStringLiteral("tenant")); }
-QString Config::baseAuthUrl() { return roleUrl(QStringLiteral("auth")); }
-QString Config::userServiceUrl() { return roleUrl(QStringLiteral("user")); }
-QString Config::permissionServiceUrl() { return roleUrl(QStringLiteral("permission")); }
-QString Config::notificationUrl() { return roleUrl(QStringLiteral("notification")); }
-QString Config::baseSalonUrl() { return roleUrl(QStringLiteral("salon")); }
+QString Config::apiPlatformPlumeoAIURL() {
+    return roleUrl(QStringLiteral("platform"));
+}
+QString Config::identityApiPlatformPlumeoAIURL() {
+    return platformWith(QStringLiteral("/identity"));
+}
+QString Config::messageUrl() {
+    return platformWith(QStringLiteral("/ai/api/v3/ai"));
+}
+QString Config::posUrl() {
+    return platformWith(QStringLiteral("/pos"));
+}
+QString Config::reviewServiceUrl() {
+    return roleUrl(QStringLiteral("tenant"));
+}
+QString Config::baseAuthUrl() {
+    return roleUrl(QStringLiteral("auth"));
+}
+QString Config::userServiceUrl() {
+    return roleUrl(QStringLiteral("user"));
+}
+QString Config::permissionServiceUrl() {
+    return roleUrl(QStringLiteral("permission"));
+}
+QString Config::notificationUrl() {
+    return roleUrl(QStringLiteral("notification"));
+}
+QString Config::baseSalonUrl() {
+    return roleUrl(QStringLiteral("salon"));
+}
 
 QCoro::Task<QString> Config::storeUrl() {
     co_return installedSettings().value(QStringLiteral("installer/url"));
 }
 
-QString Config::apiKey() { return installedSettings().value(QStringLiteral("api/key")); }
+QString Config::apiKey() {
+    return installedSettings().value(QStringLiteral("api/key"));
+}
 
 QString Config::crashReportDsn() {
     return installedSettings().value(QStringLiteral("reporting/dsn"));

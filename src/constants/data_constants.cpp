@@ -103,7 +103,9 @@ QString DataConstants::shopPhoneCode() {
     return code.isEmpty() ? QStringLiteral("1") : code;
 }
 
-bool DataConstants::isAustraliaPhoneCode() { return shopPhoneCode() == QStringLiteral("61"); }
+bool DataConstants::isAustraliaPhoneCode() {
+    return shopPhoneCode() == QStringLiteral("61");
+}
 
 void DataConstants::checkReadOnlyInvoke(const std::function<void()>& action) {
     if (isReadOnly()) {

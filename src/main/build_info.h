@@ -10,9 +10,13 @@ QString version();
 QString buildNumber();
 
 // The platform name that logs and reports carry.
-inline QString platformName() { return QStringLiteral("windows"); }
+inline QString platformName() {
+    return QStringLiteral("windows");
+}
 
 // The package name used in the crash-report release name.
-inline QString packageName() { return QStringLiteral("tarnvale"); }
+inline QString packageName() {
+    return QStringLiteral("tarnvale");
+}
 
 }  // namespace build_info

@@ -90,7 +90,9 @@ QString MyApp::resolveInitialRoute() {
     return QStringLiteral("/mainShell");
 }
 
-void MyApp::openInitialRoute() { m_navigator->pushNamedAndRemoveAll(resolveInitialRoute()); }
+void MyApp::openInitialRoute() {
+    m_navigator->pushNamedAndRemoveAll(resolveInitialRoute());
+}
 
 bool MyApp::handleKeyEvent(const QKeyEvent& event) {
     if (event.type() != QEvent::KeyPress || event.isAutoRepeat() || event.key() != Qt::Key_F11) {

@@ -44,8 +44,8 @@ QCoro::Task<> PlumeoApplication::startUp() {
     std::unique_ptr<ReportSink> sink = std::move(m_options.reportSink);
     if (!sink) {
         sink = std::make_unique<JsonLinesReportSink>(
-            reporting_setup::reportFilePath(),
-            reporting_setup::releaseName(version, buildNumber), buildNumber);
+            reporting_setup::reportFilePath(), reporting_setup::releaseName(version, buildNumber),
+            buildNumber);
     }
     CrashReporting::start(reporting_setup::options(Config::crashReportDsn(), version, buildNumber),
                           std::move(sink));

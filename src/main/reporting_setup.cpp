@@ -9,8 +9,7 @@
 namespace reporting_setup {
 
 QString releaseName(const QString& version, const QString& buildNumber) {
-    return build_info::packageName() + QLatin1Char('@') + version + QLatin1Char('+') +
-           buildNumber;
+    return build_info::packageName() + QLatin1Char('@') + version + QLatin1Char('+') + buildNumber;
 }
 
 std::optional<LogEntry> beforeSendLog(LogEntry entry, const QString& version,

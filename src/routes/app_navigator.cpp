@@ -76,6 +76,10 @@ RoutePage* AppNavigator::currentPage() const {
     return m_stack.empty() ? nullptr : m_stack.back().get();
 }
 
-AppNavigator* navigatorKey() { return globalNavigator().data(); }
+AppNavigator* navigatorKey() {
+    return globalNavigator().data();
+}
 
-void setNavigatorKey(AppNavigator* navigator) { globalNavigator() = navigator; }
+void setNavigatorKey(AppNavigator* navigator) {
+    globalNavigator() = navigator;
+}

@@ -14,7 +14,9 @@ RoutePage::RoutePage(QString name, QVariant argument, QUrl pageUrl, BaseCubit* o
     }
 }
 
-RoutePage::~RoutePage() { closeHolder(); }
+RoutePage::~RoutePage() {
+    closeHolder();
+}
 
 void RoutePage::closeHolder() {
     if (m_ownedHolder) {

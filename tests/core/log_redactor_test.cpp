@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"isoDate", QStringLiteral("on 2026-12-21 ok"), QStringLiteral("on <phone> ok")},
         TextCase{"email", QStringLiteral("mail a.b+c@shop.example.com"),
                  QStringLiteral("mail <email>")},
-        TextCase{"atWithoutDot", QStringLiteral("ping name@host"), QStringLiteral("ping name@host")},
+        TextCase{"atWithoutDot", QStringLiteral("ping name@host"),
+                 QStringLiteral("ping name@host")},
         TextCase{"digitsInsideLongerRun", QStringLiteral("x12345678901234567890y"),
                  QStringLiteral("x<phone>y")},
         // The e-mail rule runs before the phone rule, so digits in an address vanish with it.
@@ -76,7 +77,8 @@ TEST(SanitizeAttributes, DropsForbiddenKeysAndKeepsTypes) {
 }
 
 TEST(SanitizeAttributes, CutsLongValuesAt512) {
-    const LogAttrs out = sanitizeAttributes({{QStringLiteral("body"), QString(600, QLatin1Char('z'))}});
+    const LogAttrs out =
+        sanitizeAttributes({{QStringLiteral("body"), QString(600, QLatin1Char('z'))}});
     ASSERT_EQ(out.size(), 1);
     const QString value = out[0].value.toString();
     EXPECT_EQ(value.size(), 513);

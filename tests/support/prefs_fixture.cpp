@@ -15,7 +15,9 @@ void PrefsFixture::SetUp() {
         }}));
 }
 
-void PrefsFixture::TearDown() { DataConstants::clear(); }
+void PrefsFixture::TearDown() {
+    DataConstants::clear();
+}
 
 std::unique_ptr<SharedPrefManager> PrefsFixture::prefs() const {
     return getIt().get<SharedPrefManager>();

@@ -7,8 +7,8 @@
 
 void registerHealthRoutes(LocalRouter& router, LocalStore& store) {
     router.on("GET", QStringLiteral("/health"), [&store](const LocalRequest&) {
-        return LocalReply::envelope(QJsonObject{
-            {QStringLiteral("status"), QStringLiteral("up")},
-            {QStringLiteral("shopId"), store.shop().value(QStringLiteral("id"))}});
+        return LocalReply::envelope(
+            QJsonObject{{QStringLiteral("status"), QStringLiteral("up")},
+                        {QStringLiteral("shopId"), store.shop().value(QStringLiteral("id"))}});
     });
 }

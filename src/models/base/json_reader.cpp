@@ -4,7 +4,8 @@
 #include <limits>
 
 JsonTypeError::JsonTypeError(const QString& key, const QString& expected)
-    : std::runtime_error(QStringLiteral("JSON field \"%1\" is not a %2").arg(key, expected).toStdString()),
+    : std::runtime_error(
+          QStringLiteral("JSON field \"%1\" is not a %2").arg(key, expected).toStdString()),
       m_key(key) {}
 
 namespace json_read {
@@ -141,10 +142,20 @@ std::optional<QStringList> textList(const QJsonObject& o, const QString& key) {
 
 namespace json_write {
 
-QJsonValue value(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue value(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue value(const std::optional<int>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue value(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue value(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+QJsonValue value(const std::optional<QString>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+QJsonValue value(const std::optional<qint64>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+QJsonValue value(const std::optional<int>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+QJsonValue value(const std::optional<double>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+QJsonValue value(const std::optional<bool>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
 
 }  // namespace json_write

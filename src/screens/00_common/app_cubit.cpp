@@ -2,6 +2,10 @@
 
 AppCubit::AppCubit(QObject* parent) : CubitMixin<AppState>(AppState{}, parent) {}
 
-void AppCubit::onChangeNav(AppBottomBarEnum tab) { emit(AppState{tab}); }
+void AppCubit::onChangeNav(AppBottomBarEnum tab) {
+    emit(AppState{tab});
+}
 
-void AppCubit::reset() { emit(AppState{AppBottomBarEnum::calendar}); }
+void AppCubit::reset() {
+    emit(AppState{AppBottomBarEnum::calendar});
+}

@@ -3,4 +3,6 @@
 DayOfCalendarCubit::DayOfCalendarCubit(QObject* parent)
     : CubitMixin<DayOfCalendarState>(DayOfCalendarState{QDate::currentDate()}, parent) {}
 
-void DayOfCalendarCubit::reset() { emit(DayOfCalendarState{QDate::currentDate()}); }
+void DayOfCalendarCubit::reset() {
+    emit(DayOfCalendarState{QDate::currentDate()});
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDate>
 #include <QtQml/qqmlregistration.h>
+#include <QDate>
 
 #include "base/cubit_mixin.h"
 

@@ -2,4 +2,6 @@
 
 CheckinCubit::CheckinCubit(QObject* parent) : CubitMixin<CheckinState>(CheckinState{}, parent) {}
 
-void CheckinCubit::clearServiceOfOldSession() { emit(CheckinState{}); }
+void CheckinCubit::clearServiceOfOldSession() {
+    emit(CheckinState{});
+}

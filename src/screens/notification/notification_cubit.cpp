@@ -3,4 +3,6 @@
 NotificationCubit::NotificationCubit(QObject* parent)
     : CubitMixin<NotificationState>(NotificationState{}, parent) {}
 
-void NotificationCubit::reset() { emit(NotificationState{}); }
+void NotificationCubit::reset() {
+    emit(NotificationState{});
+}

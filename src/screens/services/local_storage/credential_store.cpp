@@ -12,4 +12,6 @@ void MemoryCredentialStore::write(const QString& key, const QString& value) {
     m_values.insert(key, value);
 }
 
-void MemoryCredentialStore::remove(const QString& key) { m_values.remove(key); }
+void MemoryCredentialStore::remove(const QString& key) {
+    m_values.remove(key);
+}

@@ -16,18 +16,20 @@ inline const QString shopId = QStringLiteral("shopId");
 inline const QString shopName = QStringLiteral("shopName");
 inline const QString shopAvatar = QStringLiteral("shopAvatar");
 inline const QString shopPhone = QStringLiteral("shopPhone");
-inline const QString shopCount = QStringLiteral("shopCount");        // decimal digits
+inline const QString shopCount = QStringLiteral("shopCount");  // decimal digits
 inline const QString timezone = QStringLiteral("timezone");
 inline const QString timezoneData = QStringLiteral("timezoneData");  // list of JSON texts
 inline const QString env = QStringLiteral("env");                    // "prod" or "dev"
 inline const QString defaultView = QStringLiteral("defaultView");
 inline const QString defaultAppointmentColor = QStringLiteral("defaultAppointmentColor");  // bool
 inline const QString defaultDisplayAptCount = QStringLiteral("defaultDisplayAptCount");    // bool
-inline const QString staffInfo = QStringLiteral("staffInfo");        // JSON text
+inline const QString staffInfo = QStringLiteral("staffInfo");  // JSON text
 inline const QString fcmToken = QStringLiteral("fcmToken");
 inline const QString updateAlertAtTime = QStringLiteral("updateAlertAtTime");  // ISO-8601
 
 // The two keys kept in the protected credential store instead of the plain file.
-inline bool isCredential(const QString& key) { return key == accessToken || key == refreshToken; }
+inline bool isCredential(const QString& key) {
+    return key == accessToken || key == refreshToken;
+}
 
 }  // namespace PrefKeys

@@ -73,4 +73,6 @@ bool PreferenceStore::clearAll() {
     return m_settings.status() == QSettings::NoError;
 }
 
-void PreferenceStore::sync() { m_settings.sync(); }
+void PreferenceStore::sync() {
+    m_settings.sync();
+}

@@ -49,9 +49,13 @@ std::optional<QStringList> SharedPrefManager::getStringList(const QString& key) 
     return out;
 }
 
-bool SharedPrefManager::remove(const QString& key) { return m_store->remove(key); }
+bool SharedPrefManager::remove(const QString& key) {
+    return m_store->remove(key);
+}
 
-bool SharedPrefManager::clearAll() { return m_store->clearAll(); }
+bool SharedPrefManager::clearAll() {
+    return m_store->clearAll();
+}
 
 bool SharedPrefManager::haveSession() {
     const auto token = getIt().get<SharedPrefManager>()->getString(PrefKeys::accessToken);

@@ -71,7 +71,9 @@ LoggedError currentLoggedError() {
     }
 }
 
-void logInfo(const QString& message, const LogAttrs& attrs) { send(LogLevel::Info, message, attrs); }
+void logInfo(const QString& message, const LogAttrs& attrs) {
+    send(LogLevel::Info, message, attrs);
+}
 
 void logWarn(const QString& message, const LogAttrs& attrs) {
     send(LogLevel::Warning, message, attrs);

@@ -23,9 +23,13 @@ void CrashReporting::start(Options options, std::unique_ptr<ReportSink> sink) {
     facility() = std::move(f);
 }
 
-void CrashReporting::stop() { facility().reset(); }
+void CrashReporting::stop() {
+    facility().reset();
+}
 
-bool CrashReporting::isStarted() { return facility() != nullptr; }
+bool CrashReporting::isStarted() {
+    return facility() != nullptr;
+}
 
 void CrashReporting::setTag(const QString& key, const QString& value) {
     if (facility()) {
@@ -62,7 +66,9 @@ void CrashReporting::captureException(ExceptionReport report) {
     f->sink->writeException(report, f->tags);
 }
 
-ReportSink* CrashReporting::sink() { return facility() ? facility()->sink.get() : nullptr; }
+ReportSink* CrashReporting::sink() {
+    return facility() ? facility()->sink.get() : nullptr;
+}
 
 const CrashReporting::Options* CrashReporting::options() {
     return facility() ? &facility()->options : nullptr;

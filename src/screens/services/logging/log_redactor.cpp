@@ -85,8 +85,8 @@ bool isForbiddenKey(const QString& key) {
                                           // Staff passcodes travel to the permission service.
                                           QStringLiteral("passcode")};
     static const QStringList whole = {
-        QStringLiteral("authorization"), QStringLiteral("auth"),  QStringLiteral("email"),
-        QStringLiteral("phone"),         QStringLiteral("phonenumber"), QStringLiteral("pin"),
+        QStringLiteral("authorization"), QStringLiteral("auth"), QStringLiteral("email"),
+        QStringLiteral("phone"), QStringLiteral("phonenumber"), QStringLiteral("pin"),
         QStringLiteral("otp"),
         // One-time codes and card security codes are sent elsewhere and never logged.
         QStringLiteral("code"), QStringLiteral("cvc")};

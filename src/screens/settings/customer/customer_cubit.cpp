@@ -3,4 +3,6 @@
 CustomerCubit::CustomerCubit(QObject* parent)
     : CubitMixin<CustomerListState>(CustomerListState{}, parent) {}
 
-void CustomerCubit::reset() { emit(CustomerListState{}); }
+void CustomerCubit::reset() {
+    emit(CustomerListState{});
+}

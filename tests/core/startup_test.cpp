@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "constants/data_constants.h"
+#include "main/my_app.h"
+#include "main/plumeo_application.h"
+#include "routes/app_navigator.h"
+#include "routes/route_page.h"
+#include "screens/services/local_storage/credential_store.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/logging/crash_reporting.h"
+#include "support/coro_wait.h"
+#include "support/prefs_fixture.h"
+#include "support/qml_finder.h"
+
+namespace {
+
+using InitialRoute = PrefsFixture;
+
+TEST_F(InitialRoute, ChosenFromTheStoredSession) {
+    struct Case {
+        std::optional<QString> token, shopId, mode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt, "/login"},
+        {QString(), QStringLiteral("s1"), QStringLiteral("calendar"), "/login"},
+        {QStringLiteral("t"), std::nullopt, std::nullopt, "/list_shop"},
+        {QStringLiteral("t"), QString(), QStringLiteral("checkin"), "/list_shop"},
+        {QStringLiteral("t"), QStringLiteral("s1"), QStringLiteral("checkin"), "/fillPhone"},
+        {QStringLiteral("t"), QStringLiteral("s1"), QStringLiteral("calendar"), "/mainShell"},
+        {QStringLiteral("t"), QStringLiteral("s1"), std::nullopt, "/mainShell"},
+    };
+    for (const Case& c : cases) {
+        auto p = prefs();
+        p->clearAll();
+        if (c.token)
+            p->setString(PrefKeys::accessToken, *c.token);
+        if (c.shopId)
+            p->setString(PrefKeys::shopId, *c.shopId);
+        if (c.mode)
+            p->setString(PrefKeys::mode, *c.mode);
+        EXPECT_EQ(MyApp::resolveInitialRoute(), QString::fromLatin1(c.expected));
+    }
+}
+
+class FullScreenKey : public PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        m_window.resize(400, 300);
+        m_window.show();
+        m_manager.attach(&m_window);
+        m_app = std::make_unique<MyApp>(std::make_unique<CheckinCubit>(), m_manager);
+    }
+    void TearDown() override {
+        m_app.reset();
+        PrefsFixture::TearDown();
+    }
+    static QKeyEvent key(QEvent::Type type, int k, bool repeat = false) {
+        return QKeyEvent(type, k, Qt::NoModifier, QString(), repeat);
+    }
+
+    QQuickWindow m_window;
+    WindowManager m_manager;
+    std::unique_ptr<MyApp> m_app;
+};
+
+TEST_F(FullScreenKey, OnlyKeyDownOfF11Toggles) {
+    const bool before = m_manager.isFullScreen();
+    EXPECT_TRUE(m_app->handleKeyEvent(key(QEvent::KeyPress, Qt::Key_F11)));
+    EXPECT_NE(m_manager.isFullScreen(), before);
+    // Holding the key down sends repeats: ignored, and passed on.
+    EXPECT_FALSE(m_app->handleKeyEvent(key(QEvent::KeyPress, Qt::Key_F11, true)));
+    EXPECT_NE(m_manager.isFullScreen(), before);
+    EXPECT_FALSE(m_app->handleKeyEvent(key(QEvent::KeyRelease, Qt::Key_F11)));
+    EXPECT_FALSE(m_app->handleKeyEvent(key(QEvent::KeyPress, Qt::Key_F10)));
+    EXPECT_NE(m_manager.isFullScreen(), before);
+    EXPECT_TRUE(m_app->handleKeyEvent(key(QEvent::KeyPress, Qt::Key_F11)));
+    EXPECT_EQ(m_manager.isFullScreen(), before);
+}
+
+TEST_F(FullScreenKey, KeyPressOnTheWindowIsHandledOnce) {
+    m_window.requestActivate();
+    const bool before = m_manager.isFullScreen();
+    QTest::keyClick(&m_window, Qt::Key_F11);
+    EXPECT_NE(m_manager.isFullScreen(), before);
+}
+
+TEST(StartUp, OpensTheFirstRouteInTheRootWindow) {
+    QTemporaryDir dir;
+    auto sink = std::make_unique<MemoryReportSink>();
+    MemoryReportSink* reports = sink.get();
+    PlumeoApplication app(PlumeoApplication::Options{
+        AppSettings(),
+        DependenceInjection::Options{dir.filePath(QStringLiteral("preferences.ini")),
+                                     []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
+                                         co_return std::make_unique<MemoryCredentialStore>();
+                                     }},
+        std::move(sink)});
+    QSignalSpy firstFrame(&app, &PlumeoApplication::firstFrameShown);
+    runTask(app.startUp());
+
+    QQuickWindow* window = app.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), QStringLiteral("Plumeo"));
+    EXPECT_EQ(app.myApp()->navigator()->currentRouteName(), QStringLiteral("/login"));
+    EXPECT_EQ(navigatorKey(), app.myApp()->navigator());
+    QTRY_VERIFY(findItem(window, QStringLiteral("emptyPage")) != nullptr);
+    EXPECT_TRUE(firstFrame.wait(5000) || firstFrame.count() > 0);
+
+    ASSERT_FALSE(reports->logs.isEmpty());
+    EXPECT_EQ(reports->logs.first().message, QStringLiteral("app boot"));
+    EXPECT_EQ(reports->logs.first().attribute(QStringLiteral("platform")),
+              QStringLiteral("windows"));
+    CrashReporting::stop();
+}
+
+}  // namespace

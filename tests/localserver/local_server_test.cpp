@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QCoro/QCoroNetworkReply>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include "support/coro_wait.h"
+#include "support/local_server_fixture.h"
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+};
+
+Answer get(QNetworkAccessManager& nam, const QString& url) {
+    auto task = [&nam, url]() -> QCoro::Task<Answer> {
+        std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(url))));
+        co_await reply.get();
+        co_return Answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                         reply->readAll()};
+    };
+    return runTask(task());
+}
+
+TEST(LocalServer, DemoSeedHasTheShopAndAWeekOfAppointments) {
+    const LocalStore store = LocalStore::demo(QDate(2026, 12, 21));
+    EXPECT_EQ(store.collection(QStringLiteral("staff")).size(), 4);
+    EXPECT_EQ(store.collection(QStringLiteral("categories")).size(), 3);
+    EXPECT_EQ(store.collection(QStringLiteral("services")).size(), 10);
+    EXPECT_EQ(store.collection(QStringLiteral("customers")).size(), 30);
+    EXPECT_EQ(store.collection(QStringLiteral("accounts")).size(), 2);
+    EXPECT_FALSE(store.shop().value(QStringLiteral("id")).toString().isEmpty());
+
+    QDate first, last;
+    for (const QJsonValue& v : store.collection(QStringLiteral("appointments"))) {
+        const QDateTime from = QDateTime::fromString(
+            v.toObject().value(QStringLiteral("fromDate")).toString(), Qt::ISODate);
+        ASSERT_TRUE(from.isValid());
+        const QDate day = from.toTimeZone(store.shopZone()).date();
+        first = first.isValid() ? std::min(first, day) : day;
+        last = last.isValid() ? std::max(last, day) : day;
+    }
+    EXPECT_EQ(first, QDate(2026, 12, 18));
+    EXPECT_EQ(last, QDate(2026, 12, 24));
+}
+
+TEST(LocalServer, RoutesCaptureDecodedPathPieces) {
+    LocalRouter router;
+    router.on("GET", QStringLiteral("/items/{id}/notes"), [](const LocalRequest& r) {
+        return LocalReply::envelope(r.params.value(QStringLiteral("id")));
+    });
+    LocalRequest request;
+    request.method = "GET";
+    request.path = QStringLiteral("/items/a%2Fb/notes");
+    const auto reply = router.dispatch(request);
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(QJsonDocument::fromJson(reply->body).object().value(QStringLiteral("data")),
+              QStringLiteral("a/b"));
+    request.path = QStringLiteral("/items/a/b/notes");
+    EXPECT_FALSE(router.dispatch(request).has_value());
+}
+
+TEST(LocalServer, AnswersOverHttpAndObeysFailureSwitches) {
+    auto server = startLocalServer();
+    QNetworkAccessManager nam;
+    const QString health = server->baseUrl() + QStringLiteral("/health");
+
+    Answer ok = get(nam, health);
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_TRUE(
+        QJsonDocument::fromJson(ok.body).object().value(QStringLiteral("success")).toBool());
+    EXPECT_EQ(get(nam, server->baseUrl() + QStringLiteral("/nowhere")).status, 404);
+
+    server->failures().add({.pathPrefix = QStringLiteral("/health"), .count = 2, .status = 401});
+    EXPECT_EQ(get(nam, health).status, 401);
+    EXPECT_EQ(get(nam, health).status, 401);
+    EXPECT_EQ(get(nam, health).status, 200);
+
+    server->failures().add({.malformedBody = true});
+    const Answer broken = get(nam, health);
+    QJsonParseError error{};
+    QJsonDocument::fromJson(broken.body, &error);
+    EXPECT_NE(error.error, QJsonParseError::NoError);
+
+    server->failures().add({.delayMs = 300});
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(get(nam, health).status, 200);
+    EXPECT_GE(clock.elapsed(), 280);
+    EXPECT_EQ(server->requests().last().path, QStringLiteral("/health"));
+}
+
+}  // namespace
