@@ -1,0 +1,153 @@
+#include "utils/date_time_utils.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "constants/data_constants.h"
+#include "screens/services/logging/app_logger.h"
+#include "utils/app_clock.h"
+#include "utils/date_pattern.h"
+#include "utils/iso_date_parser.h"
+
+namespace {
+
+// Zone names as the database spells them ("US/Eastern", "America/Argentina/Buenos_Aires",
+// "Etc/GMT+5"). Anything else (a path, "..") never reaches the zone look-up.
+bool looksLikeZoneName(const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A[A-Za-z0-9_+\\-]+(?:/[A-Za-z0-9_+\\-]+)*\\z"));
+    return name.size() <= 64 && pattern.match(name).hasMatch();
+}
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString utcWireText(const QDateTime& utc) {
+    return formatDatePattern(utc.toUTC(), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'"));
+}
+
+}  // namespace
+
+const QMap<int, QString>& DateTimeUtils::weekdayName() {
+    static const QMap<int, QString> names = {
+        {1, QStringLiteral("Monday")},    {2, QStringLiteral("Tuesday")},
+        {3, QStringLiteral("Wednesday")}, {4, QStringLiteral("Thursday")},
+        {5, QStringLiteral("Friday")},    {6, QStringLiteral("Saturday")},
+        {7, QStringLiteral("Sunday")}};
+    return names;
+}
+
+QTimeZone DateTimeUtils::_shopTZLocation() {
+    const QString name = shopTimezoneName;
+    if (name.isEmpty() || !looksLikeZoneName(name)) {
+        return QTimeZone::utc();
+    }
+    const QTimeZone zone(name.toUtf8());
+    return zone.isValid() ? zone : QTimeZone::utc();
+}
+
+QString DateTimeUtils::_getTimezoneText(int offsetSeconds, const QString& prefix) {
+    const int magnitude = std::abs(offsetSeconds);
+    return prefix + (offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           twoDigits(magnitude / 3600) + QLatin1Char(':') + twoDigits(magnitude % 3600 / 60);
+}
+
+QDateTime DateTimeUtils::convertToShopTz(const QDateTime& date) {
+    return date.toTimeZone(_shopTZLocation());
+}
+
+QDateTime DateTimeUtils::strToDateWithTz(const QString& text) {
+    const std::optional<QDateTime> parsed = parseIsoDateTime(text);
+    if (!parsed) {
+        logWarn(QStringLiteral("strToDateWithTz invalid date string"),
+                {{QStringLiteral("input.length"), static_cast<int>(text.size())}});
+        return QDateTime(QDate(1970, 1, 1), QTime(0, 0), _shopTZLocation());
+    }
+    return convertToShopTz(*parsed);
+}
+
+QDateTime DateTimeUtils::toDateWithStrTz(const QString& text) {
+    const QDateTime inShop = convertToShopTz(parseIsoDateTimeOrThrow(text));
+    const QTime time = inShop.time();
+    return QDateTime(inShop.date(), QTime(time.hour(), time.minute()), inShop.timeZone());
+}
+
+QDateTime DateTimeUtils::dateWithTzDateTime(const QDateTime& date) {
+    const QTime time = date.time();
+    return QDateTime(date.date(), QTime(time.hour(), time.minute()), _shopTZLocation());
+}
+
+QDateTime DateTimeUtils::startOfDayAsUtc(const QDateTime& date) {
+    return QDateTime(date.date(), QTime(0, 0), _shopTZLocation()).toUTC();
+}
+
+QDateTime DateTimeUtils::endOfDayAsUtc(const QDateTime& date) {
+    return QDateTime(date.date(), QTime(23, 59, 59, 999), _shopTZLocation()).toUTC();
+}
+
+QString DateTimeUtils::getBeginInDay(const QDateTime& date) {
+    return utcWireText(QDateTime(date.date(), QTime(0, 0), _shopTZLocation()));
+}
+
+QString DateTimeUtils::getTheEndInDay(const QDateTime& date) {
+    return utcWireText(QDateTime(date.date(), QTime(23, 59, 59), _shopTZLocation()));
+}
+
+QString DateTimeUtils::localTimeZone() {
+    return _getTimezoneText(AppClock::now().offsetFromUtc(), QString());
+}
+
+int DateTimeUtils::convertTimeToMinuteIndexV2(const QDateTime& date) {
+    const QTime time = date.time();
+    return (time.hour() - 5) * 4 + static_cast<int>(std::round(time.minute() / 15.0));
+}
+
+double DateTimeUtils::convertTimeToPositionV2(const QDateTime& date) {
+    const QTime time = date.time();
+    return (time.hour() - 5) * 100.0 + (time.minute() / 15.0 - 1.0) * 25.0;
+}
+
+QDateTime DateTimeUtils::convertPositionToTime(int hourIndex, int quarterIndex,
+                                               const QDateTime& day) {
+    constexpr int minutesPerDay = 24 * 60;
+    const int total = (hourIndex + 1) * 60 + quarterIndex * 15;
+    // Floor division, so that a slot before midnight lands on the previous day.
+    const int days =
+        total >= 0 ? total / minutesPerDay : -((-total + minutesPerDay - 1) / minutesPerDay);
+    const int minuteOfDay = total - days * minutesPerDay;
+    return QDateTime(day.date().addDays(days), QTime(minuteOfDay / 60, minuteOfDay % 60),
+                     Qt::LocalTime);
+}
+
+std::pair<QDateTime, QDateTime> DateTimeUtils::getStartAndEndOfWeek(const QDateTime& date) {
+    // Calendar days, not 24-hour steps: the time of day survives a daylight-saving change.
+    const QDateTime start = date.addDays(-(date.date().dayOfWeek() - 1));
+    return {start, start.addDays(6)};
+}
+
+QDateTime DateTimeUtils::getLastDayOfMonth(const QDateTime& date) {
+    const QDate day = date.date();
+    return QDateTime(QDate(day.year(), day.month(), day.daysInMonth()), QTime(0, 0), Qt::LocalTime);
+}
+
+QString DateTimeUtils::parseMinutesToString(int minutes) {
+    const int hours = minutes / 60;
+    const int rest = (minutes % 60 + 60) % 60;
+    if (hours == 0) {
+        return twoDigits(rest) + QStringLiteral(" mins");
+    }
+    QString text = QString::number(hours) + QStringLiteral(" h ");
+    if (rest != 0) {
+        text += twoDigits(rest) + QStringLiteral(" mins");
+    }
+    return text;
+}
+
+QString DateTimeUtils::dateToString(const std::optional<QDateTime>& date, const QString& format) {
+    return date ? formatDatePattern(*date, format) : QString();
+}
+
+QString DateTimeUtils::strDateToStr(const QString& text) {
+    return formatDatePattern(strToDateWithTz(text), QStringLiteral("MMMM dd, hh:mm a"));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+#include <utility>
+
+class TZDatetimeEx;
+
+// Shop time: every time the application shows or sends is in the chosen shop's zone
+// (`shopTimezoneName`), which is resolved anew on every call. Three kinds of QDateTime
+// travel through here: device-local (Qt::LocalTime), UTC (Qt::UTC) and zoned (a
+// QTimeZone; the ones made here carry the shop's zone). Calendar fields are always read
+// from a value in its own zone.
+class DateTimeUtils {
+public:
+    DateTimeUtils() = delete;
+
+    // 1 (Monday) to 7 (Sunday) to the English weekday name.
+    static const QMap<int, QString>& weekdayName();
+
+    // The same instant in the shop's zone.
+    static QDateTime convertToShopTz(const QDateTime& date);
+    // Lenient: the parsed instant in the shop's zone; an unreadable text gives
+    // 1970-01-01 00:00 in the shop's zone and a warning that carries only its length.
+    static QDateTime strToDateWithTz(const QString& text);
+    // Strict: the parsed instant as shop-zone wall-clock time, seconds dropped. Throws
+    // DateFormatError for an unreadable text (the empty text too).
+    static QDateTime toDateWithStrTz(const QString& text);
+    // The value's own year, month, day, hour and minute as a wall-clock time of the shop.
+    static QDateTime dateWithTzDateTime(const QDateTime& date);
+
+    // The first and last millisecond of the value's day (its own year-month-day) in the
+    // shop's zone, as UTC date-times.
+    static QDateTime startOfDayAsUtc(const QDateTime& date);
+    static QDateTime endOfDayAsUtc(const QDateTime& date);
+    // 00:00:00 and 23:59:59 of that shop day in UTC, as "yyyy-MM-ddTHH:mm:ss.000Z".
+    static QString getBeginInDay(const QDateTime& date);
+    static QString getTheEndInDay(const QDateTime& date);
+    // The device's own current UTC offset, as "+07:00" / "-03:30".
+    static QString localTimeZone();
+
+    // The day grid: quarter-hour rows 25 units high, counted from 05:00.
+    static int convertTimeToMinuteIndexV2(const QDateTime& date);
+    static double convertTimeToPositionV2(const QDateTime& date);
+    // The day's date at hour hourIndex + 1 and minute quarterIndex x 15, device-local;
+    // hours past 23 roll into the next days.
+    static QDateTime convertPositionToTime(int hourIndex, int quarterIndex, const QDateTime& day);
+
+    // Monday and Sunday of the value's week, at the value's time of day.
+    static std::pair<QDateTime, QDateTime> getStartAndEndOfWeek(const QDateTime& date);
+    // 00:00 of the last day of the value's month, device-local.
+    static QDateTime getLastDayOfMonth(const QDateTime& date);
+
+    // "45 mins", "05 mins", "1 h 30 mins", "2 h ".
+    static QString parseMinutesToString(int minutes);
+    // The empty text for an absent date; otherwise the date in the given pattern.
+    static QString dateToString(const std::optional<QDateTime>& date,
+                                const QString& format = QStringLiteral("yyyy-MM-dd"));
+    // strToDateWithTz(text) as "MMMM dd, hh:mm a".
+    static QString strDateToStr(const QString& text);
+
+private:
+    friend class TZDatetimeEx;
+
+    static QTimeZone _shopTZLocation();
+    static QString _getTimezoneText(int offsetSeconds, const QString& prefix);
+};
