@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -45,29 +46,47 @@ QString fromIcu(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-}  // namespace
-
-QString formatDatePattern(const QDateTime& value, const QString& pattern) {
-    if (!value.isValid()) {
-        return QString();
+// Building a formatter loads locale data and costs far more than formatting, so each
+// thread keeps the formatters of the patterns it has used. They all format in GMT with
+// the one locale, so reusing them changes no result.
+const icu::SimpleDateFormat* formatterFor(const QString& pattern) {
+    constexpr qsizetype maxCached = 64;
+    thread_local std::unordered_map<QString, std::unique_ptr<icu::SimpleDateFormat>> cache;
+    if (const auto found = cache.find(pattern); found != cache.end()) {
+        return found->second.get();
     }
-    // The wall-clock fields of the value, read in its own zone, are formatted as a GMT
-    // time: the result shows exactly the fields that the rest of the code computes with.
-    const QDateTime wallClock(value.date(), value.time(), Qt::UTC);
-    const UDate when = static_cast<UDate>(wallClock.toMSecsSinceEpoch());
-
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale("en_US");
     auto calendar =
         std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), locale, status);
     // Gregorian rules for every year, as the date types of the rest of the code use.
     calendar->setGregorianChange(-1e17, status);
-    icu::SimpleDateFormat format(toIcu(quoteLiteralLetters(pattern)), locale, status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(toIcu(quoteLiteralLetters(pattern)),
+                                                          locale, status);
     if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    format->adoptCalendar(calendar.release());
+    if (static_cast<qsizetype>(cache.size()) >= maxCached) {
+        cache.clear();
+    }
+    return cache.emplace(pattern, std::move(format)).first->second.get();
+}
+
+}  // namespace
+
+QString formatDatePattern(const QDateTime& value, const QString& pattern) {
+    if (!value.isValid()) {
         return QString();
     }
-    format.adoptCalendar(calendar.release());
+    const icu::SimpleDateFormat* format = formatterFor(pattern);
+    if (!format) {
+        return QString();
+    }
+    // The wall-clock fields of the value, read in its own zone, are formatted as a GMT
+    // time: the result shows exactly the fields that the rest of the code computes with.
+    const QDateTime wallClock(value.date(), value.time(), Qt::UTC);
     icu::UnicodeString out;
-    format.format(when, out);
+    format->format(static_cast<UDate>(wallClock.toMSecsSinceEpoch()), out);
     return fromIcu(out);
 }
