@@ -8,6 +8,21 @@
 #include "screens/services/logging/app_logger.h"
 #include "utils/app_utils.h"
 
+namespace {
+
+// The application's window: the first visible top-level window, else the first one.
+QWindow* appWindow() {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow* window : windows) {
+        if (window->isVisible()) {
+            return window;
+        }
+    }
+    return windows.isEmpty() ? nullptr : windows.constFirst();
+}
+
+}  // namespace
+
 QSizeF DisplayExtension::screenSize(const QQuickItem* context) {
     const QQuickWindow* window = context ? context->window() : nullptr;
     return window ? QSizeF(window->size()) : QSizeF();
@@ -46,14 +61,4 @@ void DisplayExtension::hideSafeKeyboard() {
 
 std::function<void()> DisplayExtension::hideSafeKeyboardHandler() {
     return [] { hideSafeKeyboard(); };
-}
-
-QWindow* DisplayExtension::appWindow() {
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow* window : windows) {
-        if (window->isVisible()) {
-            return window;
-        }
-    }
-    return windows.isEmpty() ? nullptr : windows.constFirst();
 }

@@ -4,7 +4,6 @@
 #include <functional>
 
 class QQuickItem;
-class QWindow;
 
 // Window and keyboard helpers for views. The context is any item of the view.
 class DisplayExtension {
@@ -27,7 +26,4 @@ public:
     static void hideSafeKeyboard();
     // A ready-made tap handler that does the same.
     static std::function<void()> hideSafeKeyboardHandler();
-
-    // The application's window: the first visible top-level window, else the first one.
-    static QWindow* appWindow();
 };

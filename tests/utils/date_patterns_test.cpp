@@ -23,7 +23,7 @@ struct PatternCase {
 class DisplayPatterns : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(DisplayPatterns, EnglishUnitedStates) {
-    // Shop-zone values whose shop day and device day differ: the texts show the shop's.
+    // Shop-zone values: the texts show the shop's wall clock, not the device's.
     const QTimeZone eastern("US/Eastern");
     const QDateTime afternoon(QDate(2026, 1, 5), QTime(15, 30, 7), eastern);
     const QDateTime morning(QDate(2024, 7, 4), QTime(0, 5, 9), QTimeZone("Asia/Kolkata"));
