@@ -1,0 +1,89 @@
+#include "utils/formatters/formatter_binding.h"
+
+#include <QQuickItem>
+#include <algorithm>
+
+#include "utils/formatters/input_formatter.h"
+
+FormatterBinding::FormatterBinding(QObject* parent) : QObject(parent) {}
+
+void FormatterBinding::setTarget(QQuickItem* target) {
+    if (m_target == target) {
+        return;
+    }
+    if (m_target) {
+        disconnect(m_target, nullptr, this, nullptr);
+    }
+    m_target = target;
+    if (m_target) {
+        m_currentText = m_target->property("text").toString();
+        m_previousText = m_currentText;
+        connect(m_target, SIGNAL(textChanged()), this, SLOT(onTextChanged()));
+        connect(m_target, SIGNAL(textEdited()), this, SLOT(onTextEdited()));
+    }
+    Q_EMIT targetChanged();
+}
+
+void FormatterBinding::setFormatters(const QVariantList& formatters) {
+    m_formatters = formatters;
+    Q_EMIT formattersChanged();
+}
+
+EditValue FormatterBinding::apply(const EditValue& oldValue, const EditValue& newValue) const {
+    EditValue value = newValue;
+    for (const QVariant& entry : m_formatters) {
+        if (const auto* formatter = qobject_cast<const InputFormatter*>(entry.value<QObject*>())) {
+            value = formatter->formatEditUpdate(oldValue, value);
+        }
+    }
+    return value;
+}
+
+QString FormatterBinding::formatProgramValue(const QString& text) const {
+    return apply(EditValue{}, EditValue::programSet(text)).text;
+}
+
+void FormatterBinding::onTextChanged() {
+    m_previousText = m_currentText;
+    m_currentText = m_target->property("text").toString();
+}
+
+void FormatterBinding::onTextEdited() {
+    if (m_applying || !m_target || m_formatters.isEmpty()) {
+        return;
+    }
+    const EditValue oldValue = EditValue::atEnd(m_previousText);
+    const EditValue newValue{m_currentText, targetSelection(), {}};
+    const EditValue result = apply(oldValue, newValue);
+    m_applying = true;
+    putIntoTarget(result);
+    m_applying = false;
+}
+
+EditSelection FormatterBinding::targetSelection() const {
+    const int cursor = m_target->property("cursorPosition").toInt();
+    const int start = m_target->property("selectionStart").toInt();
+    const int end = m_target->property("selectionEnd").toInt();
+    if (start == end) {
+        return EditSelection::collapsed(cursor);
+    }
+    return {cursor == start ? end : start, cursor};
+}
+
+void FormatterBinding::putIntoTarget(const EditValue& value) {
+    if (m_target->property("text").toString() != value.text) {
+        m_target->setProperty("text", value.text);
+    }
+    const int length = static_cast<int>(value.text.size());
+    const auto clamp = [length](int offset) { return std::clamp(offset, 0, length); };
+    if (!value.selection.isValid()) {
+        m_target->setProperty("cursorPosition", length);
+        return;
+    }
+    const int base = clamp(value.selection.baseOffset);
+    const int extent = clamp(value.selection.extentOffset);
+    m_target->setProperty("cursorPosition", base);
+    if (base != extent) {
+        QMetaObject::invokeMethod(m_target, "moveCursorSelection", Q_ARG(int, extent));
+    }
+}
