@@ -1,5 +1,7 @@
 #include "models/base/json_reader.h"
 
+#include <QJsonDocument>
+#include <QVariant>
 #include <cmath>
 #include <limits>
 
@@ -136,6 +138,28 @@ std::optional<QStringList> textList(const QJsonObject& o, const QString& key) {
         out.append(textValue(item, key));
     }
     return out;
+}
+
+std::optional<QString> looseText(const QJsonObject& o, const QString& key) {
+    const auto v = present(o, key);
+    if (!v) {
+        return std::nullopt;
+    }
+    switch (v->type()) {
+        case QJsonValue::String:
+            return v->toString();
+        case QJsonValue::Bool:
+            return v->toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case QJsonValue::Double:
+            // Whole numbers arrive as integers and print without a fraction.
+            return v->toVariant().toString();
+        case QJsonValue::Array:
+            return QString::fromUtf8(QJsonDocument(v->toArray()).toJson(QJsonDocument::Compact));
+        case QJsonValue::Object:
+            return QString::fromUtf8(QJsonDocument(v->toObject()).toJson(QJsonDocument::Compact));
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace json_read

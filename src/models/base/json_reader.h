@@ -58,6 +58,11 @@ std::optional<QList<T>> list(const QJsonObject& o, const QString& key, Reader re
 
 std::optional<QStringList> textList(const QJsonObject& o, const QString& key);
 
+// Any JSON value as its text form: a text as it is, a number in decimal (7 gives "7",
+// 7.5 gives "7.5"), a boolean as "true" or "false", a list or object as compact JSON.
+// Absent or null gives none; never throws.
+std::optional<QString> looseText(const QJsonObject& o, const QString& key);
+
 }  // namespace json_read
 
 // Field writers: an unset value is written as JSON null, unless the caller skips it.

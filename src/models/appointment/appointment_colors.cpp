@@ -1,0 +1,31 @@
+#include "models/appointment/appointment_model.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+
+namespace {
+
+// The preference is read on every call; absent (or no store) means colours by customer.
+bool coloursByCustomer() {
+    if (!getIt().isRegistered<SharedPrefManager>()) {
+        return true;
+    }
+    return getIt()
+        .get<SharedPrefManager>()
+        ->getBool(PrefKeys::defaultAppointmentColor)
+        .value_or(true);
+}
+
+}  // namespace
+
+CalendarColor AppointmentModel::aptColor() const {
+    return CalendarColor::getRandomColor(customerId.value_or(QString()));
+}
+
+QRgb AppointmentModel::getHeaderColor() const {
+    return coloursByCustomer() ? aptColor().header : bookingStatusHeaderColor(status);
+}
+
+QRgb AppointmentModel::getBodyColor() const {
+    return coloursByCustomer() ? aptColor().body : bookingStatusBodyColor(status);
+}
