@@ -2,8 +2,10 @@
 
 #include "local_router.h"
 #include "local_store.h"
+#include "routes/document_routes.h"
 #include "routes/health_routes.h"
 
 void registerRoutes(LocalRouter& router, LocalStore& store) {
     registerHealthRoutes(router, store);
+    registerDocumentRoutes(router, store);
 }
