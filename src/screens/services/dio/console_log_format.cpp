@@ -1,0 +1,158 @@
+#include "screens/services/dio/console_log_format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include "screens/services/logging/log_redactor.h"
+
+namespace console_log {
+
+namespace {
+
+const QSet<QString>& staffCredentialKeys() {
+    static const QSet<QString> keys{
+        QStringLiteral("passcode"),       QStringLiteral("resetKey"),
+        QStringLiteral("activationKey"),  QStringLiteral("socialSecurity"),
+        QStringLiteral("accountNo"),      QStringLiteral("routingNo"),
+        QStringLiteral("nameOnAccount"),  QStringLiteral("licenseNo"),
+        QStringLiteral("driverLicenseNo")};
+    return keys;
+}
+
+QString scalarJson(const QJsonValue& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+}
+
+void writePretty(const QJsonValue& value, int depth, QString& out) {
+    const QString indent(depth * 2, QLatin1Char(' '));
+    const QString inner((depth + 1) * 2, QLatin1Char(' '));
+    if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        if (o.isEmpty()) {
+            out += QStringLiteral("{}");
+            return;
+        }
+        out += QStringLiteral("{\n");
+        qsizetype i = 0;
+        for (auto it = o.begin(); it != o.end(); ++it, ++i) {
+            out += inner + scalarJson(it.key()) + QStringLiteral(": ");
+            writePretty(it.value(), depth + 1, out);
+            out += i + 1 < o.size() ? QStringLiteral(",\n") : QStringLiteral("\n");
+        }
+        out += indent + QLatin1Char('}');
+    } else if (value.isArray()) {
+        const QJsonArray a = value.toArray();
+        if (a.isEmpty()) {
+            out += QStringLiteral("[]");
+            return;
+        }
+        out += QStringLiteral("[\n");
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            out += inner;
+            writePretty(a.at(i), depth + 1, out);
+            out += i + 1 < a.size() ? QStringLiteral(",\n") : QStringLiteral("\n");
+        }
+        out += indent + QLatin1Char(']');
+    } else if (value.isUndefined()) {
+        out += QStringLiteral("null");
+    } else {
+        out += scalarJson(value);
+    }
+}
+
+}  // namespace
+
+QString durationText(std::chrono::milliseconds duration) {
+    const qint64 ms = duration.count();
+    const qint64 hours = ms / 3600000;
+    const qint64 minutes = (ms / 60000) % 60;
+    const qint64 seconds = (ms / 1000) % 60;
+    const qint64 micros = (ms % 1000) * 1000;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(hours)
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'))
+        .arg(micros, 6, 10, QLatin1Char('0'));
+}
+
+QString durationText(const std::optional<std::chrono::milliseconds>& duration) {
+    return duration ? durationText(*duration) : QStringLiteral("null");
+}
+
+bool isMaskedKey(const QString& key) {
+    return log_redactor::isForbiddenKey(key) || staffCredentialKeys().contains(key);
+}
+
+QJsonValue maskJson(const QJsonValue& value, bool maskData) {
+    if (value.isObject()) {
+        QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const bool masked =
+                isMaskedKey(it.key()) || (maskData && it.key() == QStringLiteral("data"));
+            if (masked && !it.value().isNull()) {
+                it.value() = kMask;
+            } else {
+                it.value() = maskJson(it.value());
+            }
+        }
+        return o;
+    }
+    if (value.isArray()) {
+        QJsonArray a = value.toArray();
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            *it = maskJson(*it);
+        }
+        return a;
+    }
+    return value;
+}
+
+QString prettyJson(const QJsonValue& value) {
+    QString out;
+    writePretty(value, 0, out);
+    return out;
+}
+
+QString printableText(const QString& text, bool maskData) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        return text;
+    }
+    const QJsonValue value = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+    return prettyJson(maskJson(value, maskData));
+}
+
+QString maskedUrl(const QUrl& url) {
+    if (!url.hasQuery()) {
+        return url.toString(QUrl::FullyEncoded);
+    }
+    const QByteArray query = url.query(QUrl::FullyEncoded).toUtf8();
+    QList<QByteArray> pairs = query.split('&');
+    for (QByteArray& pair : pairs) {
+        const qsizetype eq = pair.indexOf('=');
+        const QByteArray rawKey = eq < 0 ? pair : pair.left(eq);
+        QByteArray keyBytes = rawKey;
+        keyBytes.replace('+', ' ');
+        const QString key = QUrl::fromPercentEncoding(keyBytes);
+        if (eq >= 0 && isMaskedKey(key)) {
+            pair = rawKey + '=' + kMask.toUtf8();
+        }
+    }
+    QUrl masked = url;
+    masked.setQuery(QString::fromUtf8(pairs.join('&')), QUrl::StrictMode);
+    return masked.toString(QUrl::FullyEncoded);
+}
+
+QString headerValue(const QByteArray& name, const QByteArray& value) {
+    if (name.compare("Authorization", Qt::CaseInsensitive) == 0 ||
+        name.compare("x-api-key", Qt::CaseInsensitive) == 0) {
+        return kMask;
+    }
+    return QString::fromUtf8(value);
+}
+
+}  // namespace console_log

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <optional>
+
+// The text forms of the console request log, with every secret masked.
+namespace console_log {
+
+// Printed in place of a secret value.
+inline const QString kMask = QStringLiteral("***");
+
+// A duration as hours:minutes:seconds with six decimals ("0:00:20.000000").
+QString durationText(std::chrono::milliseconds duration);
+QString durationText(const std::optional<std::chrono::milliseconds>& duration);
+
+// Whether a body member or query key holds a credential or a personal value: the log
+// redactor's forbidden keys and the point-of-sale staff credentials.
+bool isMaskedKey(const QString& key);
+
+// The value with every masked member replaced, at any depth; with maskData the
+// top-level "data" member too (the token refresh's answer).
+QJsonValue maskJson(const QJsonValue& value, bool maskData = false);
+
+// JSON indented by two spaces.
+QString prettyJson(const QJsonValue& value);
+
+// A body text: JSON text is masked and indented, anything else is printed as it is.
+QString printableText(const QString& text, bool maskData = false);
+
+// The address with the values of masked query keys replaced.
+QString maskedUrl(const QUrl& url);
+
+// The value of a request header as it is printed.
+QString headerValue(const QByteArray& name, const QByteArray& value);
+
+}  // namespace console_log

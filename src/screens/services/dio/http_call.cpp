@@ -1,0 +1,235 @@
+#include "screens/services/dio/http_call.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace http_decoding {
+
+bool isJsonContentType(const QByteArray& contentType) {
+    const QByteArray mime = contentType.split(';').first().trimmed().toLower();
+    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
+}
+
+}  // namespace http_decoding
+
+namespace {
+
+QByteArray bodyBytes(const RequestBody& body) {
+    switch (body.kind) {
+        case RequestBody::Kind::json:
+            if (body.json.isObject()) {
+                return QJsonDocument(body.json.toObject()).toJson(QJsonDocument::Compact);
+            }
+            if (body.json.isArray()) {
+                return QJsonDocument(body.json.toArray()).toJson(QJsonDocument::Compact);
+            } else {
+                const QByteArray wrapped =
+                    QJsonDocument(QJsonArray{body.json}).toJson(QJsonDocument::Compact);
+                return wrapped.mid(1, wrapped.size() - 2);
+            }
+        case RequestBody::Kind::text:
+            return body.text.toUtf8();
+        case RequestBody::Kind::none:
+            break;
+    }
+    return {};
+}
+
+DioExceptionType typeOfNetworkError(QNetworkReply::NetworkError error, bool sslFailed) {
+    if (sslFailed || error == QNetworkReply::SslHandshakeFailedError) {
+        return DioExceptionType::badCertificate;
+    }
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::UnknownNetworkError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+            return DioExceptionType::connectionError;
+        case QNetworkReply::TimeoutError:
+        case QNetworkReply::ProxyTimeoutError:
+            return DioExceptionType::connectionTimeout;
+        case QNetworkReply::OperationCanceledError:
+            return DioExceptionType::cancel;
+        default:
+            return DioExceptionType::unknown;
+    }
+}
+
+// The error's enumerator name; Qt's own error text carries the address and its query,
+// which may hold personal values.
+QString networkErrorName(QNetworkReply::NetworkError error) {
+    const char* key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return key ? QString::fromLatin1(key) : QString::number(error);
+}
+
+}  // namespace
+
+HttpCall::HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)) {
+    QNetworkRequest request(m_options.uri());
+    for (const auto& h : m_options.headers) {
+        request.setRawHeader(h.first, h.second);
+    }
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         m_options.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                   : QNetworkRequest::ManualRedirectPolicy);
+    if (m_options.method == "GET" && m_options.body.isNone()) {
+        m_reply = manager.get(request);
+    } else {
+        m_reply = manager.sendCustomRequest(request, m_options.method, bodyBytes(m_options.body));
+    }
+
+    m_connectTimer.setSingleShot(true);
+    m_receiveTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this,
+            [this] { abortWith(DioExceptionType::connectionTimeout); });
+    connect(&m_receiveTimer, &QTimer::timeout, this,
+            [this] { abortWith(DioExceptionType::receiveTimeout); });
+    m_connectTimer.start(m_options.connectTimeout);
+
+    connect(m_reply, &QNetworkReply::requestSent, this, &HttpCall::onConnected);
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+        if (sent > 0) {
+            onConnected();
+        }
+    });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpCall::onActivity);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::onActivity);
+    connect(m_reply, &QNetworkReply::sslErrors, this, [this] { m_sslFailed = true; });
+    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
+}
+
+HttpCall::~HttpCall() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    fail(DioExceptionType::cancel, QStringLiteral("The request was cancelled."));
+}
+
+void HttpCall::cancel() {
+    abortWith(DioExceptionType::cancel);
+}
+
+void HttpCall::onConnected() {
+    if (m_connected) {
+        return;
+    }
+    m_connected = true;
+    m_connectTimer.stop();
+    m_receiveTimer.start(m_options.receiveTimeout);
+}
+
+void HttpCall::onActivity() {
+    onConnected();
+    m_receiveTimer.start(m_options.receiveTimeout);
+}
+
+void HttpCall::abortWith(DioExceptionType reason) {
+    if (!m_reply || m_reply->isFinished() || m_abortReason) {
+        return;
+    }
+    m_abortReason = reason;
+    m_reply->abort();
+}
+
+void HttpCall::fail(DioExceptionType type, const QString& message,
+                    std::optional<DioResponse> response) {
+    m_result.fail(
+        std::make_exception_ptr(DioException(type, m_options, message, std::move(response))));
+}
+
+void HttpCall::onFinished() {
+    m_connectTimer.stop();
+    m_receiveTimer.stop();
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    deleteLater();
+
+    if (m_abortReason) {
+        switch (*m_abortReason) {
+            case DioExceptionType::connectionTimeout:
+                fail(*m_abortReason, QStringLiteral("The connection took longer than %1 ms.")
+                                         .arg(m_options.connectTimeout.count()));
+                return;
+            case DioExceptionType::receiveTimeout:
+                fail(*m_abortReason, QStringLiteral("No data was received for %1 ms.")
+                                         .arg(m_options.receiveTimeout.count()));
+                return;
+            default:
+                fail(DioExceptionType::cancel, QStringLiteral("The request was cancelled."));
+                return;
+        }
+    }
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        const DioExceptionType type = typeOfNetworkError(reply->error(), m_sslFailed);
+        fail(type,
+             QStringLiteral("The request failed (%1).").arg(networkErrorName(reply->error())));
+        return;
+    }
+
+    DioResponse response;
+    response.requestOptions = m_options;
+    response.statusCode = status.toInt();
+    response.realUri = reply->url();
+    response.headers = reply->rawHeaderPairs();
+    response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    response.rawBody = reply->readAll();
+    const bool ok = response.statusCode >= 200 && response.statusCode < 300;
+
+    const bool json = m_options.responseType == ResponseType::json &&
+                      http_decoding::isJsonContentType(response.contentType);
+    bool decodeFailed = false;
+    if (json && !response.rawBody.trimmed().isEmpty()) {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(response.rawBody, &error);
+        if (error.error == QJsonParseError::NoError) {
+            response.data = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+        } else {
+            // A bare scalar ("true", "3", "\"x\"") is valid JSON but not a document.
+            const QJsonDocument wrapped =
+                QJsonDocument::fromJson("[" + response.rawBody + "]", &error);
+            if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
+                response.data = wrapped.array().first();
+            } else {
+                decodeFailed = true;
+            }
+        }
+    } else if (!json) {
+        response.data = QString::fromUtf8(response.rawBody);
+        response.isText = true;
+    }
+    if (decodeFailed) {
+        response.data = QString::fromUtf8(response.rawBody);
+        response.isText = true;
+        if (ok) {
+            fail(DioExceptionType::unknown,
+                 QStringLiteral("The answer is not valid JSON (status %1).")
+                     .arg(response.statusCode),
+                 std::move(response));
+            return;
+        }
+    }
+
+    if (ok) {
+        m_result.complete(std::move(response));
+        return;
+    }
+    const int code = response.statusCode;
+    fail(DioExceptionType::badResponse,
+         QStringLiteral("The request failed with status code %1.").arg(code), std::move(response));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+#include "screens/services/dio/completer.h"
+#include "screens/services/dio/dio_exception.h"
+#include "screens/services/dio/dio_response.h"
+#include "screens/services/dio/request_options.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One request on the network: sends it, enforces the connect time-out (until the request
+// is on the wire) and the receive time-out (between two events of the answer), and
+// completes its result with the decoded answer or a DioException. Deletes itself once
+// it has finished.
+class HttpCall : public QObject {
+    Q_OBJECT
+public:
+    HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObject* parent = nullptr);
+    ~HttpCall() override;
+
+    Completer<DioResponse> result() const { return m_result; }
+    // Aborts the request; its result fails as cancelled.
+    void cancel();
+
+private:
+    void onConnected();
+    void onActivity();
+    void abortWith(DioExceptionType reason);
+    void onFinished();
+    void fail(DioExceptionType type, const QString& message,
+              std::optional<DioResponse> response = std::nullopt);
+
+    RequestOptions m_options;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_connectTimer;
+    QTimer m_receiveTimer;
+    bool m_connected = false;
+    bool m_sslFailed = false;
+    std::optional<DioExceptionType> m_abortReason;
+    Completer<DioResponse> m_result;
+};
+
+namespace http_decoding {
+
+// Whether a content type names JSON ("application/json", "...+json").
+bool isJsonContentType(const QByteArray& contentType);
+
+}  // namespace http_decoding
