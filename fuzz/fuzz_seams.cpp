@@ -1,0 +1,11 @@
+// The few application symbols the record readers reach, outside the readers
+// themselves: the session's shop zone and the logging front ends (silent here, so the
+// fuzzer's throughput is not spent on log output).
+#include "constants/data_constants.h"
+#include "screens/services/logging/app_logger.h"
+
+QString shopTimezoneName;
+
+void logInfo(const QString&, const LogAttrs&) {}
+void logWarn(const QString&, const LogAttrs&) {}
+void logError(const QString&, const LogErrorArgs&) {}
