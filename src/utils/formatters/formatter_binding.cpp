@@ -3,8 +3,6 @@
 #include <QQuickItem>
 #include <algorithm>
 
-#include "utils/formatters/input_formatter.h"
-
 FormatterBinding::FormatterBinding(QObject* parent) : QObject(parent) {}
 
 void FormatterBinding::setTarget(QQuickItem* target) {
@@ -24,15 +22,19 @@ void FormatterBinding::setTarget(QQuickItem* target) {
     Q_EMIT targetChanged();
 }
 
-void FormatterBinding::setFormatters(const QVariantList& formatters) {
-    m_formatters = formatters;
+QQmlListProperty<InputFormatter> FormatterBinding::formatters() {
+    return {this, &m_formatters};
+}
+
+void FormatterBinding::setFormatterList(QList<InputFormatter*> formatters) {
+    m_formatters = std::move(formatters);
     Q_EMIT formattersChanged();
 }
 
 EditValue FormatterBinding::apply(const EditValue& oldValue, const EditValue& newValue) const {
     EditValue value = newValue;
-    for (const QVariant& entry : m_formatters) {
-        if (const auto* formatter = qobject_cast<const InputFormatter*>(entry.value<QObject*>())) {
+    for (const InputFormatter* formatter : m_formatters) {
+        if (formatter) {
             value = formatter->formatEditUpdate(oldValue, value);
         }
     }
@@ -49,15 +51,21 @@ void FormatterBinding::onTextChanged() {
 }
 
 void FormatterBinding::onTextEdited() {
-    if (m_applying || !m_target || m_formatters.isEmpty()) {
+    if (m_applying || !m_target) {
         return;
     }
-    const EditValue oldValue = EditValue::atEnd(m_previousText);
-    const EditValue newValue{m_currentText, targetSelection(), {}};
-    const EditValue result = apply(oldValue, newValue);
-    m_applying = true;
-    putIntoTarget(result);
-    m_applying = false;
+    if (!m_formatters.isEmpty()) {
+        // The field may report the edit before or after the change of its text.
+        const QString text = m_target->property("text").toString();
+        const QString& before = text == m_currentText ? m_previousText : m_currentText;
+        const EditValue oldValue = EditValue::atEnd(before);
+        const EditValue newValue{text, targetSelection(), {}};
+        const EditValue result = apply(oldValue, newValue);
+        m_applying = true;
+        putIntoTarget(result);
+        m_applying = false;
+    }
+    Q_EMIT edited(m_target->property("text").toString());
 }
 
 EditSelection FormatterBinding::targetSelection() const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QQmlListProperty>
 
 #include "utils/formatters/edit_value.h"
+#include "utils/formatters/input_formatter.h"
 
 class QQuickItem;
 
@@ -19,15 +21,15 @@ class FormatterBinding : public QObject {
     QML_ELEMENT
     // A TextField or TextInput.
     Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY targetChanged)
-    // InputFormatter objects, applied in this order.
-    Q_PROPERTY(QVariantList formatters READ formatters WRITE setFormatters NOTIFY formattersChanged)
+    // Applied in this order.
+    Q_PROPERTY(QQmlListProperty<InputFormatter> formatters READ formatters NOTIFY formattersChanged)
 public:
     explicit FormatterBinding(QObject* parent = nullptr);
 
     QQuickItem* target() const { return m_target; }
     void setTarget(QQuickItem* target);
-    QVariantList formatters() const { return m_formatters; }
-    void setFormatters(const QVariantList& formatters);
+    QQmlListProperty<InputFormatter> formatters();
+    void setFormatterList(QList<InputFormatter*> formatters);
 
     // The text the formatters make of a value set by program code.
     Q_INVOKABLE QString formatProgramValue(const QString& text) const;
@@ -38,6 +40,8 @@ public:
 Q_SIGNALS:
     void targetChanged();
     void formattersChanged();
+    // After each edit of the user, with the text the formatters left.
+    void edited(const QString& text);
 
 private Q_SLOTS:
     void onTextChanged();
@@ -48,9 +52,8 @@ private:
     void putIntoTarget(const EditValue& value);
 
     QPointer<QQuickItem> m_target;
-    QVariantList m_formatters;
-    // The field's text now and before its latest change: a user edit is reported after
-    // the change of the text, so the previous text is the one before it.
+    QList<InputFormatter*> m_formatters;
+    // The field's text as last seen and the one before it.
     QString m_currentText;
     QString m_previousText;
     bool m_applying = false;

@@ -1,0 +1,125 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "constants/data_constants.h"
+#include "view_fixture.h"
+
+namespace {
+
+class FormFieldTest : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        DataConstants::shopData = ShopModel{};
+    }
+};
+
+TEST_F(FormFieldTest, FormattersRunOnTypingAndLeaveTheCaretAtTheEnd) {
+    QQuickItem* root = load(R"(
+        AppFormField {
+            width: 300
+            inputFormatters: [ InputFormatter { kind: InputFormatter.USDPrice } ]
+        })");
+    ASSERT_TRUE(root);
+    QSignalSpy edited(root, SIGNAL(edited(QString)));
+    QQuickItem* input = item("appFormFieldInput");
+    typeInto(input, "1234");
+    EXPECT_EQ(root->property("text").toString(), "$12.34");
+    EXPECT_EQ(input->property("cursorPosition").toInt(), 6);
+    ASSERT_EQ(edited.count(), 4);
+    EXPECT_EQ(edited.last().at(0).toString(), "$12.34");
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    EXPECT_EQ(root->property("text").toString(), "$1.23");
+}
+
+TEST_F(FormFieldTest, PhoneFieldRefusesAnEleventhDigitAndProgramValuesKeepTenDigits) {
+    QQuickItem* root = load(R"(
+        AppFormField {
+            width: 300
+            inputFormatters: [ InputFormatter { kind: InputFormatter.AppPhone } ]
+        })");
+    ASSERT_TRUE(root);
+    typeInto(item("appFormFieldInput"), "55512345678");
+    EXPECT_EQ(root->property("text").toString(), "(555) 123-4567");
+
+    QMetaObject::invokeMethod(root, "setText", Q_ARG(QVariant, QStringLiteral("015551239876")));
+    EXPECT_EQ(root->property("text").toString(), "(555) 123-9876");
+}
+
+TEST_F(FormFieldTest, ObscuredTextShowsOneStarPerCharacter) {
+    QQuickItem* root = load("AppFormField { width: 300; obscureText: true }");
+    ASSERT_TRUE(root);
+    typeInto(item("appFormFieldInput"), "s3cret");
+    EXPECT_EQ(root->property("text").toString(), "s3cret");
+    EXPECT_EQ(prop("appFormFieldInput", "displayText").toString(), "******");
+}
+
+TEST_F(FormFieldTest, ValidatorErrorShowsUnderTheFieldWithTheErrorBorder) {
+    QQuickItem* root = load(R"(
+        AppFormField {
+            width: 300
+            validator: (text) => text.length === 0 ? "Please enter a name" : ""
+        })");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(prop("appFormFieldBox", "radius").toReal(), 20);
+    EXPECT_EQ(prop("appFormFieldBox", "color").value<QColor>(), QColor(0xE5, 0xE5, 0xE5));
+    EXPECT_EQ(item("appFormFieldErrorText"), nullptr);
+
+    QVariant valid;
+    QMetaObject::invokeMethod(root, "validate", Q_RETURN_ARG(QVariant, valid));
+    EXPECT_FALSE(valid.toBool());
+    EXPECT_EQ(prop("appFormFieldErrorText", "text").toString(), "Please enter a name");
+    EXPECT_EQ(prop("appFormFieldErrorText", "maximumLineCount").toInt(), 1);
+    QObject* border = prop("appFormFieldBox", "border").value<QObject*>();
+    ASSERT_TRUE(border);
+    EXPECT_EQ(border->property("width").toReal(), 1);
+    EXPECT_EQ(border->property("color").value<QColor>(), QColor(0xF0, 0x5B, 0x72));
+
+    typeInto(item("appFormFieldInput"), "Ann");
+    QMetaObject::invokeMethod(root, "validate", Q_RETURN_ARG(QVariant, valid));
+    EXPECT_TRUE(valid.toBool());
+    EXPECT_EQ(item("appFormFieldErrorText"), nullptr);
+}
+
+class SearchFieldTest : public ViewFixture {
+protected:
+    QQuickItem* loadSearch() {
+        return load(R"(
+            AppSearchTextField {
+                width: 300
+                delay: 80
+                property var searches: []
+                onSearch: (text) => searches = searches.concat([text])
+            })");
+    }
+    QStringList searches(QQuickItem* root) const {
+        return root->property("searches").toStringList();
+    }
+};
+
+TEST_F(SearchFieldTest, SearchesTheTrimmedTextAfterTheDelay) {
+    QQuickItem* root = loadSearch();
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(root->property("hasText").toBool());
+    typeInto(item("appFormFieldInput"), " nail ");
+    EXPECT_TRUE(root->property("hasText").toBool());
+    EXPECT_TRUE(searches(root).isEmpty());
+    QTRY_COMPARE(searches(root), QStringList{"nail"});
+    QTest::qWait(150);
+    EXPECT_EQ(searches(root), QStringList{"nail"});
+}
+
+TEST_F(SearchFieldTest, ClearingWithinTheDelaySearchesEmptyOnceAndNothingLater) {
+    QQuickItem* root = loadSearch();
+    ASSERT_TRUE(root);
+    typeInto(item("appFormFieldInput"), "ann");
+    click(item("appSearchClear"));
+    EXPECT_EQ(searches(root), QStringList{""});
+    EXPECT_EQ(root->property("text").toString(), "");
+    EXPECT_FALSE(root->property("hasText").toBool());
+    EXPECT_EQ(item("appSearchClear"), nullptr);
+    QTest::qWait(200);
+    EXPECT_EQ(searches(root), QStringList{""});
+}
+
+}  // namespace
