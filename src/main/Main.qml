@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Plumeo
 
-// The root window: the navigator's pages on a stack, with the toast layer above them.
+// The root window: the navigator's pages on a stack; above them the dialogs and the
+// toasts; above everything the loading overlay.
 ApplicationWindow {
     id: window
     objectName: "rootWindow"
@@ -10,12 +11,32 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
-    color: "#FAFAFA"
+    color: ColorConstants.bg
 
-    StackView {
-        id: stack
-        objectName: "rootStack"
+    Item {
+        id: content
         anchors.fill: parent
+
+        StackView {
+            id: stack
+            objectName: "rootStack"
+            anchors.fill: parent
+        }
+
+        DialogLayer {
+            anchors.fill: parent
+            host: MyApp.dialogHost
+        }
+
+        ToastLayer {
+            anchors.fill: parent
+            host: MyApp.dialogHost
+        }
+    }
+
+    AnimationLoadingWidget {
+        anchors.fill: parent
+        backdrop: content
     }
 
     Connections {
@@ -27,9 +48,5 @@ ApplicationWindow {
             stack.push(page.pageUrl, { route: page }, StackView.Immediate)
         }
         function onPopped() { stack.pop() }
-    }
-
-    ToastLayer {
-        anchors.fill: parent
     }
 }

@@ -1,58 +1,37 @@
 import QtQuick
 import Plumeo
 
-// Shows the toasts that C++ code requests, one at a time, at the top of the window.
+// Shows the toast that the host's queue holds, at the bottom of the window.
 Item {
     id: layer
     objectName: "toastLayer"
 
-    property var queue: []
-
-    function showNext() {
-        if (toast.visible || queue.length === 0)
-            return
-        const next = queue.shift()
-        label.text = next.text
-        toast.color = next.kind === 0 ? "#4CAF50" : (next.kind === 1 ? "#F05B72" : "#333333")
-        toast.visible = true
-        timer.interval = next.durationMs
-        timer.restart()
-    }
-
-    Connections {
-        target: MyApp
-        function onToastRequested(kind, text, durationMs) {
-            layer.queue.push({ kind: kind, text: text, durationMs: durationMs })
-            layer.showNext()
-        }
-    }
+    property QmlDialogHost host: null
+    readonly property ToastQueue queue: host ? host.toasts : null
 
     Rectangle {
         id: toast
         objectName: "toast"
-        visible: false
-        anchors.top: parent.top
-        anchors.topMargin: 16
+        visible: layer.queue !== null && layer.queue.showing
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 32, label.implicitWidth + 32)
-        height: label.implicitHeight + 24
-        radius: 8
+        width: Math.min(parent.width - 32, Math.max(label.implicitWidth + 32, 320))
+        height: label.height + 28
+        radius: 6
+        color: layer.queue ? layer.queue.color : "#323232"
 
         Text {
             id: label
             objectName: "toastText"
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            width: parent.width - 32
+            wrapMode: Text.Wrap
             color: "white"
+            text: layer.queue ? layer.queue.text : ""
             textFormat: Text.PlainText
-            font.pixelSize: 14
-        }
-    }
-
-    Timer {
-        id: timer
-        onTriggered: {
-            toast.visible = false
-            layer.showNext()
+            font: AppTextStyles.poppinsW400(14)
         }
     }
 }

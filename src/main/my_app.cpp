@@ -16,6 +16,7 @@
 #include "screens/settings/customer/customer_cubit.h"
 #include "utils/dialog_utils.h"
 #include "utils/orientation.h"
+#include "utils/qml_dialog_host.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ MyApp::MyApp(std::unique_ptr<CheckinCubit> checkinCubit, WindowManager& windowMa
       m_navigator(std::make_unique<AppNavigator>()),
       m_checkinCubit(std::move(checkinCubit)),
       m_notificationCubit(std::make_unique<NotificationCubit>()),
-      m_customerCubit(std::make_unique<CustomerCubit>()) {
+      m_customerCubit(std::make_unique<CustomerCubit>()),
+      m_dialogHost(
+          std::make_unique<QmlDialogHost>([&windowManager] { return windowManager.window(); })) {
     setNavigatorKey(m_navigator.get());
-    DialogUtils::setHost(this);
+    DialogUtils::setHost(m_dialogHost.get());
     setOrientation();
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
@@ -43,7 +46,7 @@ MyApp::~MyApp() {
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->removeEventFilter(this);
     }
-    if (DialogUtils::host() == this) {
+    if (DialogUtils::host() == m_dialogHost.get()) {
         DialogUtils::setHost(nullptr);
     }
     if (navigatorKey() == m_navigator.get()) {
@@ -100,10 +103,6 @@ bool MyApp::handleKeyEvent(const QKeyEvent& event) {
     }
     m_windowManager.setFullScreen(!m_windowManager.isFullScreen());
     return true;
-}
-
-void MyApp::showToast(ToastKind kind, const QString& text, std::chrono::milliseconds duration) {
-    Q_EMIT toastRequested(static_cast<int>(kind), text, static_cast<int>(duration.count()));
 }
 
 bool MyApp::eventFilter(QObject* watched, QEvent* event) {

@@ -11,16 +11,16 @@
 #include "screens/checkin/checkin_cubit.h"
 #include "screens/notification/notification_cubit.h"
 #include "screens/settings/customer/customer_cubit.h"
-#include "utils/dialog_host.h"
 
 class QJSEngine;
 class QKeyEvent;
 class QQmlEngine;
+class QmlDialogHost;
 class WindowManager;
 
 // The root of the view tree: the application-wide state holders, the navigator and the
 // F11 full-screen key. QML reaches it as the singleton MyApp of its engine.
-class MyApp : public QObject, public DialogHost {
+class MyApp : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -31,6 +31,8 @@ class MyApp : public QObject, public DialogHost {
     Q_PROPERTY(NotificationCubit* notificationCubit READ notificationCubit CONSTANT)
     Q_PROPERTY(CustomerCubit* customerCubit READ customerCubit CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QmlDialogHost* dialogHost READ dialogHost CONSTANT)
+    Q_MOC_INCLUDE("utils/qml_dialog_host.h")
 public:
     // The kiosk's holder is made by the caller at once and handed in; the window manager
     // outlives this object.
@@ -59,12 +61,8 @@ public:
     // then toggled.
     bool handleKeyEvent(const QKeyEvent& event);
 
-    // DialogHost: toasts are drawn by the QML root.
-    void showToast(ToastKind kind, const QString& text,
-                   std::chrono::milliseconds duration) override;
-
-Q_SIGNALS:
-    void toastRequested(int kind, const QString& text, int durationMs);
+    // What DialogUtils shows its dialogs and toasts on; drawn by the QML root.
+    QmlDialogHost* dialogHost() const { return m_dialogHost.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,4 +75,5 @@ private:
     std::unique_ptr<AppCubit> m_appCubit;
     std::unique_ptr<NotificationCubit> m_notificationCubit;
     std::unique_ptr<CustomerCubit> m_customerCubit;
+    std::unique_ptr<QmlDialogHost> m_dialogHost;
 };

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <stdexcept>
 
+#include "components/ui_kit_setup.h"
 #include "constants/config.h"
 #include "main/build_info.h"
 #include "main/my_app.h"
@@ -60,6 +61,7 @@ void PlumeoApplication::runApp(const QString& version, const QString& buildNumbe
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_myApp->attachTo(*m_engine);
+    installUiKit(*m_engine);
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/main/Main.qml")));
     auto* root = window();
     if (!root) {

@@ -1,0 +1,75 @@
+import QtQuick
+import Plumeo
+
+// The header of the booking, block-time and checkout sheets: the title (with an
+// optional underlined link under it) and a "CANCEL" box.
+Rectangle {
+    id: root
+    objectName: "appHeader"
+
+    property string title: ""
+    property string linkText: ""
+    property real horizontalPadding: 16
+    property real verticalPadding: 0
+    readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
+
+    signal cancel()
+    signal link()
+
+    implicitWidth: 400
+    implicitHeight: 64
+    color: tablet ? "#F2F2F2" : "#1DA1F2"
+
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: root.horizontalPadding
+        anchors.right: cancelBox.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 7
+
+        Text {
+            objectName: "appHeaderTitle"
+            width: parent.width
+            text: root.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: AppTextStyles.poppinsW400(root.tablet ? 14 : 16)
+            color: root.tablet ? "black" : "white"
+        }
+        Text {
+            objectName: "appHeaderLink"
+            visible: root.linkText.length > 0
+            text: root.linkText
+            textFormat: Text.PlainText
+            font.family: "Poppins"
+            font.italic: true
+            font.pixelSize: 12
+            font.underline: true
+            color: root.tablet ? "black" : "white"
+            TapHandler { onTapped: root.link() }
+        }
+    }
+
+    Rectangle {
+        id: cancelBox
+        objectName: "appHeaderCancel"
+        anchors.right: parent.right
+        anchors.rightMargin: root.horizontalPadding
+        anchors.verticalCenter: parent.verticalCenter
+        width: 85
+        height: 32
+        radius: 4
+        color: "white"
+        border.color: "black"
+        border.width: 0.5
+
+        Text {
+            anchors.centerIn: parent
+            text: "CANCEL"
+            font: AppTextStyles.poppinsW400(14)
+            color: "black"
+        }
+        TapHandler { onTapped: root.cancel() }
+    }
+}

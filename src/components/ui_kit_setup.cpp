@@ -1,0 +1,42 @@
+#include "components/ui_kit_setup.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+#include "components/asset_image_provider.h"
+#include "components/image_cache_factory.h"
+#include "screens/services/logging/app_logger.h"
+
+void loadAppFonts() {
+    static const bool loaded = [] {
+        QDirIterator fonts(QStringLiteral(":/assets/fonts"), {QStringLiteral("*.ttf")},
+                           QDir::Files);
+        while (fonts.hasNext()) {
+            const QString path = fonts.next();
+            if (QFontDatabase::addApplicationFont(path) < 0) {
+                logWarn(QStringLiteral("font could not be loaded"),
+                        {{QStringLiteral("font.file"), path}});
+            }
+        }
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+void installUiKit(QQmlEngine& engine) {
+    loadAppFonts();
+    // The module's QML types live under qrc:/qt/qml, which Qt 6.4 does not search by
+    // itself: without it, views find the module's C++ types but not its QML ones.
+    const QString modules = QStringLiteral("qrc:/qt/qml");
+    if (!engine.importPathList().contains(modules)) {
+        engine.addImportPath(modules);
+    }
+    if (!engine.imageProvider(QStringLiteral("asset"))) {
+        engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider());
+    }
+    if (!engine.networkAccessManagerFactory()) {
+        static ImageCacheFactory factory;
+        engine.setNetworkAccessManagerFactory(&factory);
+    }
+}

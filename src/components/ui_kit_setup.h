@@ -1,0 +1,10 @@
+#pragma once
+
+class QQmlEngine;
+
+// Loads the bundled fonts (once per process).
+void loadAppFonts();
+
+// Prepares a QML engine for the view components: the module's import path, the fonts,
+// the asset image provider and the cached network behind network images.
+void installUiKit(QQmlEngine& engine);

@@ -1,0 +1,31 @@
+import QtQuick
+import Qt.labs.lottieqt
+
+// The three-dot animation on a 70 x 70 card of the given colour, in a 200 x 200 box.
+Item {
+    id: root
+    objectName: "appLoadingDot"
+
+    property color color: "transparent"
+    property url animation: "qrc:/assets/json/loading_dot.json"
+
+    implicitWidth: 200
+    implicitHeight: 200
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 70
+        height: 70
+        radius: 12
+        color: root.color
+    }
+
+    LottieAnimation {
+        anchors.centerIn: parent
+        width: 200
+        height: 200
+        source: root.animation
+        loops: LottieAnimation.Infinite
+        autoPlay: true
+    }
+}

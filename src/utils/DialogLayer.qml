@@ -1,0 +1,98 @@
+import QtQuick
+import Plumeo
+
+// Draws the dialogs that C++ opens through the dialog host: each over a barrier that
+// takes every tap (a tap there goes to the request, which closes or not as it says),
+// placed in the middle, along the bottom, at its anchor or over the whole window.
+Item {
+    id: layer
+    objectName: "dialogLayer"
+
+    property QmlDialogHost host: null
+    // The dialogs showing, oldest first.
+    readonly property int openCount: entries.length
+    property var entries: []
+
+    function open(request) {
+        const entry = entryComponent.createObject(layer, { request: request })
+        if (!entry)
+            return
+        entries = entries.concat([entry])
+        entry.done.connect(function () {
+            entries = entries.filter(e => e !== entry)
+            entry.destroy()
+        })
+    }
+
+    Connections {
+        target: layer.host
+        function onDialogOpened(request) { layer.open(request) }
+    }
+
+    Component {
+        id: entryComponent
+
+        Item {
+            id: entry
+            objectName: "dialogEntry"
+            anchors.fill: parent
+
+            property DialogRequest request: null
+            signal done()
+
+            Connections {
+                target: entry.request
+                function onFinished() { entry.done() }
+            }
+            onRequestChanged: if (request === null) done()
+
+            Rectangle {
+                id: barrier
+                objectName: "dialogBarrier"
+                anchors.fill: parent
+                color: entry.request ? entry.request.barrierColor : "transparent"
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    onClicked: if (entry.request) entry.request.barrierTapped()
+                    onWheel: (wheel) => { wheel.accepted = true }
+                }
+            }
+
+            Loader {
+                id: view
+                objectName: "dialogView"
+                readonly property int placement: entry.request ? entry.request.placement : DialogRequest.Centered
+                readonly property rect anchored: entry.request ? entry.request.anchoredRect : Qt.rect(0, 0, 0, 0)
+
+                x: placement === DialogRequest.Anchored ? anchored.x
+                   : placement === DialogRequest.FullWindow ? 0 : (entry.width - width) / 2
+                y: placement === DialogRequest.Anchored ? anchored.y
+                   : placement === DialogRequest.FullWindow ? 0
+                   : placement === DialogRequest.Bottom ? entry.height - height - 8
+                   : (entry.height - height) / 2
+                // A centred dialog keeps its own size; the others get theirs from the
+                // placement (a sheet only its width).
+                states: [
+                    State {
+                        when: view.placement === DialogRequest.Anchored
+                        PropertyChanges { target: view; width: view.anchored.width; height: view.anchored.height }
+                    },
+                    State {
+                        when: view.placement === DialogRequest.FullWindow
+                        PropertyChanges { target: view; width: entry.width; height: entry.height }
+                    },
+                    State {
+                        when: view.placement === DialogRequest.Bottom
+                        PropertyChanges { target: view; width: Math.min(entry.width - 16, 600) }
+                    }
+                ]
+
+                Component.onCompleted: if (entry.request) setSource(entry.request.component, entry.request.properties)
+                // A view with a `request` property closes the dialog through it.
+                onLoaded: if (item.hasOwnProperty("request")) item.request = entry.request
+                onStatusChanged: if (status === Loader.Error && entry.request) entry.request.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import Plumeo
+
+// The alert: title, message and its buttons (the confirming one first); closes only
+// through the buttons, with "ok" or "cancel".
+Rectangle {
+    id: root
+    objectName: "okDialog"
+
+    property var request: null
+    property string title: "Notice"
+    property string message: ""
+    property string okText: "Ok"
+    property color okColor: "#F7A6B3"
+    property bool showCancel: false
+    property string cancelText: "Cancel"
+
+    width: 270
+    height: content.height + buttons.height
+    radius: 14
+    color: "#F2F2F2"
+
+    Column {
+        id: content
+        width: parent.width
+        topPadding: 19
+        bottomPadding: 19
+        leftPadding: 16
+        rightPadding: 16
+        spacing: 4
+
+        Text {
+            objectName: "okDialogTitle"
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.title
+            textFormat: Text.PlainText
+            font: AppTextStyles.poppinsW600(17)
+            color: "black"
+        }
+        Text {
+            objectName: "okDialogMessage"
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.message
+            textFormat: Text.PlainText
+            font: AppTextStyles.poppinsW400(13)
+            color: "black"
+        }
+    }
+
+    Column {
+        id: buttons
+        anchors.top: content.bottom
+        width: parent.width
+
+        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+        Item {
+            objectName: "okDialogOk"
+            width: parent.width
+            height: 44
+            Text {
+                anchors.centerIn: parent
+                text: root.okText
+                textFormat: Text.PlainText
+                font: AppTextStyles.poppinsW600(17)
+                color: root.okColor
+            }
+            TapHandler { onTapped: if (root.request) root.request.close("ok") }
+        }
+        Rectangle { visible: root.showCancel; width: parent.width; height: 1; color: "#DDDDDD" }
+        Item {
+            objectName: "okDialogCancel"
+            visible: root.showCancel
+            width: parent.width
+            height: 44
+            Text {
+                anchors.centerIn: parent
+                text: root.cancelText
+                textFormat: Text.PlainText
+                font: AppTextStyles.poppinsW400(17)
+                color: "#878787"
+            }
+            TapHandler { onTapped: if (root.request) root.request.close("cancel") }
+        }
+    }
+}

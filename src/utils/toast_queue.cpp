@@ -1,0 +1,44 @@
+#include "utils/toast_queue.h"
+
+ToastQueue::ToastQueue(QObject* parent) : QObject(parent) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ToastQueue::expire);
+}
+
+void ToastQueue::enqueue(ToastKind kind, const QString& text, std::chrono::milliseconds duration) {
+    m_waiting.push_back({kind, text, std::max(duration, std::chrono::milliseconds(0))});
+    if (!m_showing) {
+        showNext();
+    } else {
+        Q_EMIT currentChanged();
+    }
+}
+
+QColor ToastQueue::color() const {
+    switch (m_current.kind) {
+        case ToastKind::Success:
+            return QColor(0x4C, 0xAF, 0x50);
+        case ToastKind::Failed:
+            return QColor(0xF0, 0x5B, 0x72);
+        case ToastKind::Plain:
+            break;
+    }
+    return QColor(0x32, 0x32, 0x32);
+}
+
+void ToastQueue::showNext() {
+    if (m_waiting.empty()) {
+        return;
+    }
+    m_current = m_waiting.front();
+    m_waiting.pop_front();
+    m_showing = true;
+    m_timer.start(m_current.duration);
+    Q_EMIT currentChanged();
+}
+
+void ToastQueue::expire() {
+    m_showing = false;
+    Q_EMIT currentChanged();
+    showNext();
+}
