@@ -18,6 +18,7 @@
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"
 #include "support/qml_finder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -112,8 +113,9 @@ TEST(StartUp, OpensTheFirstRouteInTheRootWindow) {
     EXPECT_EQ(window->title(), QStringLiteral("Plumeo"));
     EXPECT_EQ(app.myApp()->navigator()->currentRouteName(), QStringLiteral("/login"));
     EXPECT_EQ(navigatorKey(), app.myApp()->navigator());
-    QTRY_VERIFY(findItem(window, QStringLiteral("emptyPage")) != nullptr);
-    EXPECT_TRUE(firstFrame.wait(5000) || firstFrame.count() > 0);
+    EXPECT_TRUE(
+        waitUntil([&] { return findItem(window, QStringLiteral("emptyPage")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return firstFrame.count() > 0; }));
 
     ASSERT_FALSE(reports->logs.isEmpty());
     EXPECT_EQ(reports->logs.first().message, QStringLiteral("app boot"));

@@ -73,6 +73,20 @@ TEST(EventBus, OnlySubscriptionsAliveAtPostTimeReceive) {
     EXPECT_EQ(bus.subscriptionCount(), 0);
 }
 
+TEST(EventBus, MovedSubscriptionStaysActive) {
+    EventBus bus;
+    QObject owner;
+    int seen = 0;
+    std::vector<EventBus::Subscription> subs;
+    subs.push_back(bus.on<CollapseEvent>(&owner, [&seen](const CollapseEvent&) { ++seen; }));
+    EventBus::Subscription moved = std::move(subs.back());
+    subs.clear();
+    bus.fire(CollapseEvent{});
+    drain();
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(moved.isActive());
+}
+
 TEST(EventBus, SubscriptionEndsWithItsOwner) {
     EventBus bus;
     QObject owner;

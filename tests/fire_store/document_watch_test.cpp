@@ -9,6 +9,7 @@
 #include "screens/services/fire_store/document_value.h"
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -81,18 +82,18 @@ TEST(QueryWatch, ReportsChangedResultSetsUntilCancelled) {
     writeDocument(server->store(), QStringLiteral("prod-appointment"), QStringLiteral("g1"),
                   {{QStringLiteral("clientId"), QStringLiteral("shop-1")},
                    {QStringLiteral("lastUpdatedAt"), 10.0}});
-    ASSERT_TRUE(sets.wait(2000));
+    ASSERT_TRUE(waitUntil([&] { return sets.count() > 0; }, 2000));
     EXPECT_EQ(sets.last().first().value<DocumentResultSet>().size(), 1);
 
     // The same set again is not reported twice.
-    QTest::qWait(200);
+    spinFor(200);
     EXPECT_EQ(sets.count(), 1);
 
     watch->cancel();
     writeDocument(server->store(), QStringLiteral("prod-appointment"), QStringLiteral("g2"),
                   {{QStringLiteral("clientId"), QStringLiteral("shop-1")},
                    {QStringLiteral("lastUpdatedAt"), 20.0}});
-    QTest::qWait(200);
+    spinFor(200);
     EXPECT_EQ(sets.count(), 1);
 }
 

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+EventBus::Subscription::Subscription(Subscription&& other) noexcept
+    : m_bus(std::exchange(other.m_bus, nullptr)), m_id(std::exchange(other.m_id, 0)) {}
+
 EventBus::Subscription& EventBus::Subscription::operator=(Subscription&& other) noexcept {
     if (this != &other) {
         cancel();

@@ -21,7 +21,7 @@ public:
     class Subscription {
     public:
         Subscription() = default;
-        Subscription(Subscription&&) noexcept = default;
+        Subscription(Subscription&& other) noexcept;
         Subscription& operator=(Subscription&&) noexcept;
         Subscription(const Subscription&) = delete;
         Subscription& operator=(const Subscription&) = delete;
