@@ -10,6 +10,8 @@
 #include "main/my_app.h"
 #include "main/reporting_setup.h"
 #include "screens/checkin/checkin_cubit.h"
+#include "screens/services/fire_store/cloud_options.h"
+#include "screens/services/fire_store/fire_store_manager.h"
 #include "screens/services/google_auth/google_auth_service.h"
 #include "screens/services/logging/crash_reporting.h"
 #include "screens/services/logging/report_sink.h"
@@ -38,6 +40,9 @@ QCoro::Task<> PlumeoApplication::startUp() {
     // Zone-aware date-times use the system's IANA database through QTimeZone.
 
     co_await DependenceInjection::init(std::move(m_options.storage));
+
+    // The cloud project behind the realtime appointment listener.
+    FireStoreManager::initialize(CloudOptions::fromSettings(m_options.settings));
 
     const QString version = build_info::version();
     const QString buildNumber = build_info::buildNumber();
