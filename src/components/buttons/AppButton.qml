@@ -1,0 +1,97 @@
+import QtQuick
+import Qt.labs.lottieqt
+import Plumeo
+
+// The standard button. Busy shows the busy view in place of the content; busy or
+// disabled ignore taps (no press feedback either). Only disabled changes the fill.
+Item {
+    id: root
+
+    property color color: "#1DA1F2"
+    property color disabledColor: "#A5D0FF"
+    property real radius: 0
+    property color borderColor: "transparent"
+    property real borderWidth: 0
+    property real padding: 0
+    property string text: ""
+    property font textStyle: AppTextStyles.poppinsW500(16)
+    property color textColor: "white"
+    // A view shown before the label, 4 apart.
+    property Component icon: null
+    property bool centered: false
+    property bool busy: false
+    property bool disabled: false
+    property Component busyView: defaultBusyView
+
+    readonly property bool tappable: !busy && !disabled
+
+    signal tapped()
+
+    implicitWidth: content.implicitWidth + 2 * padding
+    implicitHeight: content.implicitHeight + 2 * padding
+
+    Rectangle {
+        id: box
+        objectName: "appButtonBox"
+        anchors.fill: parent
+        color: root.disabled ? root.disabledColor : root.color
+        radius: root.radius
+        border.color: root.borderColor
+        border.width: root.borderWidth
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            color: "black"
+            opacity: tapArea.pressed ? 0.12 : 0
+        }
+    }
+
+    Loader {
+        id: content
+        objectName: "appButtonContent"
+        x: root.centered ? (root.width - width) / 2 : root.padding
+        y: root.centered ? (root.height - height) / 2 : root.padding
+        sourceComponent: root.busy ? root.busyView : labelView
+    }
+
+    MouseArea {
+        id: tapArea
+        objectName: "appButtonTapArea"
+        anchors.fill: parent
+        enabled: root.tappable
+        onClicked: root.tapped()
+    }
+
+    Component {
+        id: labelView
+        Row {
+            spacing: 4
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: root.icon
+                active: root.icon !== null
+                visible: active
+            }
+            Text {
+                objectName: "appButtonLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.text
+                font: root.textStyle
+                color: root.textColor
+            }
+        }
+    }
+
+    Component {
+        id: defaultBusyView
+        LottieAnimation {
+            objectName: "appButtonBusy"
+            width: 50
+            height: 20
+            source: "qrc:/assets/json/loading_dot_white.json"
+            loops: LottieAnimation.Infinite
+            autoPlay: true
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+
+// The rounded toggle switch, at 0.8 of its natural size. It keeps nothing: toggling
+// reports the new value and the owner sets it.
+Item {
+    id: root
+
+    property bool value: false
+
+    signal changed(bool value)
+
+    implicitWidth: 51 * 0.8
+    implicitHeight: 31 * 0.8
+
+    Rectangle {
+        id: track
+        objectName: "appSwitchTrack"
+        anchors.fill: parent
+        radius: height / 2
+        color: root.value ? "#1DA1F2" : "#E9E9EA"
+        Behavior on color { ColorAnimation { duration: 150 } }
+
+        Rectangle {
+            objectName: "appSwitchKnob"
+            width: track.height - 4
+            height: width
+            radius: width / 2
+            y: 2
+            x: root.value ? track.width - width - 2 : 2
+            color: "white"
+            border.width: 0.5
+            border.color: Qt.rgba(0, 0, 0, 0.04)
+            Behavior on x { NumberAnimation { duration: 150 } }
+        }
+    }
+
+    MouseArea {
+        objectName: "appSwitchTapArea"
+        anchors.fill: parent
+        onClicked: root.changed(!root.value)
+    }
+}

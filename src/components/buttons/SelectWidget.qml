@@ -1,0 +1,56 @@
+import QtQuick
+
+// The round selection mark. A tap (only while enabled) flips its own value and reports
+// it; once the owner has answered the report, the owner's value holds again, so an
+// owner that does not take the new value sets the mark back. A new value from the
+// owner is taken at once.
+Item {
+    id: root
+
+    // The owner's value.
+    property bool value: false
+    property real size: 20
+    // The value shown.
+    property bool selected: value
+
+    signal changed(bool value)
+
+    width: size
+    height: size
+
+    onValueChanged: selected = value
+
+    function fallBackToOwner() {
+        if (selected !== value)
+            selected = value
+    }
+
+    Rectangle {
+        objectName: "selectWidgetRing"
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.width: 1
+        border.color: root.selected ? "#1DA1F2" : "#DDDDDD"
+
+        Rectangle {
+            objectName: "selectWidgetDot"
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: width / 2
+            color: "#1DA1F2"
+            visible: root.selected
+        }
+    }
+
+    MouseArea {
+        objectName: "selectWidgetTapArea"
+        anchors.fill: parent
+        enabled: root.enabled
+        onClicked: {
+            root.selected = !root.selected
+            root.changed(root.selected)
+            Qt.callLater(root.fallBackToOwner)
+        }
+    }
+}

@@ -1,0 +1,214 @@
+#include <QColor>
+#include <QTest>
+
+#include "support/qml_finder.h"
+#include "view_fixture.h"
+
+namespace {
+
+using ButtonTest = ViewFixture;
+
+QColor fill(QQuickItem* box) {
+    return box ? box->property("color").value<QColor>() : QColor();
+}
+
+TEST_F(ButtonTest, BusyAndDisabledRules) {
+    struct Case {
+        const char* options;
+        QColor fill;
+        bool busyView;
+        bool reportsTap;
+    };
+    const Case cases[] = {
+        {"", QColor(0x1D, 0xA1, 0xF2), false, true},
+        {"busy: true", QColor(0x1D, 0xA1, 0xF2), true, false},
+        {"disabled: true", QColor(0xA5, 0xD0, 0xFF), false, false},
+        {"disabled: true; busy: true", QColor(0xA5, 0xD0, 0xFF), true, false},
+    };
+    for (const Case& c : cases) {
+        QQuickItem* root = load(QByteArray("AppButton { width: 200; height: 50; text: \"Save\"; ") +
+                                c.options + "\n property int taps: 0\n onTapped: taps++ }");
+        ASSERT_TRUE(root) << c.options;
+        EXPECT_EQ(fill(item("appButtonBox")), c.fill) << c.options;
+        EXPECT_EQ(item("appButtonBusy") != nullptr, c.busyView) << c.options;
+        EXPECT_EQ(item("appButtonLabel") != nullptr, !c.busyView) << c.options;
+        click(item("appButtonBox"));
+        EXPECT_EQ(root->property("taps").toInt(), c.reportsTap ? 1 : 0) << c.options;
+    }
+}
+
+TEST_F(ButtonTest, CentredContentSitsInTheMiddleOfTheBox) {
+    QQuickItem* root =
+        load(R"(AppButton { width: 300; height: 50; centered: true; text: "Choose" })");
+    ASSERT_TRUE(root);
+    QQuickItem* content = item("appButtonContent");
+    ASSERT_TRUE(content);
+    EXPECT_NEAR(content->x() + content->width() / 2, 150, 1);
+    EXPECT_NEAR(content->y() + content->height() / 2, 25, 1);
+}
+
+// The owner of a checkbox: holds a value and optionally takes what the box reports.
+const QByteArray kCheckboxOwner = R"(
+    Item {
+        property bool ownerValue: false
+        property bool takesReports: false
+        property var reports: []
+        AppCheckbox {
+            objectName: "box"
+            value: parent.ownerValue
+            onChanged: (v) => {
+                parent.reports = parent.reports.concat([v])
+                if (parent.takesReports) parent.ownerValue = v
+            }
+        }
+        SelectWidget {
+            objectName: "select"
+            x: 100
+            size: 24
+            value: parent.ownerValue
+            onChanged: (v) => {
+                parent.reports = parent.reports.concat([v])
+                if (parent.takesReports) parent.ownerValue = v
+            }
+        }
+    })";
+
+TEST_F(ButtonTest, CheckboxKeepsItsOwnStateAndReportsEachTap) {
+    QQuickItem* root = load(kCheckboxOwner);
+    ASSERT_TRUE(root);
+    QQuickItem* box = item("box");
+    click(box);
+    click(box);
+    EXPECT_FALSE(box->property("isChecked").toBool());
+    EXPECT_EQ(root->property("reports").toList(), (QVariantList{true, false}));
+
+    // The owner sending its unchanged value again does not undo a tap.
+    click(box);
+    root->setProperty("ownerValue", false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->property("isChecked").toBool());
+    EXPECT_FALSE(box->property("bouncing").toBool());
+}
+
+TEST_F(ButtonTest, CheckboxTakesAChangedOwnerValueWithABounce) {
+    QQuickItem* root = load(kCheckboxOwner);
+    ASSERT_TRUE(root);
+    QQuickItem* box = item("box");
+    EXPECT_FALSE(box->property("bouncing").toBool());
+    root->setProperty("ownerValue", true);
+    EXPECT_TRUE(box->property("isChecked").toBool());
+    EXPECT_TRUE(box->property("bouncing").toBool());
+    QTRY_VERIFY(box->property("bounceScale").toReal() < 0.95);
+    QTRY_VERIFY(!box->property("bouncing").toBool());
+    EXPECT_DOUBLE_EQ(box->property("bounceScale").toReal(), 1.0);
+}
+
+TEST_F(ButtonTest, SelectWidgetFallsBackToTheOwnersValue) {
+    QQuickItem* root = load(kCheckboxOwner);
+    ASSERT_TRUE(root);
+    QQuickItem* select = item("select");
+    // An owner that does not take the report: the mark goes back.
+    click(select);
+    EXPECT_EQ(root->property("reports").toList(), (QVariantList{true}));
+    QTRY_VERIFY(!select->property("selected").toBool());
+    // An owner that takes it: the mark stays.
+    root->setProperty("takesReports", true);
+    click(select);
+    QTest::qWait(20);
+    EXPECT_TRUE(select->property("selected").toBool());
+    EXPECT_EQ(
+        prop("selectWidgetRing", "border").value<QObject*>()->property("color").value<QColor>(),
+        QColor(0x1D, 0xA1, 0xF2));
+}
+
+TEST_F(ButtonTest, DisabledSelectWidgetNeverReports) {
+    QQuickItem* root = load(R"(
+        SelectWidget {
+            enabled: false
+            size: 24
+            property int reports: 0
+            onChanged: reports++
+        })");
+    ASSERT_TRUE(root);
+    click(root);
+    EXPECT_EQ(root->property("reports").toInt(), 0);
+    EXPECT_FALSE(root->property("selected").toBool());
+}
+
+TEST_F(ButtonTest, OwnerDrivenControlsReportAndKeepNothing) {
+    QQuickItem* root = load(R"(
+        Column {
+            property var reports: []
+            CustomCheckbox {
+                objectName: "custom"
+                value: true
+                onChanged: (v) => parent.reports = parent.reports.concat(["custom", v])
+            }
+            AppSwitchButton {
+                objectName: "switch"
+                value: false
+                onChanged: (v) => parent.reports = parent.reports.concat(["switch", v])
+            }
+            AppSegmentedControl {
+                objectName: "segments"
+                width: 300
+                selectedIndex: 0
+                onTapped: (i) => parent.reports = parent.reports.concat(["segment", i])
+            }
+        })");
+    ASSERT_TRUE(root);
+    click(item("custom"));
+    click(item("switch"));
+    click(item("segment1"));
+    EXPECT_EQ(root->property("reports").toList(),
+              (QVariantList{"custom", false, "switch", true, "segment", 1}));
+    EXPECT_TRUE(prop("custom", "value").toBool());
+    EXPECT_FALSE(prop("switch", "value").toBool());
+    EXPECT_EQ(prop("segments", "selectedIndex").toInt(), 0);
+    EXPECT_EQ(prop("segment0", "color").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
+    EXPECT_EQ(prop("segment1", "color").value<QColor>(), QColor(Qt::white));
+    EXPECT_NEAR(prop("switch", "width").toReal(), 51 * 0.8, 0.01);
+}
+
+TEST_F(ButtonTest, DropdownShowsMinutesAsHoursAndTheHintWithoutSelection) {
+    QQuickItem* root = load(R"(
+        AppDropdownButton {
+            width: 300
+            hintText: "Select duration"
+            items: [30, 60, 90]
+            isMinutes: true
+            property var chosen: null
+            onChanged: (item) => chosen = item
+        })");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(prop("appDropdownText", "text").toString(), "Select duration");
+    EXPECT_EQ(prop("appDropdownText", "font").value<QFont>().pixelSize(), 12);
+    root->setProperty("selectedValue", 90);
+    EXPECT_EQ(prop("appDropdownText", "text").toString(), "1 hr 30 mins");
+    root->setProperty("selectedValue", 60);
+    EXPECT_EQ(prop("appDropdownText", "text").toString(), "1 hr ");
+
+    // Choosing an entry reports it; the owner keeps the selected value.
+    click(item("appDropdownCombo"));
+    QTRY_VERIFY(findItem(window().contentItem(), "appDropdownEntry2"));
+    QQuickItem* entry = findItem(window().contentItem(), "appDropdownEntry2");
+    ASSERT_TRUE(entry);
+    QTRY_VERIFY(entry->isVisible() && entry->height() == 40);
+    click(entry);
+    QTRY_COMPARE(root->property("chosen").toInt(), 90);
+    EXPECT_EQ(prop("appDropdownText", "text").toString(), "1 hr ");
+}
+
+TEST_F(ButtonTest, DropdownLabelFunctionNamesTheEntries) {
+    QQuickItem* root = load(R"(
+        AppDropdownButton {
+            width: 300
+            items: [{ name: "Ann" }, { name: "Bea" }]
+            selectedValue: items[1]
+            labelFunction: (item) => item.name
+        })");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(prop("appDropdownText", "text").toString(), "Bea");
+}
+
+}  // namespace
