@@ -106,6 +106,13 @@ TEST(AppointmentEquality, ByValueWithoutProviderNameOrLiteFlag) {
     b = a;
     b.items->first().note = QStringLiteral("changed");
     EXPECT_NE(a, b);
+    // Lists of records compare with QList's own operator== too.
+    EXPECT_NE(QList<AppointmentModel>{a}, QList<AppointmentModel>{b});
+    EXPECT_EQ(QList<AppointmentModel>{a},
+              QList<AppointmentModel>{AppointmentModel::fromJson(json)});
+    EXPECT_EQ(QList<StaffModel>{StaffModel::genAnyone(1)},
+              QList<StaffModel>{StaffModel::genAnyone(1)});
+    EXPECT_NE(QList<ServiceModel>{ServiceModel{}}, QList<ServiceModel>{});
 }
 
 TEST(AppointmentDuration, ExtrasWithSpansOfAtLeastOneMinute) {

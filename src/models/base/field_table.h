@@ -155,6 +155,10 @@ bool listEqual(const std::optional<QList<T>>& a, const std::optional<QList<T>>& 
     if (!a) {
         return true;
     }
+    // Copies of one list share their storage: equal without looking at the elements.
+    if (a->size() == b->size() && a->constData() == b->constData()) {
+        return true;
+    }
     return std::equal(a->begin(), a->end(), b->begin(), b->end());
 }
 
