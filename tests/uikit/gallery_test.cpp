@@ -139,6 +139,8 @@ TEST_F(GalleryOverlays, DialogsAndLoading) {
     EXPECT_TRUE(save(m_window, QStringLiteral("uikit-archive.png")));
     ASSERT_TRUE(click(QStringLiteral("confirmCancel")));
 
+    AnimationLoading::show();
+    EXPECT_TRUE(save(m_window, QStringLiteral("uikit-spinner.png")));
     AnimationLoading::showDotLoading();
     EXPECT_TRUE(save(m_window, QStringLiteral("uikit-loading.png")));
     AnimationLoading::dismiss();
