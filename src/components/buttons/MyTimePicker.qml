@@ -101,54 +101,65 @@ Item {
 
     Component {
         id: wheelComponent
-        Row {
-            id: wheelRow
-            property bool ready: false
-
-            function turned() {
-                if (ready)
-                    root.pickerState.wheelTurned(hours.currentIndex + 1, minutes.currentIndex, meridiem.currentIndex === 1)
+        Item {
+            // The band behind the chosen row.
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: parent.height / 5
+                radius: 8
+                color: "#F1F2F6"
             }
+            Row {
+                id: wheelRow
+                anchors.fill: parent
+                property bool ready: false
 
-            Component.onCompleted: {
-                if (root.pickerState) {
-                    hours.currentIndex = root.pickerState.wheelHour - 1
-                    minutes.currentIndex = root.pickerState.wheelMinute
-                    meridiem.currentIndex = root.pickerState.wheelPm ? 1 : 0
+                function turned() {
+                    if (ready)
+                        root.pickerState.wheelTurned(hours.currentIndex + 1, minutes.currentIndex, meridiem.currentIndex === 1)
                 }
-                ready = true
-            }
 
-            Tumbler {
-                id: hours
-                objectName: "timePickerHours"
-                width: wheelRow.width / 3
-                height: wheelRow.height
-                model: 12
-                visibleItemCount: 5
-                delegate: wheelText
-                onCurrentIndexChanged: wheelRow.turned()
-            }
-            Tumbler {
-                id: minutes
-                objectName: "timePickerMinutes"
-                width: wheelRow.width / 3
-                height: wheelRow.height
-                model: 60
-                visibleItemCount: 5
-                delegate: wheelText
-                onCurrentIndexChanged: wheelRow.turned()
-            }
-            Tumbler {
-                id: meridiem
-                objectName: "timePickerMeridiem"
-                width: wheelRow.width / 3
-                height: wheelRow.height
-                model: ["AM", "PM"]
-                wrap: false
-                visibleItemCount: 5
-                delegate: wheelText
-                onCurrentIndexChanged: wheelRow.turned()
+                Component.onCompleted: {
+                    if (root.pickerState) {
+                        hours.currentIndex = root.pickerState.wheelHour - 1
+                        minutes.currentIndex = root.pickerState.wheelMinute
+                        meridiem.currentIndex = root.pickerState.wheelPm ? 1 : 0
+                    }
+                    ready = true
+                }
+
+                Tumbler {
+                    id: hours
+                    objectName: "timePickerHours"
+                    width: wheelRow.width / 3
+                    height: wheelRow.height
+                    model: 12
+                    visibleItemCount: 5
+                    delegate: wheelText
+                    onCurrentIndexChanged: wheelRow.turned()
+                }
+                Tumbler {
+                    id: minutes
+                    objectName: "timePickerMinutes"
+                    width: wheelRow.width / 3
+                    height: wheelRow.height
+                    model: 60
+                    visibleItemCount: 5
+                    delegate: wheelText
+                    onCurrentIndexChanged: wheelRow.turned()
+                }
+                Tumbler {
+                    id: meridiem
+                    objectName: "timePickerMeridiem"
+                    width: wheelRow.width / 3
+                    height: wheelRow.height
+                    model: ["AM", "PM"]
+                    wrap: false
+                    visibleItemCount: 5
+                    delegate: wheelText
+                    onCurrentIndexChanged: wheelRow.turned()
+                }
             }
         }
     }
