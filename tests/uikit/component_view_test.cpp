@@ -22,13 +22,12 @@ protected:
         }
     }
 
-    void load(const QByteArray& body) {
+    void load(const QByteArray& body, const QSize& size = QSize(800, 600)) {
         m_engine = std::make_unique<QQmlApplicationEngine>();
         installUiKit(*m_engine);
-        m_engine->loadData(
-            "import QtQuick\nimport Plumeo\nWindow {\n width: 800; height: 600;"
-            " visible: true\n" +
-            body + "\n}\n");
+        m_engine->loadData("import QtQuick\nimport Plumeo\nWindow {\n visible: true; width: " +
+                           QByteArray::number(size.width()) + "; height: " +
+                           QByteArray::number(size.height()) + "\n" + body + "\n}\n");
         ASSERT_FALSE(m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
@@ -174,5 +173,35 @@ TEST_F(ComponentViewTest, ReadMoreFoldsByLengthAndFlipsOnTheLink) {
     EXPECT_EQ(review->property("shownText").toString().size(), 151);
     EXPECT_EQ(link->property("text").toString(), QStringLiteral("\tless"));
 }
+
+struct HeaderCase {
+    QSize window;
+    QColor appHeader;
+    QColor dialogBar;
+    QColor title;
+};
+
+class HeaderColoursTest : public ComponentViewTest,
+                          public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderColoursTest, FollowTheDeviceClass) {
+    const HeaderCase& c = GetParam();
+    load(R"(
+        Column {
+            AppHeader { width: 380; title: "New appointment" }
+            DialogBar { width: 380; title: "Choose Staff" }
+        })",
+         c.window);
+    EXPECT_EQ(item(QStringLiteral("appHeader"))->property("color").value<QColor>(), c.appHeader);
+    EXPECT_EQ(item(QStringLiteral("dialogBar"))->property("color").value<QColor>(), c.dialogBar);
+    EXPECT_EQ(item(QStringLiteral("appHeaderTitle"))->property("color").value<QColor>(), c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, HeaderColoursTest,
+    ::testing::Values(
+        // The shortest side decides: 549 is a phone, 550 a tablet.
+        HeaderCase{QSize(549, 1000), QColor(0x1D, 0xA1, 0xF2), QColor(0x1D, 0xA1, 0xF2), Qt::white},
+        HeaderCase{QSize(550, 1000), QColor(0xF2, 0xF2, 0xF2), Qt::white, Qt::black}));
 
 }  // namespace
