@@ -23,6 +23,7 @@
 #include "models/time_off/time_off_conflict_dto.h"
 #include "models/time_off/time_off_dto.h"
 #include "models/working_hour/staff_working_hour_model.h"
+#include "record_readers2_harness.h"
 
 namespace record_fuzz {
 
@@ -108,6 +109,7 @@ inline void readObject(const QJsonObject& o) {
     });
     attempt([&] { (void)VisitCustomerModel::fromJson(o).toJson(); });
     attempt([&] { (void)HistoryDataDTO::fromJson(o).toJson(); });
+    record_fuzz2::readObject(o);
 }
 
 inline void readAll(const QByteArray& data) {
