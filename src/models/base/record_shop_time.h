@@ -5,9 +5,9 @@
 #include <QTimeZone>
 #include <optional>
 
-// The shop-time conversions that the records need: the shop's zone from
-// `shopTimezoneName` (empty or unknown means UTC), the ISO-8601 reader of the records
-// and the two wire texts. Kept small and private to the records.
+// The shop-time conversions that the records need, over the shared date helpers
+// (DateTimeUtils, parseIsoDateTime): the shop's zone, the ISO-8601 reader, the
+// never-failing readings the calendar asks for on every layout, and the wire texts.
 namespace record_time {
 
 // The zone named by `shopTimezoneName`, or UTC.
