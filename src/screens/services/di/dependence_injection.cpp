@@ -4,8 +4,22 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "constants/config.h"
 #include "constants/data_constants.h"
+#include "screens/services/api/api_client/api_client.h"
+#include "screens/services/api/audit/audit_api_client.h"
+#include "screens/services/api/auth/auth_api_client.h"
+#include "screens/services/api/credit/credit_api_client.h"
+#include "screens/services/api/identity/identity_api_client.h"
+#include "screens/services/api/message/message_api_client.h"
+#include "screens/services/api/notification/notification_client.h"
+#include "screens/services/api/permission/permission_client.h"
+#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "screens/services/api/pos/pos_client.h"
+#include "screens/services/api/review/review_api_client.h"
+#include "screens/services/api/user/user_api_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/dio/dio_client.h"
 #include "screens/services/local_storage/keychain_credential_store.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/preference_store.h"
@@ -56,7 +70,31 @@ PreferenceStore& DependenceInjection::preferenceStore() {
     return *storeInstance();
 }
 
+namespace {
+
+// A factory that makes the client over the shared HTTP client with the base URL its
+// role has in Config at the moment of the lookup.
+template <typename Client>
+void registerClient(DioClient& dio, QString (*baseUrl)()) {
+    getIt().registerFactory<Client>(
+        [&dio, baseUrl] { return std::make_unique<Client>(dio, baseUrl()); });
+}
+
+}  // namespace
+
 QCoro::Task<> DependenceInjection::initDio() {
-    // The shared HTTP client and the REST client factories are registered here.
+    DioClient& dio = DioClient::setup();
+    getIt().registerFactory<ApiClient>([] { return std::make_unique<ApiClient>(); });
+    registerClient<PlatformPlumeoAIClient>(dio, &Config::apiPlatformPlumeoAIURL);
+    registerClient<AuthApiClient>(dio, &Config::baseAuthUrl);
+    registerClient<UserApiClient>(dio, &Config::userServiceUrl);
+    registerClient<PermissionClient>(dio, &Config::permissionServiceUrl);
+    registerClient<ReviewApiClient>(dio, &Config::reviewServiceUrl);
+    registerClient<NotificationClient>(dio, &Config::notificationUrl);
+    registerClient<POSClient>(dio, &Config::posUrl);
+    registerClient<MessageApiClient>(dio, &Config::messageUrl);
+    registerClient<IdentityApiClient>(dio, &Config::identityApiPlatformPlumeoAIURL);
+    registerClient<CreditApiClient>(dio, &Config::apiPlatformPlumeoAIURL);
+    registerClient<AuditApiClient>(dio, &Config::reviewServiceUrl);
     co_return;
 }

@@ -1,0 +1,1 @@
+#include "screens/services/api/audit/audit_api_client.h"

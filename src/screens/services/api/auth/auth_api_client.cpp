@@ -1,0 +1,1 @@
+#include "screens/services/api/auth/auth_api_client.h"

@@ -1,0 +1,1 @@
+#include "screens/services/api/credit/credit_api_client.h"

@@ -1,0 +1,1 @@
+#include "screens/services/api/identity/identity_api_client.h"

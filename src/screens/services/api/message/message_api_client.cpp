@@ -1,0 +1,1 @@
+#include "screens/services/api/message/message_api_client.h"

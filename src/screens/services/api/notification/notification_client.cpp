@@ -1,0 +1,1 @@
+#include "screens/services/api/notification/notification_client.h"

@@ -1,0 +1,1 @@
+#include "screens/services/api/permission/permission_client.h"

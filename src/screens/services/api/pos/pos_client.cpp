@@ -1,0 +1,1 @@
+#include "screens/services/api/pos/pos_client.h"

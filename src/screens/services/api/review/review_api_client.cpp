@@ -1,0 +1,1 @@
+#include "screens/services/api/review/review_api_client.h"

@@ -1,0 +1,1 @@
+#include "screens/services/api/user/user_api_client.h"
