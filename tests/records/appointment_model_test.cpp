@@ -150,6 +150,15 @@ TEST(AppointmentDuration, CacheFollowsTheContentOfTheExtras) {
     EXPECT_EQ(copy.getDuration(), 75);
 }
 
+TEST(AppointmentDuration, ExtremeSpansSaturate) {
+    const AppointmentModel apt =
+        withExtras(item("m", "0001-01-01T00:00:00Z", "9999-12-31T00:00:00Z"),
+                   {item("x", "0001-01-01T00:00:00Z", "9999-12-31T00:00:00Z"),
+                    item("y", "0001-01-01T00:00:00Z", "9999-12-31T00:00:00Z")});
+    EXPECT_EQ(apt.getDuration(), std::numeric_limits<int>::max());
+    EXPECT_GT(apt.getDuration(true), 0);
+}
+
 TEST(AppointmentDuration, UnreadableDatesGiveNoValueInsteadOfFailing) {
     const AppointmentModel cases[] = {
         item("a", "", "2024-01-05T10:45:00Z"), item("b", "2024-13-05T10:00:00Z", ""),

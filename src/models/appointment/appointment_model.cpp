@@ -1,7 +1,9 @@
 #include "models/appointment/appointment_model.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "models/appointment/appointment_list_coercion.h"
@@ -126,6 +128,12 @@ std::optional<QDateTime> cachedParse(DateSlot& slot, const std::optional<QString
     return slot.value;
 }
 
+// Minutes as an int; spans of dates millennia apart saturate instead of overflowing.
+int clampedMinutes(qint64 minutes) {
+    return static_cast<int>(std::clamp<qint64>(minutes, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 struct AppointmentModel::Caches {
@@ -179,7 +187,7 @@ std::optional<int> AppointmentModel::ownMinutes() const {
     if (!start || !end) {
         return std::nullopt;
     }
-    return static_cast<int>(start->msecsTo(*end) / 60000);
+    return clampedMinutes(start->msecsTo(*end) / 60000);
 }
 
 int AppointmentModel::getDuration(bool notIncludedItem) const {
@@ -199,15 +207,16 @@ int AppointmentModel::getDuration(bool notIncludedItem) const {
         logWarn(QStringLiteral("appointment duration without dates"),
                 {{QStringLiteral("appointment.id"), id.value_or(QString())}});
     }
-    int minutes = own.value_or(0);
+    qint64 total = own.value_or(0);
     if (extras) {
         for (const AppointmentModel& item : *extras) {
             const int span = item.ownMinutes().value_or(0);
             if (span >= 1) {
-                minutes += span;
+                total += span;
             }
         }
     }
+    const int minutes = clampedMinutes(total);
     slot.filled = true;
     slot.from = fromDate;
     slot.to = toDate;
