@@ -95,3 +95,11 @@ QString Config::paymentPublishableKey() {
     return installedSettings().value(isDev() ? QStringLiteral("payment/publishableKeyDev")
                                              : QStringLiteral("payment/publishableKeyProd"));
 }
+
+QString Config::paymentBaseUrl() {
+    QString url = installedSettings().value(QStringLiteral("payment/baseUrl"));
+    while (url.endsWith(QLatin1Char('/'))) {
+        url.chop(1);
+    }
+    return url;
+}

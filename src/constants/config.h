@@ -34,6 +34,8 @@ public:
     static QString apiKey();
     static QString crashReportDsn();
     static QString paymentPublishableKey();
+    // The payment provider's base URL ("payment/baseUrl"), without a trailing "/".
+    static QString paymentBaseUrl();
 
     // The settings key of a role's base URL in the current environment ("prod/platform").
     static QString roleKey(const QString& role);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "models/activity/activity_dto.h"
 #include "screens/services/api/rest_client.h"
 
 // The REST client of the audit trail (on the tenant service's base URL).
@@ -7,4 +10,11 @@
 class AuditApiClient : public RestClient {
 public:
     using RestClient::RestClient;
+
+    // One page of the shop's trail: "limit", then "cursor" only when one is given.
+    QCoro::Task<BaseResponse<AuditTrailResponseDto>> getAuditTrail(std::optional<QString> cursor,
+                                                                   int limit) const;
+    // The trail of one resource ("appointment" and its id).
+    QCoro::Task<BaseResponse<AuditTrailResponseDto>> getResourceTrail(QString resourceId,
+                                                                      QString resourceType) const;
 };

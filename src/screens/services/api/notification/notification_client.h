@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include "models/notification/notification_dto.h"
 #include "screens/services/api/rest_client.h"
 
 // The REST client of the notification gateway: in-app notifications.
@@ -7,4 +11,11 @@
 class NotificationClient : public RestClient {
 public:
     using RestClient::RestClient;
+
+    // The in-app notifications of a shop ("shop") or a staff member ("provider").
+    QCoro::Task<BaseResponse<ResNotificationDto>> getNotification(QString identityId,
+                                                                  QString identityType) const;
+    // A GET that marks the message read.
+    QCoro::Task<BaseResponse<QJsonValue>> readNotification(QString messageId) const;
+    QCoro::Task<BaseResponse<QJsonValue>> markedReadAll(QJsonObject body) const;
 };

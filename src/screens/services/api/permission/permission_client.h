@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QJsonValue>
+
+#include "models/permission/permission_user_info.h"
+#include "screens/00_common/app_version.h"
 #include "screens/services/api/rest_client.h"
 
 // The REST client of the permission gateway: staff permissions, the passcode check and the latest
@@ -7,4 +11,11 @@
 class PermissionClient : public RestClient {
 public:
     using RestClient::RestClient;
+
+    QCoro::Task<BaseResponse<PermissionUserInfo>> getStaffPermission(QString providerId) const;
+    QCoro::Task<BaseResponse<QJsonValue>> saveStaffPermission(PermissionUserInfo info) const;
+    // The passcode goes in the query, where the gateway expects it; the console log masks it.
+    QCoro::Task<BaseResponse<QJsonValue>> verifyPasscode(QString passcode,
+                                                         QString permission) const;
+    QCoro::Task<BaseResponse<AppVersion>> getVersion() const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonValue>
+
 #include "screens/services/api/rest_client.h"
 
 // The REST client of the user service: the phone verification code.
@@ -7,4 +9,8 @@
 class UserApiClient : public RestClient {
 public:
     using RestClient::RestClient;
+
+    // Asks for a code for the phone ("1" followed by its digits). The answer has no envelope:
+    // its decoded value is given as it is (a JSON value, a text, or none for no body).
+    QCoro::Task<QJsonValue> getOtp(QString phone) const;
 };

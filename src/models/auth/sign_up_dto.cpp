@@ -1,0 +1,3 @@
+#include "models/auth/sign_up_dto.h"
+
+PLUMEO_DEFINE_RECORD(SignUpDTO, SIGN_UP_DTO_FIELDS)
