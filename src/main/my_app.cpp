@@ -35,6 +35,7 @@ MyApp::MyApp(std::unique_ptr<CheckinCubit> checkinCubit, WindowManager& windowMa
       m_dialogHost(
           std::make_unique<QmlDialogHost>([&windowManager] { return windowManager.window(); })) {
     setNavigatorKey(m_navigator.get());
+    m_navigator->setRootScope(this);
     DialogUtils::setHost(m_dialogHost.get());
     setOrientation();
     if (QCoreApplication* app = QCoreApplication::instance()) {

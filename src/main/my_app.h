@@ -20,7 +20,7 @@ class WindowManager;
 
 // The root of the view tree: the application-wide state holders, the navigator and the
 // F11 full-screen key. QML reaches it as the singleton MyApp of its engine.
-class MyApp : public QObject {
+class MyApp : public QObject, public RootScope {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -45,11 +45,11 @@ public:
     void attachTo(QQmlEngine& engine);
 
     AppNavigator* navigator() const { return m_navigator.get(); }
-    CheckinCubit* checkinCubit() const { return m_checkinCubit.get(); }
-    DayOfCalendarCubit* dayOfCalendarCubit();
-    AppCubit* appCubit();
-    NotificationCubit* notificationCubit() const { return m_notificationCubit.get(); }
-    CustomerCubit* customerCubit() const { return m_customerCubit.get(); }
+    CheckinCubit* checkinCubit() const override { return m_checkinCubit.get(); }
+    DayOfCalendarCubit* dayOfCalendarCubit() override;
+    AppCubit* appCubit() override;
+    NotificationCubit* notificationCubit() const override { return m_notificationCubit.get(); }
+    CustomerCubit* customerCubit() const override { return m_customerCubit.get(); }
     QString title() const { return QStringLiteral("Plumeo"); }
 
     // The first route, from the stored session.

@@ -10,12 +10,29 @@
 #include "main/my_app.h"
 #include "main/reporting_setup.h"
 #include "screens/checkin/checkin_cubit.h"
+#include "screens/services/dio/session_hooks.h"
 #include "screens/services/fire_store/cloud_options.h"
 #include "screens/services/fire_store/fire_store_manager.h"
 #include "screens/services/google_auth/google_auth_service.h"
+#include "screens/services/logging/app_logger.h"
 #include "screens/services/logging/crash_reporting.h"
 #include "screens/services/logging/report_sink.h"
+#include "utils/animation_loading.h"
+#include "utils/app_utils.h"
 #include "utils/orientation.h"
+
+namespace {
+
+// The sign-out the HTTP client starts when a session cannot be renewed.
+QCoro::Task<> signOutAfterFailedRefresh() {
+    try {
+        co_await AppUtils::logout();
+    } catch (...) {
+        logError(QStringLiteral("logout failed"), {.error = currentLoggedError()});
+    }
+}
+
+}  // namespace
 
 PlumeoApplication::PlumeoApplication(Options options, QObject* parent)
     : QObject(parent), m_options(std::move(options)) {}
@@ -63,6 +80,8 @@ void PlumeoApplication::runApp(const QString& version, const QString& buildNumbe
 
     // The kiosk's holder is made at once, before the root view.
     m_myApp = std::make_unique<MyApp>(std::make_unique<CheckinCubit>(), m_windowManager);
+    SessionHooks::setSignOut([] { signOutAfterFailedRefresh(); });
+    SessionHooks::setDismissLoading([] { AnimationLoading::dismiss(); });
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_myApp->attachTo(*m_engine);

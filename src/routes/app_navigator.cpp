@@ -4,6 +4,7 @@
 
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
+#include "utils/haptics.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ AppNavigator::~AppNavigator() {
 
 void AppNavigator::pushNamed(const QString& name, const QVariant& argument) {
     RoutePage* page = RoutesManager::generateRoute({name, argument}).release();
+    if (!page) {
+        return;
+    }
     m_stack.emplace_back(page, &deletePageLater);
     Q_EMIT pushed(page);
     Q_EMIT currentChanged();
@@ -42,6 +46,9 @@ void AppNavigator::pushNamed(const QString& name, const QVariant& argument) {
 
 void AppNavigator::pushReplacementNamed(const QString& name, const QVariant& argument) {
     RoutePage* page = RoutesManager::generateRoute({name, argument}).release();
+    if (!page) {
+        return;
+    }
     if (!m_stack.empty()) {
         m_stack.pop_back();
     }
@@ -52,6 +59,9 @@ void AppNavigator::pushReplacementNamed(const QString& name, const QVariant& arg
 
 void AppNavigator::pushNamedAndRemoveAll(const QString& name, const QVariant& argument) {
     RoutePage* page = RoutesManager::generateRoute({name, argument}).release();
+    if (!page) {
+        return;
+    }
     m_stack.clear();
     m_stack.emplace_back(page, &deletePageLater);
     Q_EMIT resetTo(page);
@@ -63,6 +73,8 @@ bool AppNavigator::pop() {
         return false;
     }
     m_stack.pop_back();
+    // Every page the factory built asks for a heavy impact when it is popped.
+    Haptics::heavyImpact();
     Q_EMIT popped();
     Q_EMIT currentChanged();
     return true;

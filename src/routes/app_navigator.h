@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "routes/root_scope.h"
 #include "routes/route_page.h"
 
 // The application's navigator: the stack of pages, reachable from any C++ code through
@@ -32,6 +33,10 @@ public:
     int depth() const { return static_cast<int>(m_stack.size()); }
     RoutePage* currentPage() const;
 
+    // The root state holders around this navigator (set by the root view).
+    RootScope* rootScope() const { return m_rootScope; }
+    void setRootScope(RootScope* scope) { m_rootScope = scope; }
+
 Q_SIGNALS:
     void pushed(RoutePage* page);
     void replaced(RoutePage* page);
@@ -41,6 +46,7 @@ Q_SIGNALS:
 
 private:
     std::vector<std::unique_ptr<RoutePage, void (*)(RoutePage*)>> m_stack;
+    RootScope* m_rootScope = nullptr;
 };
 
 // The one navigator of the application (nullptr before the view tree exists).

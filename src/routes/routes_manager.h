@@ -20,8 +20,11 @@ public:
 
     using Builder = std::function<std::unique_ptr<RoutePage>(const RouteSettings&)>;
 
-    // Never gives nothing: an unknown name gives an empty page.
+    // An unknown name gives an empty page; an argument that does not fit the route's
+    // rule gives nothing (the navigation is refused, with an error log).
     static std::unique_ptr<RoutePage> generateRoute(const RouteSettings& settings);
+    // How many route names the table knows.
+    static int knownRouteCount();
 
     // The address of a page component of the application's QML module, by its path under
     // src/ ("routes/EmptyPage.qml").

@@ -26,4 +26,9 @@ public:
     static int randomNumber(int max);
     // Removes keyboard focus from the focused field, if any.
     static void unfocus();
+
+    // Ends the session: stops the realtime listener, resets the root state holders and
+    // the session caches, clears every preference and opens "/login". Throws
+    // std::logic_error at once, clearing nothing, when there is no navigator.
+    static QCoro::Task<> logout();
 };

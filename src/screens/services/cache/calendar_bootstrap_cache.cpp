@@ -121,7 +121,9 @@ QCoro::Task<> CalendarBootstrapCache::writeStaffs(const QString& shopId,
                                                   const QList<StaffModel>& staffs) {
     QJsonArray array;
     for (const StaffModel& staff : staffs) {
-        array.append(staff.toJson());
+        // The local form keeps the services whole (ids included), so a cached list reads back
+        // equal.
+        array.append(staff.toLocalJson());
     }
     return writeEntry(shopId, staffTimeKey(shopId), staffJsonKey(shopId),
                       QJsonDocument(array).toJson(QJsonDocument::Compact),

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Plumeo
+
+// The home screen of a signed-in user: one page per tab, only one shown, with the
+// bottom tab bar. Pages change only through the application state, never by swiping.
+Item {
+    id: shell
+    objectName: "mainShell"
+
+    property var route
+    readonly property MainShellModel model: route ? route.holder : null
+    // The bar shows in portrait and on tablet-sized windows.
+    readonly property bool showBottomBar: height >= width || Math.min(width, height) >= 550
+
+    Component.onCompleted: if (model) model.start()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        StackLayout {
+            id: pages
+            objectName: "mainShellPages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: shell.model ? shell.model.currentIndex : 0
+
+            Repeater {
+                model: shell.model ? shell.model.tabs : []
+
+                Loader {
+                    id: pageLoader
+                    required property int modelData
+                    required property int index
+                    readonly property bool isCurrent: pages.currentIndex === index
+                    property bool wasShown: false
+                    objectName: "mainShellPage" + modelData
+                    onIsCurrentChanged: if (isCurrent) wasShown = true
+                    Component.onCompleted: wasShown = isCurrent
+                    // Kept-alive pages stay once shown; the activity page is rebuilt each time.
+                    active: isCurrent || (wasShown && shell.model.keepsAlive(modelData))
+                    source: shell.model ? shell.model.pageUrl(modelData) : ""
+                }
+            }
+        }
+
+        MyBottomBar {
+            objectName: "myBottomBar"
+            Layout.fillWidth: true
+            visible: shell.showBottomBar
+            model: shell.model
+        }
+    }
+}

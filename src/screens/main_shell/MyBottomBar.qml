@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Plumeo
+
+// The white tab bar: one equal share of the width per tab, the current one highlighted,
+// the activity tab with its unread badge, the settings tab with the shop's avatar.
+Rectangle {
+    id: bar
+    property MainShellModel model
+    color: "white"
+    implicitHeight: 8 + 40 + 8
+
+    Rectangle {
+        anchors.top: parent.top
+        width: parent.width
+        height: 1
+        color: "#DDDDDD"
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 0
+
+        Repeater {
+            model: bar.model ? bar.model.barItems : []
+
+            Item {
+                id: item
+                required property var modelData
+                readonly property int tab: modelData.tab
+                readonly property bool current: bar.model && bar.model.currentTab === tab
+                objectName: "bottomBarItem" + tab
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 24
+                    color: item.current ? Qt.rgba(0x1D / 255, 0xA1 / 255, 0xF2 / 255, 60 / 255) : "transparent"
+                }
+
+                AppImage {
+                    id: icon
+                    anchors.centerIn: parent
+                    imageHeight: 24
+                    imageWidth: 24
+                    asset: item.modelData.icon
+                    tint: item.current ? "#1DA1F2" : "#433B54"
+                    visible: item.tab !== 4 || avatar.failed || bar.model.shopAvatar.length === 0
+                }
+
+                AppInternetImage {
+                    id: avatar
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    radius: 12
+                    url: item.tab === 4 && bar.model ? bar.model.shopAvatar : ""
+                    visible: item.tab === 4 && !failed && url.length > 0
+                }
+
+                Rectangle {
+                    objectName: "unreadBadge"
+                    visible: item.tab === 2 && badgeLabel.text.length > 0
+                    x: icon.x + 20
+                    y: icon.y + icon.height - 20 - height
+                    width: badgeLabel.implicitWidth + 8
+                    height: badgeLabel.implicitHeight + 8
+                    radius: 25
+                    color: "#1DA1F2"
+
+                    Text {
+                        id: badgeLabel
+                        objectName: "unreadBadgeText"
+                        anchors.centerIn: parent
+                        text: bar.model ? bar.model.badgeText : ""
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 7
+                        font.weight: Font.Medium
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: bar.model.selectTab(item.tab)
+                }
+            }
+        }
+    }
+}

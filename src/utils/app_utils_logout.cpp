@@ -1,0 +1,49 @@
+#include <QPointer>
+#include <stdexcept>
+
+#include "constants/data_constants.h"
+#include "routes/app_navigator.h"
+#include "screens/00_common/app_cubit.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/checkin/checkin_cubit.h"
+#include "screens/notification/notification_cubit.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/fire_store/fire_store_manager.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "screens/services/logging/app_logger.h"
+#include "screens/settings/customer/customer_cubit.h"
+#include "utils/app_utils.h"
+#include "utils/session_end_steps.h"
+
+QCoro::Task<> AppUtils::logout() {
+    QPointer<AppNavigator> navigator = navigatorKey();
+    if (!navigator || !navigator->rootScope()) {
+        throw std::logic_error("sign-out needs the application's navigator");
+    }
+    auto prefs = getIt().get<SharedPrefManager>();
+    logInfo(QStringLiteral("logout"),
+            {{QStringLiteral("role"), prefs->getString(PrefKeys::role).value_or(QString())},
+             {QStringLiteral("mode"), prefs->getString(PrefKeys::mode).value_or(QString())}});
+
+    FireStoreManager::cancelListening();
+
+    RootScope& root = *navigator->rootScope();
+    root.appCubit()->reset();
+    root.dayOfCalendarCubit()->reset();
+    root.notificationCubit()->reset();
+    root.customerCubit()->reset();
+    root.checkinCubit()->clearServiceOfOldSession();
+
+    // The caches of the subsystems (staff cache, shop-creation data), then the session.
+    SessionEndSteps::runAll();
+    DataConstants::clear();
+
+    if (!prefs->clearAll()) {
+        throw std::runtime_error("the preferences could not be cleared");
+    }
+    if (navigator) {
+        navigator->pushNamedAndRemoveAll(QStringLiteral("/login"));
+    }
+    co_return;
+}

@@ -1,0 +1,18 @@
+#include "utils/haptics.h"
+
+namespace {
+
+int& impacts() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+void Haptics::heavyImpact() {
+    ++impacts();
+}
+
+int Haptics::heavyImpactCount() {
+    return impacts();
+}

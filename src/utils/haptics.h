@@ -1,0 +1,9 @@
+#pragma once
+
+// Haptic feedback. Desktops have none, so the impacts only count (tests read the count).
+class Haptics {
+public:
+    Haptics() = delete;
+    static void heavyImpact();
+    static int heavyImpactCount();
+};

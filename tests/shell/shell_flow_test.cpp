@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "constants/data_constants.h"
+#include "main/my_app.h"
+#include "main/plumeo_application.h"
+#include "models/staff/staff_model.h"
+#include "routes/app_navigator.h"
+#include "routes/routes_manager.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/credential_store.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/preference_store.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "screens/services/logging/crash_reporting.h"
+#include "support/coro_wait.h"
+#include "support/qml_finder.h"
+#include "support/wait_until.h"
+#include "utils/app_utils.h"
+#include "utils/haptics.h"
+
+namespace {
+
+// The application started offscreen over its own preference file, with a session given
+// by the test before start.
+class RunningApp : public ::testing::Test {
+protected:
+    void start(const std::function<void(SharedPrefManager&)>& session) {
+        DataConstants::clear();
+        auto sink = std::make_unique<MemoryReportSink>();
+        m_reports = sink.get();
+        m_app = std::make_unique<PlumeoApplication>(PlumeoApplication::Options{
+            AppSettings(),
+            DependenceInjection::Options{m_dir.filePath(QStringLiteral("preferences.ini")),
+                                         []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
+                                             co_return std::make_unique<MemoryCredentialStore>();
+                                         }},
+            std::move(sink)});
+        // The session is written to the file before start-up reads it.
+        {
+            PreferenceStore seed(m_dir.filePath(QStringLiteral("preferences.ini")),
+                                 std::make_unique<MemoryCredentialStore>());
+            SharedPrefManager p(seed);
+            session(p);
+            seed.sync();
+        }
+        runTask(m_app->startUp());
+    }
+    void TearDown() override {
+        m_app.reset();
+        CrashReporting::stop();
+        DataConstants::clear();
+    }
+    AppNavigator& navigator() { return *m_app->myApp()->navigator(); }
+    QQuickWindow& window() { return *m_app->window(); }
+    bool hasLog(const QString& message) const {
+        return std::any_of(m_reports->logs.cbegin(), m_reports->logs.cend(),
+                           [&](const LogEntry& e) { return e.message == message; });
+    }
+
+    QTemporaryDir m_dir;
+    MemoryReportSink* m_reports = nullptr;
+    std::unique_ptr<PlumeoApplication> m_app;
+};
+
+TEST_F(RunningApp, RouteTableRefusesWrongArgumentsAndPopsGiveHaptics) {
+    start([](SharedPrefManager&) {});
+    EXPECT_EQ(RoutesManager::knownRouteCount(), 72);
+    ASSERT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
+
+    navigator().pushNamed(QStringLiteral("/staffService"));  // no staff member given
+    EXPECT_EQ(navigator().depth(), 1);
+    EXPECT_TRUE(hasLog(QStringLiteral("route argument refused")));
+    navigator().pushNamed(QStringLiteral("/staffMember"),
+                          QVariantMap{{QStringLiteral("staffId"), QString()}});
+    EXPECT_EQ(navigator().depth(), 1);
+
+    navigator().pushNamed(QStringLiteral("/staffService"), QVariant::fromValue(StaffModel{}));
+    navigator().pushNamed(QStringLiteral("/staffMember"));
+    navigator().pushNamed(QStringLiteral("/no_such_page"), 7);
+    EXPECT_EQ(navigator().depth(), 4);
+    EXPECT_EQ(navigator().currentPage()->argument().toInt(), 7);
+
+    const int before = Haptics::heavyImpactCount();
+    EXPECT_TRUE(navigator().pop());
+    EXPECT_TRUE(navigator().pop());
+    EXPECT_EQ(Haptics::heavyImpactCount(), before + 2);
+}
+
+TEST_F(RunningApp, MainShellShowsTheOwnersTabsAndFollowsTheBar) {
+    start([](SharedPrefManager& p) {
+        p.setString(PrefKeys::shopId, QStringLiteral("shop-1"));
+        p.setString(PrefKeys::role, QStringLiteral("Admin"));
+    });
+    // Tokens live in memory only: the test puts one in before the first route.
+    getIt().get<SharedPrefManager>()->setString(PrefKeys::accessToken, QStringLiteral("t"));
+    m_app->myApp()->openInitialRoute();
+    ASSERT_EQ(navigator().currentRouteName(), QStringLiteral("/mainShell"));
+    ASSERT_TRUE(
+        waitUntil([&] { return findItem(&window(), QStringLiteral("myBottomBar")) != nullptr; }));
+
+    QQuickItem* pages = findItem(&window(), QStringLiteral("mainShellPages"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->property("currentIndex").toInt(), 0);  // the calendar
+    QQuickItem* customers = findItem(&window(), QStringLiteral("bottomBarItem1"));
+    ASSERT_NE(customers, nullptr);
+    EXPECT_EQ(findItems(&window(), QStringLiteral("bottomBarItem3")).size(), 1);  // chat
+
+    ASSERT_TRUE(waitUntil([&] { return customers->width() > 0; }));
+    QTest::mouseClick(
+        &window(), Qt::LeftButton, {},
+        customers->mapToScene(QPointF(customers->width() / 2, customers->height() / 2)).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return pages->property("currentIndex").toInt() == 1; }));
+    EXPECT_EQ(m_app->myApp()->appCubit()->state().tab, AppBottomBarEnum::customers);
+}
+
+TEST_F(RunningApp, SignOutClearsTheSessionAndOpensLogin) {
+    start([](SharedPrefManager& p) {
+        p.setString(PrefKeys::shopId, QStringLiteral("shop-1"));
+        p.setString(PrefKeys::role, QStringLiteral("Staff"));
+        p.setString(PrefKeys::mode, QStringLiteral("calendar"));
+        p.setString(PrefKeys::timezone, QStringLiteral("America/Chicago"));
+    });
+    auto prefs = getIt().get<SharedPrefManager>();
+    prefs->setString(PrefKeys::accessToken, QStringLiteral("t"));
+    m_app->myApp()->openInitialRoute();
+    m_app->myApp()->appCubit()->onChangeNav(AppBottomBarEnum::settings);
+    EXPECT_EQ(shopTimezoneName, QStringLiteral("America/Chicago"));
+
+    runTask(AppUtils::logout());
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
+    EXPECT_EQ(navigator().depth(), 1);
+    EXPECT_FALSE(SharedPrefManager::haveSession());
+    EXPECT_FALSE(prefs->getString(PrefKeys::env).has_value());
+    EXPECT_FALSE(prefs->getString(PrefKeys::shopId).has_value());
+    EXPECT_TRUE(shopTimezoneName.isEmpty());
+    EXPECT_EQ(DataConstants::role, QStringLiteral("Admin"));
+    EXPECT_EQ(m_app->myApp()->appCubit()->state().tab, AppBottomBarEnum::calendar);
+    EXPECT_EQ(MyApp::resolveInitialRoute(), QStringLiteral("/login"));
+
+    const auto logouts = [&] {
+        QList<LogEntry> out;
+        for (const LogEntry& e : m_reports->logs) {
+            if (e.message == QStringLiteral("logout"))
+                out.append(e);
+        }
+        return out;
+    };
+    ASSERT_EQ(logouts().size(), 1);
+    EXPECT_EQ(logouts()[0].attribute(QStringLiteral("role")), QStringLiteral("Staff"));
+    // A second sign-out leaves the same state and logs empty role and mode.
+    runTask(AppUtils::logout());
+    ASSERT_EQ(logouts().size(), 2);
+    EXPECT_EQ(logouts()[1].attribute(QStringLiteral("role")), QString());
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
+}
+
+TEST(SignOut, WithoutANavigatorNothingIsCleared) {
+    EXPECT_THROW(runTask(AppUtils::logout()), std::logic_error);
+}
+
+}  // namespace
