@@ -1,6 +1,6 @@
 // Small GETs to the in-process stand-in back end, through the shared HTTP client (with its
 // interceptors) and through a bare QNetworkAccessManager: 1,000 one after another and 100
-// at once, several rounds each; prints the best round of each and their ratio.
+// at once, in alternating rounds; prints the median of each side and their ratio.
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kSequential = 1000;
 constexpr int kConcurrent = 100;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -82,13 +82,21 @@ double timeConcurrent(const std::function<QCoro::Task<int>()>& get, int& failure
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-double best(const std::function<double()>& round) {
-    round();  // warm-up: connections opened, caches filled
-    double out = 1e300;
+// Runs the two sides in alternation, round after round, so that both see the same load
+// on the machine; gives the median time of each side.
+std::pair<double, double> alternate(const std::function<double()>& a,
+                                    const std::function<double()>& b) {
+    a();  // warm-up: connections opened, caches filled
+    b();
+    std::vector<double> as;
+    std::vector<double> bs;
     for (int i = 0; i < kRounds; ++i) {
-        out = std::min(out, round());
+        as.push_back(a());
+        bs.push_back(b());
     }
-    return out;
+    std::sort(as.begin(), as.end());
+    std::sort(bs.begin(), bs.end());
+    return {as[as.size() / 2], bs[bs.size() / 2]};
 }
 
 }  // namespace
@@ -116,17 +124,18 @@ int main(int argc, char** argv) {
     DioClient plain;
     auto viaPlain = [&] { return dioGet(plain, base); };
 
-    const double bareSeq = best([&] { return timeSequential(bare, failures); });
-    const double dioSeq = best([&] { return timeSequential(viaDio, failures); });
-    const double plainSeq = best([&] { return timeSequential(viaPlain, failures); });
-    const double bareCon = best([&] { return timeConcurrent(bare, failures); });
-    const double dioCon = best([&] { return timeConcurrent(viaDio, failures); });
+    const auto [bareSeq, dioSeq] = alternate([&] { return timeSequential(bare, failures); },
+                                             [&] { return timeSequential(viaDio, failures); });
+    const auto [bareSeq2, plainSeq] = alternate([&] { return timeSequential(bare, failures); },
+                                                [&] { return timeSequential(viaPlain, failures); });
+    const auto [bareCon, dioCon] = alternate([&] { return timeConcurrent(bare, failures); },
+                                             [&] { return timeConcurrent(viaDio, failures); });
 
-    std::printf("bench/http (best of %d rounds)\n", kRounds);
+    std::printf("bench/http (median of %d alternating rounds)\n", kRounds);
     std::printf("  %d sequential GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n", kSequential,
                 bareSeq, dioSeq, dioSeq / bareSeq);
     std::printf("  %d sequential GETs without interceptors: %.1f ms, ratio %.3f\n", kSequential,
-                plainSeq, plainSeq / bareSeq);
+                plainSeq, plainSeq / bareSeq2);
     std::printf("  %d concurrent GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n", kConcurrent,
                 bareCon, dioCon, dioCon / bareCon);
     std::printf("  failed requests: %d\n", failures);

@@ -1,7 +1,7 @@
 #include "screens/services/dio/console_log_interceptor.h"
 
-#include <QDebug>
 #include <QJsonObject>
+#include <QtGlobal>
 
 #include "screens/services/dio/console_log_format.h"
 
@@ -41,11 +41,13 @@ QString responseBody(const DioResponse& response) {
     return console_log::prettyJson(console_log::maskJson(response.data, maskData));
 }
 
+// One developer-console entry per line, at debug level, without a log name.
 void print(const QStringList& lines) {
+    const QMessageLogContext context;
     for (const QString& l : lines) {
-        qDebug().noquote() << l;
+        qt_message_output(QtDebugMsg, context, l);
     }
-    qDebug().noquote() << "";
+    qt_message_output(QtDebugMsg, context, QString());
 }
 
 }  // namespace

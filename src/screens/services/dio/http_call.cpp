@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimerEvent>
 
 namespace http_decoding {
 
@@ -89,13 +90,8 @@ HttpCall::HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObje
         m_reply = manager.sendCustomRequest(request, m_options.method, bodyBytes(m_options.body));
     }
 
-    m_connectTimer.setSingleShot(true);
-    m_receiveTimer.setSingleShot(true);
-    connect(&m_connectTimer, &QTimer::timeout, this,
-            [this] { abortWith(DioExceptionType::connectionTimeout); });
-    connect(&m_receiveTimer, &QTimer::timeout, this,
-            [this] { abortWith(DioExceptionType::receiveTimeout); });
-    m_connectTimer.start(m_options.connectTimeout);
+    m_clock.start();
+    m_timer.start(static_cast<int>(m_options.connectTimeout.count()), this);
 
     connect(m_reply, &QNetworkReply::requestSent, this, &HttpCall::onConnected);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
@@ -127,13 +123,34 @@ void HttpCall::onConnected() {
         return;
     }
     m_connected = true;
-    m_connectTimer.stop();
-    m_receiveTimer.start(m_options.receiveTimeout);
+    m_lastActivityMs = m_clock.elapsed();
+    m_timer.start(static_cast<int>(m_options.receiveTimeout.count()), this);
 }
 
 void HttpCall::onActivity() {
     onConnected();
-    m_receiveTimer.start(m_options.receiveTimeout);
+    m_lastActivityMs = m_clock.elapsed();
+}
+
+void HttpCall::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_timer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    if (!m_connected) {
+        m_timer.stop();
+        abortWith(DioExceptionType::connectionTimeout);
+        return;
+    }
+    const qint64 idle = m_clock.elapsed() - m_lastActivityMs;
+    const qint64 limit = m_options.receiveTimeout.count();
+    if (idle >= limit) {
+        m_timer.stop();
+        abortWith(DioExceptionType::receiveTimeout);
+        return;
+    }
+    // Data arrived meanwhile: wait for the rest of the idle time.
+    m_timer.start(static_cast<int>(limit - idle), this);
 }
 
 void HttpCall::abortWith(DioExceptionType reason) {
@@ -151,8 +168,7 @@ void HttpCall::fail(DioExceptionType type, const QString& message,
 }
 
 void HttpCall::onFinished() {
-    m_connectTimer.stop();
-    m_receiveTimer.stop();
+    m_timer.stop();
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <optional>
 
 #include "screens/services/dio/completer.h"
@@ -27,6 +28,9 @@ public:
     // Aborts the request; its result fails as cancelled.
     void cancel();
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
     void onConnected();
     void onActivity();
@@ -37,8 +41,11 @@ private:
 
     RequestOptions m_options;
     QPointer<QNetworkReply> m_reply;
-    QTimer m_connectTimer;
-    QTimer m_receiveTimer;
+    // One timer for both time-outs: until the request is on the wire it measures the
+    // connect time-out, then the time since the answer's last event.
+    QBasicTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastActivityMs = 0;
     bool m_connected = false;
     bool m_sslFailed = false;
     std::optional<DioExceptionType> m_abortReason;
