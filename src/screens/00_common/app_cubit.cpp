@@ -7,6 +7,7 @@
 
 #include "constants/config.h"
 #include "routes/app_navigator.h"
+#include "screens/services/api/permission/permission_client.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
@@ -15,7 +16,19 @@
 #include "utils/dialog_utils.h"
 #include "utils/semantic_version.h"
 
-AppCubit::AppCubit(QObject* parent) : CubitMixin<AppState>(AppState{}, parent) {}
+namespace {
+
+// The latest published version, from the permission gateway.
+QCoro::Task<std::optional<AppVersion>> latestFromPermissionGateway() {
+    const auto client = getIt().get<PermissionClient>();
+    const BaseResponse<AppVersion> response = co_await client->getVersion();
+    co_return response.data;
+}
+
+}  // namespace
+
+AppCubit::AppCubit(QObject* parent)
+    : CubitMixin<AppState>(AppState{}, parent), m_latestVersion(&latestFromPermissionGateway) {}
 
 AppCubit& AppCubit::ins() {
     AppNavigator* navigator = navigatorKey();

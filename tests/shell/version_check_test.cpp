@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "screens/00_common/app_cubit.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/logging/crash_reporting.h"
+#include "support/coro_wait.h"
+#include "support/prefs_fixture.h"
+
+namespace {
+
+class VersionCheck : public PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        auto sink = std::make_unique<MemoryReportSink>();
+        m_reports = sink.get();
+        CrashReporting::start({}, std::move(sink));
+    }
+    void TearDown() override {
+        CrashReporting::stop();
+        PrefsFixture::TearDown();
+    }
+    void publish(std::optional<QString> version, bool fail = false) {
+        m_cubit.setLatestVersionSource([version, fail]() -> QCoro::Task<std::optional<AppVersion>> {
+            if (fail) {
+                throw std::runtime_error("gateway down");
+            }
+            if (!version) {
+                co_return std::nullopt;
+            }
+            co_return AppVersion{*version};
+        });
+    }
+    std::optional<QString> lastPrompt() const {
+        return prefs()->getString(PrefKeys::updateAlertAtTime);
+    }
+    bool logged(const char* message) const {
+        return std::any_of(
+            m_reports->logs.cbegin(), m_reports->logs.cend(),
+            [&](const LogEntry& e) { return e.message == QString::fromLatin1(message); });
+    }
+
+    AppCubit m_cubit;
+    MemoryReportSink* m_reports = nullptr;
+};
+
+TEST_F(VersionCheck, NewerVersionPromptsOncePerCalendarDay) {
+    publish(QStringLiteral("99.0.0"));
+    runTask(m_cubit.getAppVersion());
+    const auto first = lastPrompt();
+    ASSERT_TRUE(first.has_value());
+
+    runTask(m_cubit.getAppVersion());
+    EXPECT_EQ(lastPrompt(), first);  // no second prompt today
+
+    // The first check after midnight prompts again.
+    const QString yesterday = QDateTime::currentDateTime().addDays(-1).toString(Qt::ISODateWithMs);
+    prefs()->setString(PrefKeys::updateAlertAtTime, yesterday);
+    runTask(m_cubit.getAppVersion());
+    EXPECT_NE(lastPrompt(), yesterday);
+    // Without a navigator the dialog cannot show: logged, and it still counts as the day's.
+    EXPECT_TRUE(logged("app checkUpdate failed"));
+}
+
+TEST_F(VersionCheck, NothingForTheSameVersionNoDataOrFailures) {
+    publish(QStringLiteral("0.0.1"));
+    runTask(m_cubit.getAppVersion());
+    publish(std::nullopt);
+    runTask(m_cubit.getAppVersion());
+    EXPECT_FALSE(lastPrompt().has_value());
+
+    publish(QStringLiteral("not a version"));
+    runTask(m_cubit.getAppVersion());
+    EXPECT_TRUE(logged("app checkUpdate failed"));
+    publish(QString(), true);
+    runTask(m_cubit.getAppVersion());
+    EXPECT_TRUE(logged("app getVersion failed"));
+    EXPECT_FALSE(lastPrompt().has_value());
+}
+
+}  // namespace
