@@ -75,3 +75,22 @@ TEST(AppCubit, CheckAppVersion) {
 }
 
 }  // namespace
+
+#include "utils/url_opener.h"
+
+namespace {
+
+TEST(UrlOpener, GoesThroughTheReplaceableOpener) {
+    QList<QUrl> opened;
+    UrlOpener::setOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    EXPECT_TRUE(UrlOpener::open(QUrl(QStringLiteral("https://dl.example/setup.exe"))));
+    EXPECT_FALSE(UrlOpener::open(QUrl()));
+    UrlOpener::setOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().host(), QStringLiteral("dl.example"));
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include "screens/00_common/app_cubit.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QUrl>
 #include <stdexcept>
 
@@ -15,6 +15,7 @@
 #include "utils/app_utils.h"
 #include "utils/dialog_utils.h"
 #include "utils/semantic_version.h"
+#include "utils/url_opener.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ QCoro::Task<> AppCubit::checkUpdate(AppVersion latest) {
         options.okColor = QColor(0x1D, 0xA1, 0xF2);
         options.okAction = [] {
             QCoro::connect(Config::storeUrl(), qApp,
-                           [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+                           [](const QString& url) { UrlOpener::open(QUrl(url)); });
         };
         co_await DialogUtils::showOkDialog(
             QStringLiteral("New version ") + latest.version.value_or(QString()) +
