@@ -1,0 +1,51 @@
+#include "routes/audit_routes.h"
+
+#include "local_router.h"
+#include "local_store.h"
+#include "routes/route_support.h"
+
+using namespace route_support;
+
+namespace {
+
+const QString kTrail = QStringLiteral("auditTrail");
+
+QJsonObject page(const QJsonArray& events, qsizetype start, qsizetype limit) {
+    QJsonArray items;
+    for (qsizetype i = start; i < events.size() && items.size() < limit; ++i) {
+        items.append(events.at(i));
+    }
+    const bool more = start + limit < events.size();
+    QJsonObject out{{QStringLiteral("events"), items}, {QStringLiteral("hasMore"), more}};
+    out.insert(QStringLiteral("cursor"),
+               more ? QJsonValue(QStringLiteral("c%1").arg(start + limit)) : QJsonValue());
+    return out;
+}
+
+}  // namespace
+
+void registerAuditRoutes(LocalRouter& router, LocalStore& store) {
+    seedCollection(store, kTrail);
+    const QString base = QStringLiteral("/api/v3/audit/trail");
+
+    router.on("GET", base, [&store](const LocalRequest& r) {
+        const QString cursor = r.query.queryItemValue(QStringLiteral("cursor"), QUrl::FullyDecoded);
+        const int limit =
+            std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 500);
+        const qsizetype start =
+            cursor.startsWith(QLatin1Char('c')) ? cursor.mid(1).toLongLong() : 0;
+        return LocalReply::envelope(page(store.collection(kTrail), start, limit));
+    });
+
+    router.on("GET", base + QStringLiteral("/{type}/{id}"), [&store](const LocalRequest& r) {
+        QJsonArray events;
+        for (const QJsonValue& v : store.collection(kTrail)) {
+            const QJsonObject e = v.toObject();
+            if (e.value(QStringLiteral("resource_type")).toString() == r.params.value("type") &&
+                e.value(QStringLiteral("resource_id")).toString() == r.params.value("id")) {
+                events.append(e);
+            }
+        }
+        return LocalReply::envelope(page(events, 0, events.size() + 1));
+    });
+}
