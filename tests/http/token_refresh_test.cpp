@@ -6,6 +6,7 @@
 
 #include "http_fixture.h"
 #include "http_outcome.h"
+#include "screens/services/di/get_it.h"
 #include "screens/services/dio/auth_interceptor.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
@@ -139,6 +140,7 @@ class RefreshFails : public TokenRefresh, public ::testing::WithParamInterface<R
 TEST_P(RefreshFails, EveryWaiterFailsAndTheUserIsSignedOut) {
     reject(3);
     m_server->failures().add(GetParam().rule);
+    const quint64 session = DioClient::sessionGeneration();
     QElapsedTimer clock;
     clock.start();
     const std::vector<HttpOutcome> outs = concurrentGets(3);
@@ -151,6 +153,7 @@ TEST_P(RefreshFails, EveryWaiterFailsAndTheUserIsSignedOut) {
     EXPECT_EQ(countRequests(kEcho), 3);
     EXPECT_GE(m_signOuts, 1);
     EXPECT_GE(m_dismisses, 1);
+    EXPECT_GT(DioClient::sessionGeneration(), session);
     for (const char* message : GetParam().logs) {
         EXPECT_TRUE(hasLog(QString::fromUtf8(message))) << message;
     }
@@ -180,6 +183,22 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"refresh-token endpoint failed",
                                       "auth token refresh returned null; forcing logout"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TokenRefresh, RefreshThatThrowsFailsEveryWaiter) {
+    reject(2);
+    // Without a preference store the refresh cannot even read its token.
+    getIt().unregister<SharedPrefManager>();
+    const std::vector<HttpOutcome> outs = concurrentGets(2);
+    ASSERT_TRUE(outs[0].error.has_value());
+    EXPECT_EQ(outs[0].status(), 401);
+    // The sign-out aborts what is still on the network.
+    ASSERT_TRUE(outs[1].error.has_value());
+    EXPECT_TRUE(outs[1].status() == 401 || outs[1].error->type() == DioExceptionType::cancel);
+    EXPECT_TRUE(hasLog(QStringLiteral("auth token refresh threw; forcing logout")));
+    EXPECT_EQ(countRequests(kRefresh), 0);
+    EXPECT_EQ(m_signOuts, 1);
+    EXPECT_FALSE(AuthInterceptor::isRefreshing());
+}
 
 TEST_F(TokenRefresh, SignOutAbortsRequestsInFlight) {
     m_server->failures().add(FailureRule{"GET", kEcho, 1, 0, 3000, false, {}});
