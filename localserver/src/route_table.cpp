@@ -20,11 +20,21 @@
 #include "routes/user_routes.h"
 #include "routes/health_routes.h"
 #include "routes/timezone_routes.h"
+#include "routes/scheduling_routes.h"
+#include "routes/staff_routes.h"
+#include "routes/time_off_routes.h"
+#include "routes/catalog_routes.h"
+#include "routes/conversation_routes.h"
 
 void registerRoutes(LocalRouter& router, LocalStore& store) {
     registerHealthRoutes(router, store);
     registerAuthSessionRoutes(router, store);
     registerTimezoneRoutes(router, store);
+    registerSchedulingRoutes(router, store);
+    registerStaffRoutes(router, store);
+    registerTimeOffRoutes(router, store);
+    registerCatalogRoutes(router, store);
+    registerConversationRoutes(router, store);
     registerDocumentRoutes(router, store);
     registerAuditRoutes(router, store);
     registerAuthRoutes(router, store);
