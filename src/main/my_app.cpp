@@ -36,6 +36,7 @@ MyApp::MyApp(std::unique_ptr<CheckinCubit> checkinCubit, WindowManager& windowMa
           std::make_unique<QmlDialogHost>([&windowManager] { return windowManager.window(); })) {
     setNavigatorKey(m_navigator.get());
     m_navigator->setRootScope(this);
+    ErrorDialogPresenter::install(&m_errorPresenter);
     DialogUtils::setHost(m_dialogHost.get());
     setOrientation();
     if (QCoreApplication* app = QCoreApplication::instance()) {
@@ -49,6 +50,9 @@ MyApp::~MyApp() {
     }
     if (DialogUtils::host() == m_dialogHost.get()) {
         DialogUtils::setHost(nullptr);
+    }
+    if (ErrorDialogPresenter::current() == &m_errorPresenter) {
+        ErrorDialogPresenter::install(nullptr);
     }
     if (navigatorKey() == m_navigator.get()) {
         setNavigatorKey(nullptr);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "utils/dialog_error_presenter.h"
+
 #include "routes/app_navigator.h"
 #include "screens/00_common/app_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
@@ -76,4 +78,5 @@ private:
     std::unique_ptr<NotificationCubit> m_notificationCubit;
     std::unique_ptr<CustomerCubit> m_customerCubit;
     std::unique_ptr<QmlDialogHost> m_dialogHost;
+    DialogErrorPresenter m_errorPresenter;
 };

@@ -8,6 +8,7 @@
 #include "screens/checkin/checkin_cubit.h"
 #include "screens/notification/notification_cubit.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/dio/dio_client.h"
 #include "screens/services/fire_store/fire_store_manager.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
@@ -27,6 +28,8 @@ QCoro::Task<> AppUtils::logout() {
              {QStringLiteral("mode"), prefs->getString(PrefKeys::mode).value_or(QString())}});
 
     FireStoreManager::cancelListening();
+    // Requests still in flight belong to the ended session.
+    DioClient::endSession();
 
     RootScope& root = *navigator->rootScope();
     root.appCubit()->reset();

@@ -98,3 +98,19 @@ TEST(EventBus, SubscriptionEndsWithItsOwner) {
 }
 
 }  // namespace
+
+#include "screens/services/event_bus/chat_events.h"
+
+namespace {
+
+TEST(EventBus, CarriesRecordEvents) {
+    EventBus bus;
+    QObject owner;
+    int sent = 0;
+    auto sub = bus.on<SendMessage>(&owner, [&sent](const SendMessage&) { ++sent; });
+    bus.fire(SendMessage{ConversationDto{}});
+    drain();
+    EXPECT_EQ(sent, 1);
+}
+
+}  // namespace
