@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "support/qml_finder.h"
+#include "support/wait_until.h"
 #include "view_fixture.h"
 
 namespace {
@@ -98,8 +99,9 @@ TEST_F(ButtonTest, CheckboxTakesAChangedOwnerValueWithABounce) {
     root->setProperty("ownerValue", true);
     EXPECT_TRUE(box->property("isChecked").toBool());
     EXPECT_TRUE(box->property("bouncing").toBool());
-    QTRY_VERIFY(box->property("bounceScale").toReal() < 0.95);
-    QTRY_VERIFY(!box->property("bouncing").toBool());
+    EXPECT_TRUE(
+        waitUntil([&] { return static_cast<bool>(box->property("bounceScale").toReal() < 0.95); }));
+    EXPECT_TRUE(waitUntil([&] { return static_cast<bool>(!box->property("bouncing").toBool()); }));
     EXPECT_DOUBLE_EQ(box->property("bounceScale").toReal(), 1.0);
 }
 
@@ -110,7 +112,8 @@ TEST_F(ButtonTest, SelectWidgetFallsBackToTheOwnersValue) {
     // An owner that does not take the report: the mark goes back.
     click(select);
     EXPECT_EQ(root->property("reports").toList(), (QVariantList{true}));
-    QTRY_VERIFY(!select->property("selected").toBool());
+    EXPECT_TRUE(
+        waitUntil([&] { return static_cast<bool>(!select->property("selected").toBool()); }));
     // An owner that takes it: the mark stays.
     root->setProperty("takesReports", true);
     click(select);
@@ -190,12 +193,14 @@ TEST_F(ButtonTest, DropdownShowsMinutesAsHoursAndTheHintWithoutSelection) {
 
     // Choosing an entry reports it; the owner keeps the selected value.
     click(item("appDropdownCombo"));
-    QTRY_VERIFY(findItem(window().contentItem(), "appDropdownEntry2"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return static_cast<bool>(findItem(window().contentItem(), "appDropdownEntry2")); }));
     QQuickItem* entry = findItem(window().contentItem(), "appDropdownEntry2");
     ASSERT_TRUE(entry);
-    QTRY_VERIFY(entry->isVisible() && entry->height() == 40);
+    EXPECT_TRUE(
+        waitUntil([&] { return static_cast<bool>(entry->isVisible() && entry->height() == 40); }));
     click(entry);
-    QTRY_COMPARE(root->property("chosen").toInt(), 90);
+    EXPECT_TRUE(waitUntil([&] { return root->property("chosen").toInt() == 90; }));
     EXPECT_EQ(prop("appDropdownText", "text").toString(), "1 hr ");
 }
 

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "constants/data_constants.h"
+#include "support/wait_until.h"
 #include "view_fixture.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(SearchFieldTest, SearchesTheTrimmedTextAfterTheDelay) {
     typeInto(item("appFormFieldInput"), " nail ");
     EXPECT_TRUE(root->property("hasText").toBool());
     EXPECT_TRUE(searches(root).isEmpty());
-    QTRY_COMPARE(searches(root), QStringList{"nail"});
+    EXPECT_TRUE(waitUntil([&] { return searches(root) == QStringList{"nail"}; }));
     QTest::qWait(150);
     EXPECT_EQ(searches(root), QStringList{"nail"});
 }

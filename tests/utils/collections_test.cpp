@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/wait_until.h"
+
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTest>
@@ -53,7 +55,7 @@ TEST(AppDebounce, OnlyTheLastOfABurstRunsAfterTheDelay) {
         QTest::qWait(100);
     }
     EXPECT_TRUE(ran.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(ran.size(), 1, 2000);
+    EXPECT_TRUE(waitUntil([&] { return ran.size() == 1; }, 2000));
     EXPECT_EQ(ran, QStringList{QStringLiteral("third")});
     EXPECT_GE(ranAfter, 480);
     EXPECT_LT(ranAfter, 800);
