@@ -9,3 +9,6 @@ QString shopTimezoneName;
 void logInfo(const QString&, const LogAttrs&) {}
 void logWarn(const QString&, const LogAttrs&) {}
 void logError(const QString&, const LogErrorArgs&) {}
+LoggedError loggedError(const std::exception& e) {
+    return {QStringLiteral("exception"), QString::fromUtf8(e.what())};
+}

@@ -24,6 +24,7 @@
 #include "models/time_off/time_off_dto.h"
 #include "models/working_hour/staff_working_hour_model.h"
 #include "record_readers2_harness.h"
+#include "record_readers3_harness.h"
 
 namespace record_fuzz {
 
@@ -110,6 +111,7 @@ inline void readObject(const QJsonObject& o) {
     attempt([&] { (void)VisitCustomerModel::fromJson(o).toJson(); });
     attempt([&] { (void)HistoryDataDTO::fromJson(o).toJson(); });
     record_fuzz2::readObject(o);
+    record_fuzz3::readObject(o);
 }
 
 inline void readAll(const QByteArray& data) {

@@ -198,3 +198,32 @@ TEST_F(ActivityDiffViewTest, LongTextWrapsBesideTheIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConversationAvatarView, CircleInTheStatusColourWithInitials) {
+    QQmlApplicationEngine engine;
+    installUiKit(engine);
+    engine.loadData(R"(
+import QtQuick
+import Plumeo
+Window {
+    visible: true; width: 100; height: 100
+    ConversationAvatar { objectName: "avatar"; initials: "AL"; statusColor: "#FF4B55" }
+})");
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    QQuickItem* avatar = findItem(window, QStringLiteral("avatar"));
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->width(), 44);
+    EXPECT_EQ(avatar->property("radius").toReal(), 22);
+    const QColor fill = avatar->property("color").value<QColor>();
+    EXPECT_EQ(fill.rgb(), QColor(0xFF, 0x4B, 0x55).rgb());
+    EXPECT_NEAR(fill.alphaF(), 0.15, 0.01);
+    QQuickItem* initials = findItem(window, QStringLiteral("conversationAvatarInitials"));
+    EXPECT_EQ(initials->property("text").toString(), QStringLiteral("AL"));
+    EXPECT_EQ(initials->property("font").value<QFont>().pixelSize(), 15);
+    EXPECT_EQ(initials->property("color").value<QColor>(), QColor(0xFF, 0x4B, 0x55));
+}
+
+}  // namespace
