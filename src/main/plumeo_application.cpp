@@ -17,6 +17,7 @@
 #include "screens/services/logging/app_logger.h"
 #include "screens/services/logging/crash_reporting.h"
 #include "screens/services/logging/report_sink.h"
+#include "screens/services/worker/sync_timezone_isolate.h"
 #include "utils/animation_loading.h"
 #include "utils/app_utils.h"
 #include "utils/orientation.h"
@@ -60,6 +61,9 @@ QCoro::Task<> PlumeoApplication::startUp() {
 
     // The cloud project behind the realtime appointment listener.
     FireStoreManager::initialize(CloudOptions::fromSettings(m_options.settings));
+
+    // The time-zone list is filled while start-up continues (not waited for).
+    SyncTimezoneIsolate::setTimezones();
 
     const QString version = build_info::version();
     const QString buildNumber = build_info::buildNumber();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QJsonValue>
+#include <optional>
+
 #include "screens/services/api/rest_client.h"
 
 // The REST client of the AI assistant's conversation messages.
@@ -7,4 +11,12 @@
 class MessageApiClient : public RestClient {
 public:
     using RestClient::RestClient;
+
+    // POST "/messages/send" {"identityType", "identityId", "identityName", "channel",
+    // "message"}.
+    QCoro::Task<BaseResponse<QJsonValue>> sendMessage(QJsonObject body) const;
+    // PATCH "/conversations/read" with "identityType", "identityId"; absent values are not
+    // sent.
+    QCoro::Task<BaseResponse<QJsonValue>> readConversation(
+        std::optional<QString> identityId, std::optional<QString> identityType) const;
 };
