@@ -1,8 +1,9 @@
 #include "routes/payment_provider_routes.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
-#include <QUrlQuery>
+#include <QUrl>
 
 #include "local_router.h"
 #include "local_store.h"
@@ -49,6 +50,20 @@ QString brandOf(const QString& number) {
     return QStringLiteral("unknown");
 }
 
+// The members of a form-encoded body, decoded.
+QHash<QString, QString> formFields(const QByteArray& body) {
+    QHash<QString, QString> out;
+    for (QByteArray pair : body.split('&')) {
+        pair.replace('+', ' ');
+        const qsizetype eq = pair.indexOf('=');
+        if (eq > 0) {
+            out.insert(QUrl::fromPercentEncoding(pair.left(eq)),
+                       QUrl::fromPercentEncoding(pair.mid(eq + 1)));
+        }
+    }
+    return out;
+}
+
 // A publishable key as user name and an empty password.
 bool authorised(const LocalRequest& r) {
     const QByteArray header = r.header("Authorization");
@@ -68,12 +83,8 @@ LocalReply tokenise(LocalStore& store, const LocalRequest& r) {
         return providerError(400, QStringLiteral("invalid_request_error"), QString(),
                              QStringLiteral("Invalid request body."));
     }
-    QByteArray form = r.body;
-    form.replace('+', ' ');
-    const QUrlQuery body(QString::fromUtf8(form));
-    auto value = [&body](const char* key) {
-        return body.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    };
+    const QHash<QString, QString> form = formFields(r.body);
+    auto value = [&form](const char* key) { return form.value(QLatin1String(key)); };
     const QString number = value("card[number]");
     const int month = value("card[exp_month]").toInt();
     const int year = value("card[exp_year]").toInt();

@@ -14,12 +14,17 @@ namespace {
 const QString kPhotos = QStringLiteral("photos");
 
 LocalReply withShop(LocalStore& store, const LocalRequest& r,
-                    const std::function<void(QJsonObject&)>& change) {
+                    const std::function<void(QJsonArray&)>& change) {
     auto shop = shopById(store, r.params.value(QStringLiteral("shopId")));
     if (!shop) {
         return LocalReply::failure(404, QStringLiteral("Shop not found"));
     }
-    change(*shop);
+    // The photos are a setting of the shop ("metadata" "photos").
+    QJsonObject metadata = shop->value(QStringLiteral("metadata")).toObject();
+    QJsonArray photos = metadata.value(kPhotos).toArray();
+    change(photos);
+    metadata.insert(kPhotos, photos);
+    shop->insert(QStringLiteral("metadata"), metadata);
     saveShop(store, *shop);
     return LocalReply::envelope(*shop);
 }
@@ -31,25 +36,21 @@ void registerTenantPhotoRoutes(LocalRouter& router, LocalStore& store) {
 
     router.on("POST", shopPath + QStringLiteral("/photo"), [&store](const LocalRequest& r) {
         const QString url = r.jsonObject().value(QStringLiteral("url")).toString();
-        return withShop(store, r, [&url](QJsonObject& shop) {
-            QJsonArray photos = shop.value(kPhotos).toArray();
+        return withShop(store, r, [&url](QJsonArray& photos) {
             if (!url.isEmpty() && !photos.contains(url)) {
                 photos.append(url);
             }
-            shop.insert(kPhotos, photos);
         });
     });
 
     router.on("PUT", shopPath + QStringLiteral("/photos"), [&store](const LocalRequest& r) {
         const QString url = r.jsonObject().value(QStringLiteral("url")).toString();
-        return withShop(store, r, [&url](QJsonObject& shop) {
-            QJsonArray photos = shop.value(kPhotos).toArray();
+        return withShop(store, r, [&url](QJsonArray& photos) {
             for (qsizetype i = photos.size() - 1; i >= 0; --i) {
                 if (photos.at(i).toString() == url) {
                     photos.removeAt(i);
                 }
             }
-            shop.insert(kPhotos, photos);
         });
     });
 
@@ -61,7 +62,6 @@ void registerTenantPhotoRoutes(LocalRouter& router, LocalStore& store) {
                       return LocalReply::failure(
                           422, QStringLiteral("The body must be a list of photos"));
                   }
-                  return withShop(store, r,
-                                  [&doc](QJsonObject& shop) { shop.insert(kPhotos, doc.array()); });
+                  return withShop(store, r, [&doc](QJsonArray& photos) { photos = doc.array(); });
               });
 }

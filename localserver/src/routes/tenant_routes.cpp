@@ -37,6 +37,11 @@ QJsonObject merged(QJsonObject shop, const QJsonObject& body) {
                 metadata.insert(m.key(), m.value());
             }
             shop.insert(QStringLiteral("metadata"), metadata);
+        } else if (it.key() == QStringLiteral("photos")) {
+            // The business details send the album at the top; the shop keeps it in its settings.
+            QJsonObject metadata = shop.value(QStringLiteral("metadata")).toObject();
+            metadata.insert(QStringLiteral("photos"), it.value());
+            shop.insert(QStringLiteral("metadata"), metadata);
         } else {
             shop.insert(it.key(), it.value());
         }
