@@ -111,6 +111,42 @@ TEST_F(SchedulingBehaviour, ABookingIsCreatedMovedReStatusedAndDeleted) {
     EXPECT_THROW(runTask(platform()->getAppointmentDetail(group)), DioException);
 }
 
+TEST_F(SchedulingBehaviour, AnEditReplacesTheBookingsServicesAndDropsTheDeletedOnes) {
+    const QDate d = today.addDays(2);
+    const auto created = runTask(platform()->createAppointment(AppointmentModel::toJsonCreate(
+        QStringLiteral("cust-4"), at(d, 9), QString(),
+        {service("svc-1", "staff-2"), service("svc-10", "staff-2")})));
+    const AppointmentModel booked = created.data.value().first();
+    const AppointmentModel extra = booked.metadata->includedItems.value().first();
+
+    // The main service is kept (by its item id), the extra deleted, a pedicure added.
+    ServiceModel kept = service("svc-1", "staff-2");
+    kept.appointmentId = booked.id;
+    const QJsonObject edit = booked.toJsonUpdateApt(
+        QStringLiteral("cust-4"), at(d, 13), {extra.id.value()},
+        QStringLiteral("moved after lunch"), {kept, service("svc-4", "staff-1")});
+    const auto edited = runTask(platform()->updateAppointment(edit)).data.value();
+    ASSERT_EQ(edited.size(), 1);
+    const AppointmentModel main = edited.first();
+    EXPECT_EQ(main.id, booked.id);
+    EXPECT_EQ(main.tzFDate(), at(d, 13));
+    EXPECT_EQ(main.note, QStringLiteral("moved after lunch"));
+    const QList<AppointmentModel> extras = main.metadata->includedItems.value();
+    ASSERT_EQ(extras.size(), 1);
+    EXPECT_EQ(extras.first().metadata->productId, QStringLiteral("svc-4"));
+    EXPECT_EQ(extras.first().providerId, QStringLiteral("staff-1"));
+    EXPECT_EQ(extras.first().tzFDate(), at(d, 13, 30));
+    EXPECT_EQ(
+        runTask(platform()->getAppointmentDetail(booked.appointmentId.value())).data->items->size(),
+        2);
+
+    // An unknown service changes nothing.
+    const QJsonObject bad = booked.toJsonUpdateApt(QStringLiteral("cust-4"), at(d, 15), {},
+                                                   QString(), {service("svc-404", "staff-2")});
+    EXPECT_THROW(runTask(platform()->updateAppointment(bad)), DioException);
+    EXPECT_EQ(byGroup(day(d), booked.appointmentId.value())->tzFDate(), at(d, 13));
+}
+
 TEST_F(SchedulingBehaviour, MonthCountsAreTheDaySearchesCounted) {
     const QDate from = today.addDays(-3);
     const QDate to = today.addDays(3);
