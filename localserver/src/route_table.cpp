@@ -17,6 +17,7 @@
 #include "routes/review_routes.h"
 #include "routes/tenant_routes.h"
 #include "routes/tenant_photo_routes.h"
+#include "routes/upload_routes.h"
 #include "routes/user_routes.h"
 #include "routes/health_routes.h"
 #include "routes/timezone_routes.h"
@@ -49,5 +50,6 @@ void registerRoutes(LocalRouter& router, LocalStore& store) {
     registerReviewRoutes(router, store);
     registerTenantRoutes(router, store);
     registerTenantPhotoRoutes(router, store);
+    registerUploadRoutes(router, store);
     registerUserRoutes(router, store);
 }
