@@ -66,9 +66,16 @@ void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder
     m_requests.append(req);
 
     const std::optional<FailureRule> rule = m_failures.take(req.method, req.path);
+    // Only the scheduling routes change appointments.
+    const bool mutation = req.method != "GET" && req.method != "HEAD" &&
+                          req.path.startsWith(QStringLiteral("/scheduling/"));
+    const QJsonArray appointmentsBefore = mutation ? m_realtime.snapshot() : QJsonArray();
     LocalReply reply = m_router.dispatch(req).value_or(
         LocalReply::failure(404, QStringLiteral("No route for ") + QString::fromLatin1(req.method) +
                                      QLatin1Char(' ') + req.path));
+    if (mutation && reply.status >= 200 && reply.status < 300) {
+        m_realtime.publishChanges(appointmentsBefore);
+    }
     if (rule) {
         if (rule->status != 0) {
             reply.status = rule->status;

@@ -7,6 +7,7 @@
 #include "failure_switches.h"
 #include "local_router.h"
 #include "local_store.h"
+#include "realtime_publisher.h"
 
 // The stand-in back end: an HTTP server on loopback over the in-memory store.
 class LocalServer : public QObject {
@@ -34,6 +35,7 @@ private:
     LocalStore m_store;
     LocalRouter m_router;
     FailureSwitches m_failures;
+    RealtimePublisher m_realtime{m_store};
     QList<LocalRequest> m_requests;
     std::unique_ptr<QHttpServer> m_server;
     quint16 m_port = 0;

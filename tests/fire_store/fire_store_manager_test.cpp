@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 #include "routes/document_routes.h"
@@ -175,6 +177,24 @@ TEST_F(Listener, AStopDuringSignInEndsThatStart) {
     FireStoreManager::cancelListening();
     runTask(std::move(start));
     EXPECT_FALSE(FireStoreManager::isListening());
+}
+
+TEST_F(Listener, BookingChangesAtTheStandInArriveAsEvents) {
+    prefs()->setString(PrefKeys::shopId,
+                       m_server->store().shop().value(QStringLiteral("id")).toString());
+    runTask(FireStoreManager::listenAppointments());
+    QNetworkAccessManager nam;
+    QNetworkRequest request(
+        QUrl(m_server->baseUrl() +
+             QStringLiteral("/scheduling/v3/scheduling/appointments/grp-37/status")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    std::unique_ptr<QNetworkReply> reply(nam.put(request, R"({"status":"NO_SHOW"})"));
+    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+    ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    ASSERT_TRUE(waitUntil([&] { return !m_merged.isEmpty(); }, 4000));
+    ASSERT_FALSE(m_merged.first().isEmpty());
+    EXPECT_EQ(m_merged.first().first().appointmentId, QStringLiteral("grp-37"));
+    EXPECT_EQ(m_merged.first().first().status, BookingStatus::NO_SHOW);
 }
 
 TEST_F(Listener, SignInFailureFailsTheStart) {

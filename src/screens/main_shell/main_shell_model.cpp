@@ -7,6 +7,7 @@
 #include "screens/services/event_bus/ui_events.h"
 #include "screens/services/fire_store/fire_store_manager.h"
 #include "screens/services/logging/app_logger.h"
+#include "screens/services/worker/sync_timezone_isolate.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ void MainShellModel::start() {
     }
     m_started = true;
     startListener();
+    SyncTimezoneIsolate::syncTimezone(this);
     m_appCubit.getAppVersion();
     m_appCubit.onChangeNav(AppBottomBarEnum::calendar);
 }
