@@ -154,3 +154,10 @@ QList<LocalRequest> Uikit3Fixture::requestsTo(const QByteArray& method,
     }
     return found;
 }
+
+void Uikit3Fixture::typeText(const QString& text) {
+    for (const QChar key : text) {
+        QTest::keyClick(m_window, key.toLatin1());
+    }
+    QCoreApplication::processEvents();
+}

@@ -44,6 +44,8 @@ protected:
     bool click(const QString& objectName);
     void clickAt(const QPointF& scenePoint);
     void clickItem(QQuickItem* target);
+    // Types into the focused item, key by key.
+    void typeText(const QString& text);
     int openDialogs() const;
     bool hasLog(const QString& message) const;
     // The requests the stand-in saw with this method whose path starts with the prefix.

@@ -83,6 +83,7 @@ Item {
                     y: 16
                     width: parent.width - 32
                     hintText: "Search"
+                    hintColor: "#9E9E9E"
                     maximumLines: 1
                     onTextChanged: selection.getSuggestions(text)
                     suffix: Component {
