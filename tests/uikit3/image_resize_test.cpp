@@ -6,6 +6,7 @@
 
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/dio/dio_client.h"
+#include "screens/services/local_storage/preference_keys.h"
 #include "screens/settings/services/upload_image_repo.h"
 #include "support/coro_wait.h"
 #include "uikit3/picture_files.h"
@@ -73,6 +74,7 @@ protected:
     void SetUp() override {
         Uikit3Fixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
+        prefs()->setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));
         m_repo = std::make_unique<UploadImageRepo>(
             std::make_unique<ReviewApiClient>(DioClient::setup(), m_server->baseUrl()));
         m_notifier = std::make_unique<UploadImageNotifier>(nullptr, m_repo.get());
