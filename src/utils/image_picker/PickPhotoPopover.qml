@@ -10,6 +10,14 @@ Rectangle {
     property var request: null
     property bool showDelete: false
 
+    // The request, also when the popover's frame hands it over only after loading this.
+    function choose(choice) {
+        const frame = root.parent ? root.parent.parent : null
+        const request = root.request ? root.request : (frame ? frame.request : null)
+        if (request)
+            request.close(choice)
+    }
+
     color: "white"
     radius: 10
     clip: true
@@ -38,7 +46,7 @@ Rectangle {
             imageHeight: 20
             tint: "#000000"
         }
-        TapHandler { onTapped: if (root.request) root.request.close(row.choice) }
+        TapHandler { onTapped: root.choose(row.choice) }
     }
 
     component Divider: Rectangle { width: root.width; height: 1; color: "#DDDDDD" }

@@ -20,8 +20,10 @@ Item {
     width: 90
     height: 90
 
+    // Reads the notifier itself: the bindings above may not have caught up yet.
     function report() {
-        root.changed(root.hasImage ? root.avatar : undefined)
+        const first = notifier.firstPhoto
+        root.changed(first !== "" ? first : undefined)
     }
 
     UploadImageNotifier {
@@ -84,6 +86,6 @@ Item {
             imageHeight: pencil.iconSize
             tint: "#A4ACBA"
         }
-        TapHandler { onTapped: picker.openGuarded(pencil, !root.hasImage) }
+        TapHandler { onTapped: picker.openGuarded(pencil, notifier.firstPhoto.length === 0) }
     }
 }
