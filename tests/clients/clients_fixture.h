@@ -7,18 +7,14 @@
 #include <memory>
 
 #include "local_server.h"
-#include "screens/services/logging/report_sink.h"
-#include "support/prefs_fixture.h"
+#include "support/backend_fixture.h"
 
 class DioClient;
 
 // The stand-in back end with every service role and the payment provider on its address,
 // the shared HTTP client and a memory report sink.
-class ClientsFixture : public PrefsFixture {
+class ClientsFixture : public BackendFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     DioClient& dio() const;
     // A client of the service on the stand-in, made as the service locator makes it.
     template <typename Client>
@@ -28,15 +24,6 @@ protected:
 
     // Signs in through the stand-in and stores the session as the sign-in screen does.
     void signIn(const QString& username, const QString& password);
-
-    const LocalRequest& lastRequest() const { return m_server->requests().last(); }
-    // The query text as it reached the server.
-    static QString rawQuery(const LocalRequest& r);
-    static QJsonValue bodyJson(const LocalRequest& r);
-    int logCount(const QString& message) const;
-
-    std::unique_ptr<LocalServer> m_server;
-    MemoryReportSink* m_sink = nullptr;
 };
 
 // One row of a wire-form table: an operation and the request it must send.

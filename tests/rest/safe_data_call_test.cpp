@@ -126,7 +126,7 @@ struct Failure {
 
 class SafeDataCallFailure : public SafeDataCall, public ::testing::WithParamInterface<Failure> {};
 
-TEST_P(SafeDataCallFailure, ReachesTheUserAsThePartSays) {
+TEST_P(SafeDataCallFailure, ReachesTheUserWithItsText) {
     const Failure& f = GetParam();
     reply(QStringLiteral("f"), f.reply);
     const Seen seen = run(QStringLiteral("f"), f.silent);
