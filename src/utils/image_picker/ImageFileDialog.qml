@@ -12,6 +12,7 @@ Item {
 
     FileDialog {
         id: dialog
+        objectName: "imageFileDialogPicker"
         title: root.multiple ? "Choose pictures" : "Choose a picture"
         fileMode: root.multiple ? FileDialog.OpenFiles : FileDialog.OpenFile
         nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic)"]
