@@ -154,6 +154,18 @@ TEST_F(CustomerSearchTest, AnAnswerSupersededByANewerSearchIsDropped) {
     EXPECT_FALSE(m_model.searching());
 }
 
+TEST_F(CustomerSearchTest, ClearingEmptiesTheListUntilTheNextSearch) {
+    m_model.getSuggestions(QStringLiteral("Sophia"));
+    ASSERT_TRUE(waitUntil([&] { return searches().size() == 1 && !m_model.searching(); }));
+    m_model.clear();
+    // The field reports its emptied text too; that starts no search.
+    m_model.getSuggestions(QString());
+    spinFor(700);
+    EXPECT_TRUE(m_model.rows().isEmpty());
+    EXPECT_EQ(searches().size(), 1);
+    EXPECT_TRUE(m_model.addText().isEmpty());
+}
+
 TEST_F(CustomerSearchTest, AFailedSearchKeepsTheListAndIsLogged) {
     FailureRule broken;
     broken.method = "GET";

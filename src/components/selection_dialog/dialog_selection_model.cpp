@@ -148,13 +148,12 @@ void DialogSelectionModel::setSearching(bool searching) {
 }
 
 void DialogSelectionModel::getSuggestions(const QString& text) {
-    if (m_disposed) {
+    // The clear button has already reset everything for the empty text.
+    if (m_disposed || m_searchText == text) {
         return;
     }
-    if (m_searchText != text) {
-        m_searchText = text;
-        Q_EMIT searchTextChanged();
-    }
+    m_searchText = text;
+    Q_EMIT searchTextChanged();
     if (m_view.isCustomer) {
         QPointer<DialogSelectionModel> self(this);
         m_debounce->run([self, text] {
