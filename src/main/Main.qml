@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Plumeo
 
 // The root window: the navigator's pages on a stack; above them the dialogs and the
 // toasts; above everything the loading overlay.
-ApplicationWindow {
+Window {
     id: window
     objectName: "rootWindow"
     title: MyApp.title
@@ -17,7 +16,7 @@ ApplicationWindow {
         id: content
         anchors.fill: parent
 
-        StackView {
+        PageStack {
             id: stack
             objectName: "rootStack"
             anchors.fill: parent
@@ -41,11 +40,11 @@ ApplicationWindow {
 
     Connections {
         target: MyApp.navigator
-        function onPushed(page) { stack.push(page.pageUrl, { route: page }) }
-        function onReplaced(page) { stack.replace(page.pageUrl, { route: page }) }
+        function onPushed(page) { stack.push(page.pageUrl, page) }
+        function onReplaced(page) { stack.replace(page.pageUrl, page) }
         function onResetTo(page) {
-            stack.clear(StackView.Immediate)
-            stack.push(page.pageUrl, { route: page }, StackView.Immediate)
+            stack.clear()
+            stack.push(page.pageUrl, page)
         }
         function onPopped() { stack.pop() }
     }

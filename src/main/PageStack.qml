@@ -1,0 +1,52 @@
+import QtQuick
+
+// The navigator's pages, one on top of another; only the top one shows. Each page is
+// made from its route's component with the route as its "route" property.
+Item {
+    id: stack
+
+    property var pages: []
+    readonly property int depth: pages.length
+
+    function make(url, route) {
+        const component = Qt.createComponent(url)
+        if (component.status !== Component.Ready) {
+            console.warn("page could not be made:", url, component.errorString())
+            return null
+        }
+        return component.createObject(stack, { route: route, width: stack.width, height: stack.height })
+    }
+
+    function show() {
+        for (let i = 0; i < pages.length; ++i)
+            pages[i].visible = i === pages.length - 1
+    }
+
+    function push(url, route) {
+        const page = make(url, route)
+        if (page) {
+            page.anchors.fill = stack
+            pages = pages.concat([page])
+            show()
+        }
+    }
+
+    function pop() {
+        if (pages.length === 0)
+            return
+        const top = pages[pages.length - 1]
+        pages = pages.slice(0, pages.length - 1)
+        top.destroy()
+        show()
+    }
+
+    function replace(url, route) {
+        pop()
+        push(url, route)
+    }
+
+    function clear() {
+        while (pages.length > 0)
+            pop()
+    }
+}
