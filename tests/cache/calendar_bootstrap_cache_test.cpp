@@ -5,7 +5,7 @@
 #include "models/shop/shop_model.h"
 #include "models/staff/staff_model.h"
 #include "screens/services/cache/calendar_bootstrap_cache.h"
-#include "screens/services/logging/crash_reporting.h"
+#include "support/captured_reports.h"
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"
 
@@ -13,16 +13,6 @@ namespace {
 
 class CalendarCache : public PrefsFixture {
 protected:
-    void SetUp() override {
-        PrefsFixture::SetUp();
-        auto sink = std::make_unique<MemoryReportSink>();
-        m_reports = sink.get();
-        CrashReporting::start({}, std::move(sink));
-    }
-    void TearDown() override {
-        CrashReporting::stop();
-        PrefsFixture::TearDown();
-    }
     void stampStaff(const QString& shop, qint64 ageMs) {
         prefs()->setString(CalendarBootstrapCache::staffTimeKey(shop),
                            QString::number(QDateTime::currentMSecsSinceEpoch() - ageMs));
@@ -32,7 +22,8 @@ protected:
                                      {QStringLiteral("firstName"), QStringLiteral("Mia")}});
     }
 
-    MemoryReportSink* m_reports = nullptr;
+    CapturedReports m_captured;
+    MemoryReportSink* m_reports = &m_captured.sink();
 };
 
 TEST_F(CalendarCache, StaffRoundTripPerShopWithinTheHour) {

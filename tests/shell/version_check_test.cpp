@@ -4,7 +4,7 @@
 
 #include "screens/00_common/app_cubit.h"
 #include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/logging/crash_reporting.h"
+#include "support/captured_reports.h"
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"
 
@@ -12,16 +12,6 @@ namespace {
 
 class VersionCheck : public PrefsFixture {
 protected:
-    void SetUp() override {
-        PrefsFixture::SetUp();
-        auto sink = std::make_unique<MemoryReportSink>();
-        m_reports = sink.get();
-        CrashReporting::start({}, std::move(sink));
-    }
-    void TearDown() override {
-        CrashReporting::stop();
-        PrefsFixture::TearDown();
-    }
     void publish(std::optional<QString> version, bool fail = false) {
         m_cubit.setLatestVersionSource([version, fail]() -> QCoro::Task<std::optional<AppVersion>> {
             if (fail) {
@@ -37,13 +27,11 @@ protected:
         return prefs()->getString(PrefKeys::updateAlertAtTime);
     }
     bool logged(const char* message) const {
-        return std::any_of(
-            m_reports->logs.cbegin(), m_reports->logs.cend(),
-            [&](const LogEntry& e) { return e.message == QString::fromLatin1(message); });
+        return m_reports.logged(QString::fromLatin1(message));
     }
 
+    CapturedReports m_reports;
     AppCubit m_cubit;
-    MemoryReportSink* m_reports = nullptr;
 };
 
 TEST_F(VersionCheck, NewerVersionPromptsOncePerCalendarDay) {
