@@ -34,8 +34,16 @@ Item {
     }
 
     Loader {
+        id: bodyLoader
         anchors.fill: parent
         Component.onCompleted: setSource(root.body, root.bodyProperties)
-        onLoaded: if (item.hasOwnProperty("request")) item.request = root.request
+    }
+
+    // The body follows the request also when the frame receives it after the body loaded.
+    Binding {
+        target: bodyLoader.item
+        property: "request"
+        value: root.request
+        when: bodyLoader.item !== null && bodyLoader.item.hasOwnProperty("request")
     }
 }
