@@ -22,6 +22,11 @@ Window {
             anchors.fill: parent
         }
 
+        SheetLayer {
+            anchors.fill: parent
+            navigator: MyApp.navigator
+        }
+
         DialogLayer {
             anchors.fill: parent
             host: MyApp.dialogHost

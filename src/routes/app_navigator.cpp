@@ -80,6 +80,24 @@ bool AppNavigator::pop() {
     return true;
 }
 
+void AppNavigator::openSheet(std::unique_ptr<RoutePage> page, double heightFraction) {
+    if (m_sheet) {
+        closeSheet();
+    }
+    m_sheet = std::unique_ptr<RoutePage, void (*)(RoutePage*)>(page.release(), &deletePageLater);
+    m_sheetFraction = heightFraction;
+    Q_EMIT sheetChanged();
+}
+
+void AppNavigator::closeSheet(const QVariant& result) {
+    if (!m_sheet) {
+        return;
+    }
+    m_sheet.reset();
+    Q_EMIT sheetChanged();
+    Q_EMIT sheetClosed(result);
+}
+
 QString AppNavigator::currentRouteName() const {
     return m_stack.empty() ? QString() : m_stack.back()->name();
 }

@@ -17,6 +17,8 @@ class AppNavigator : public QObject {
     QML_UNCREATABLE("Provided by the application")
     Q_PROPERTY(QString currentRouteName READ currentRouteName NOTIFY currentChanged)
     Q_PROPERTY(int depth READ depth NOTIFY currentChanged)
+    Q_PROPERTY(RoutePage* sheet READ sheet NOTIFY sheetChanged)
+    Q_PROPERTY(double sheetHeightFraction READ sheetHeightFraction NOTIFY sheetChanged)
 public:
     explicit AppNavigator(QObject* parent = nullptr);
     ~AppNavigator() override;
@@ -33,6 +35,15 @@ public:
     int depth() const { return static_cast<int>(m_stack.size()); }
     RoutePage* currentPage() const;
 
+    // The page shown as a bottom sheet over the stack (one at a time), or nullptr.
+    RoutePage* sheet() const { return m_sheet.get(); }
+    double sheetHeightFraction() const { return m_sheetFraction; }
+    // Shows the page as a sheet starting at the given fraction of the window's height;
+    // a sheet still open closes first, with no value.
+    void openSheet(std::unique_ptr<RoutePage> page, double heightFraction);
+    // Closes the sheet with the value its opener receives.
+    Q_INVOKABLE void closeSheet(const QVariant& result = {});
+
     // The root state holders around this navigator (set by the root view).
     RootScope* rootScope() const { return m_rootScope; }
     void setRootScope(RootScope* scope) { m_rootScope = scope; }
@@ -43,10 +54,14 @@ Q_SIGNALS:
     void resetTo(RoutePage* page);
     void popped();
     void currentChanged();
+    void sheetChanged();
+    void sheetClosed(const QVariant& result);
 
 private:
     std::vector<std::unique_ptr<RoutePage, void (*)(RoutePage*)>> m_stack;
     RootScope* m_rootScope = nullptr;
+    std::unique_ptr<RoutePage, void (*)(RoutePage*)> m_sheet{nullptr, nullptr};
+    double m_sheetFraction = 1.0;
 };
 
 // The one navigator of the application (nullptr before the view tree exists).

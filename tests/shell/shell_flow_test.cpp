@@ -164,3 +164,54 @@ TEST(SignOut, WithoutANavigatorNothingIsCleared) {
 }
 
 }  // namespace
+
+#include "models/appointment/appointment_model.h"
+#include "routes/navigation_state_ext.h"
+
+namespace {
+
+TEST(BottomSheet, StartingHeights) {
+    EXPECT_DOUBLE_EQ(NavigationStateExt::heightFraction(QStringLiteral("/checkoutPage"), true),
+                     0.9);
+    EXPECT_DOUBLE_EQ(NavigationStateExt::heightFraction(QStringLiteral("/checkoutPage"), false),
+                     0.9);
+    EXPECT_DOUBLE_EQ(
+        NavigationStateExt::heightFraction(QStringLiteral("/create_appointment"), true), 0.7);
+    EXPECT_DOUBLE_EQ(
+        NavigationStateExt::heightFraction(QStringLiteral("/create_appointment"), false), 1.0);
+}
+
+TEST_F(RunningApp, SheetOpensOverThePageAndGivesItsValueBack) {
+    start([](SharedPrefManager&) {});
+    auto opened = NavigationStateExt::showCupertinoModalNamed(
+        navigator(), QStringLiteral("/detail_appointment"),
+        QVariantMap{{QStringLiteral("apt"), QVariant::fromValue(AppointmentModel{})}});
+    ASSERT_NE(navigator().sheet(), nullptr);
+    EXPECT_EQ(navigator().sheet()->name(), QStringLiteral("/detail_appointment"));
+    QQuickItem* panel = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        panel = findItem(&window(), QStringLiteral("sheetPanel"));
+        return panel && panel->isVisible() && findItem(panel, QStringLiteral("emptyPage"));
+    }));
+    navigator().closeSheet(42);
+    EXPECT_EQ(runTask(std::move(opened)).toInt(), 42);
+    EXPECT_EQ(navigator().sheet(), nullptr);
+    EXPECT_EQ(navigator().depth(), 1);  // the page under it stays
+
+    // A tap outside the sheet closes it with no value.
+    auto dismissed = NavigationStateExt::showCupertinoModalNamed(
+        navigator(), QStringLiteral("/appointmentHistory"), QStringLiteral("cust-1"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return findItem(&window(), QStringLiteral("sheetBarrier"))->isVisible(); }));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(runTask(std::move(dismissed)).isValid());
+
+    // A detail sheet without its appointment is refused at once.
+    EXPECT_FALSE(runTask(NavigationStateExt::showCupertinoModalNamed(
+                             navigator(), QStringLiteral("/detail_appointment"), QVariantMap{}))
+                     .isValid());
+    EXPECT_EQ(navigator().sheet(), nullptr);
+    EXPECT_TRUE(hasLog(QStringLiteral("route argument refused")));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+import QtQuick
+import Plumeo
+
+// The navigator's bottom sheet: a transparent layer whose tap hides the keyboard and
+// closes the sheet, and above it the page on a sheet with rounded top corners that can
+// be dragged between half and the full height.
+Item {
+    id: layer
+    objectName: "sheetLayer"
+
+    property AppNavigator navigator
+    readonly property var sheet: navigator ? navigator.sheet : null
+    visible: sheet !== null
+
+    MouseArea {
+        objectName: "sheetBarrier"
+        anchors.fill: parent
+        onClicked: {
+            // Taking the focus hides the keyboard of a field on the sheet.
+            layer.forceActiveFocus()
+            layer.navigator.closeSheet()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "sheetPanel"
+        width: parent.width
+        radius: 12
+        color: "white"
+        clip: true
+        // The starting height; a drag moves the top edge within half and full height.
+        property real fraction: layer.navigator ? layer.navigator.sheetHeightFraction : 1
+        height: parent.height * fraction + radius
+        y: parent.height - parent.height * fraction
+
+        DragHandler {
+            target: null
+            yAxis.enabled: true
+            xAxis.enabled: false
+            property real startFraction: 1
+            onActiveChanged: if (active) startFraction = panel.fraction
+            onTranslationChanged: panel.fraction = Math.max(0.5, Math.min(1, startFraction - translation.y / layer.height))
+        }
+
+        Loader {
+            objectName: "sheetPage"
+            anchors.fill: parent
+            anchors.bottomMargin: panel.radius
+            active: layer.sheet !== null
+            source: layer.sheet ? layer.sheet.pageUrl : ""
+            onLoaded: item.route = layer.sheet
+        }
+    }
+
+    Connections {
+        target: layer.navigator
+        function onSheetChanged() {
+            panel.fraction = layer.navigator.sheetHeightFraction
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "routes/navigation_state_ext.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QVariantMap>
+
+#include "models/appointment/appointment_model.h"
+#include "routes/app_navigator.h"
+#include "routes/route_arguments.h"
+#include "routes/route_page.h"
+#include "routes/routes_manager.h"
+#include "screens/services/logging/app_logger.h"
+#include "utils/app_utils.h"
+
+namespace {
+
+namespace args = route_arguments;
+
+// The detail sheet's map needs its appointment.
+QString detailArgument(const QVariant& a) {
+    if (!args::requiredMap()(a).isEmpty()) {
+        return QStringLiteral("a map required");
+    }
+    return a.toMap().value(QStringLiteral("apt")).metaType() ==
+                   QMetaType::fromType<AppointmentModel>()
+               ? QString()
+               : QStringLiteral("\"apt\" required");
+}
+
+QString checkSheetArgument(const QString& name, const QVariant& argument) {
+    if (name == QStringLiteral("/create_appointment") || name == QStringLiteral("/create_block")) {
+        return args::requiredMap()(argument);
+    }
+    if (name == QStringLiteral("/detail_appointment")) {
+        return detailArgument(argument);
+    }
+    if (name == QStringLiteral("/appointmentHistory")) {
+        return args::required<QString>("a customer id")(argument);
+    }
+    // "/checkoutPage" takes its screen's argument class; unknown names show an empty sheet.
+    return {};
+}
+
+}  // namespace
+
+double NavigationStateExt::heightFraction(const QString& name, bool isTablet) {
+    if (name == QStringLiteral("/checkoutPage")) {
+        return 0.9;
+    }
+    return isTablet ? 0.7 : 1.0;
+}
+
+QCoro::Task<QVariant> NavigationStateExt::showCupertinoModalNamed(AppNavigator& navigator,
+                                                                  QString name, QVariant argument) {
+    const QString problem = checkSheetArgument(name, argument);
+    if (!problem.isEmpty()) {
+        logError(QStringLiteral("route argument refused"),
+                 {.attrs = {{QStringLiteral("route.name"), name},
+                            {QStringLiteral("route.problem"), problem}}});
+        co_return QVariant();
+    }
+    // The sheet pages join as their screens are built; until then the sheet is empty.
+    auto page = std::make_unique<RoutePage>(
+        name, argument, RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
+    QPointer<AppNavigator> guard(&navigator);
+    navigator.openSheet(std::move(page), heightFraction(name, AppUtils::isTablet()));
+    const QVariant result = co_await qCoro(guard.data(), &AppNavigator::sheetClosed);
+    co_return result;
+}
