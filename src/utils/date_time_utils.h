@@ -62,6 +62,11 @@ public:
     // strToDateWithTz(text) as "MMMM dd, hh:mm a".
     static QString strDateToStr(const QString& text);
 
+    // The shop's zone for this session (see _shopTZLocation).
+    static QTimeZone shopZone() { return _shopTZLocation(); }
+    // An offset as sign, two-digit hours, ":", two-digit minutes ("+05:45").
+    static QString offsetText(int offsetSeconds) { return _getTimezoneText(offsetSeconds, {}); }
+
 private:
     friend class TZDatetimeEx;
 

@@ -1,19 +1,12 @@
 #include "models/base/record_shop_time.h"
 
-#include <cstdlib>
-
-#include "constants/data_constants.h"
 #include "utils/date_time_utils.h"
 #include "utils/iso_date_parser.h"
 
 namespace record_time {
 
 QTimeZone shopZone() {
-    if (shopTimezoneName.isEmpty()) {
-        return QTimeZone::utc();
-    }
-    QTimeZone zone(shopTimezoneName.toUtf8());
-    return zone.isValid() ? zone : QTimeZone::utc();
+    return DateTimeUtils::shopZone();
 }
 
 std::optional<QDateTime> parseIso(const QString& text) {
@@ -43,12 +36,7 @@ QDateTime wallClockInShopZone(const QDateTime& value) {
 }
 
 QString offsetText(int offsetSeconds) {
-    const QChar sign = offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    const int magnitude = std::abs(offsetSeconds) / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(sign)
-        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
-        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+    return DateTimeUtils::offsetText(offsetSeconds);
 }
 
 QString zonedText(const QDateTime& value) {

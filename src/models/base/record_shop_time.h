@@ -10,7 +10,7 @@
 // never-failing readings the calendar asks for on every layout, and the wire texts.
 namespace record_time {
 
-// The zone named by `shopTimezoneName`, or UTC.
+// The shop's zone (DateTimeUtils::shopZone: an empty, unsafe or unknown name is UTC).
 QTimeZone shopZone();
 
 // ISO-8601 date or date-time: extended or basic date, optional time after "T" or a
