@@ -10,6 +10,7 @@
 #include "models/staff/staff_model.h"
 #include "routes/app_navigator.h"
 #include "routes/route_arguments.h"
+#include "routes/route_groups.h"
 #include "routes/route_page.h"
 #include "screens/main_shell/main_shell_model.h"
 #include "screens/services/logging/app_logger.h"
@@ -41,6 +42,24 @@ std::unique_ptr<RoutePage> mainShell(const RouteSettings& s) {
     return std::make_unique<RoutePage>(
         s.name, s.argument,
         RoutesManager::pageUrl(QStringLiteral("screens/main_shell/MainShell.qml")), model);
+}
+
+// The page of a route that one of the screen families builds; an empty page otherwise.
+std::unique_ptr<RoutePage> builtByGroup(const RouteSettings& s) {
+    using Group = std::unique_ptr<RoutePage> (*)(const RouteSettings&);
+    static constexpr Group groups[] = {
+        &route_groups::buildAuthRoute,      &route_groups::buildCalendarRoute,
+        &route_groups::buildBookingRoute,   &route_groups::buildCheckoutRoute,
+        &route_groups::buildStaffRoute,     &route_groups::buildCatalogueRoute,
+        &route_groups::buildCustomerRoute,  &route_groups::buildKioskRoute,
+        &route_groups::buildSettingsRoute,  &route_groups::buildActivityRoute,
+    };
+    for (const Group group : groups) {
+        if (auto page = group(s)) {
+            return page;
+        }
+    }
+    return emptyPage(s);
 }
 
 // The route table, compared in order; the first equal name decides the page.
@@ -146,7 +165,10 @@ std::unique_ptr<RoutePage> RoutesManager::generateRoute(const RouteSettings& set
                                 {QStringLiteral("route.problem"), problem}}});
             return nullptr;
         }
-        return entry.build ? entry.build(settings) : emptyPage(settings);
+        if (entry.build) {
+            return entry.build(settings);
+        }
+        return builtByGroup(settings);
     }
     return emptyPage(settings);
 }

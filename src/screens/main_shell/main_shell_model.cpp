@@ -115,8 +115,19 @@ QString MainShellModel::shopAvatar() const {
     return DataConstants::shopData.avatar.value_or(QString());
 }
 
-QUrl MainShellModel::pageUrl(int) const {
-    // The tabs' pages join as their screens are built.
+QUrl MainShellModel::pageUrl(int tab) const {
+    switch (static_cast<AppBottomBarEnum>(tab)) {
+    case AppBottomBarEnum::calendar:
+        return RoutesManager::pageUrl(QStringLiteral("screens/appointment_list/AppointmentListPage.qml"));
+    case AppBottomBarEnum::customers:
+        return RoutesManager::pageUrl(QStringLiteral("screens/settings/customer/CustomerListScreen.qml"));
+    case AppBottomBarEnum::activity:
+        return RoutesManager::pageUrl(QStringLiteral("screens/notification/ActivityPage.qml"));
+    case AppBottomBarEnum::chat:
+        return RoutesManager::pageUrl(QStringLiteral("screens/chat_ai/Conversations.qml"));
+    case AppBottomBarEnum::settings:
+        return RoutesManager::pageUrl(QStringLiteral("screens/settings/SettingPage.qml"));
+    }
     return RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml"));
 }
 

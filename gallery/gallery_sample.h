@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// One picture of the screen gallery: a route opened with a sample argument in a named
+// state, by the demo owner or the demo staff member.
+struct GallerySample {
+    QString route;                         // the route name to open
+    QString state = QStringLiteral("loaded");  // what the picture shows: empty, loaded, error...
+    std::function<QVariant()> argument;    // the sample argument; none: no argument
+    bool asStaff = false;                  // signed in as the demo staff member
+    bool sheet = false;                    // opened as a bottom sheet
+    std::function<void()> prepare;         // run before the route opens (stand-in switches...)
+};
+
+// Each screen family lists its own samples in gallery/samples/<family>_samples.cpp.
+namespace gallery_samples {
+QList<GallerySample> auth();
+QList<GallerySample> calendar();
+QList<GallerySample> booking();
+QList<GallerySample> checkout();
+QList<GallerySample> staff();
+QList<GallerySample> catalogue();
+QList<GallerySample> customer();
+QList<GallerySample> kiosk();
+QList<GallerySample> settings();
+QList<GallerySample> activity();
+
+// Every family's samples, in the order above.
+inline QList<GallerySample> all() {
+    QList<GallerySample> samples;
+    for (const auto& family : {auth, calendar, booking, checkout, staff, catalogue, customer, kiosk,
+                               settings, activity}) {
+        samples += family();
+    }
+    return samples;
+}
+}  // namespace gallery_samples

@@ -1,0 +1,5 @@
+#include "gallery_sample.h"
+
+QList<GallerySample> gallery_samples::staff() {
+    return {};
+}

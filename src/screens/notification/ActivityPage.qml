@@ -1,0 +1,6 @@
+import QtQuick
+
+// The tab page of the main shell; its screen fills it in.
+Item {
+    objectName: "ActivityPage"
+}
