@@ -8,6 +8,7 @@
 #include "routes/auth_routes.h"
 #include "routes/auth_customer_routes.h"
 #include "routes/auth_settings_routes.h"
+#include "routes/checkout_routes.h"
 #include "routes/credit_routes.h"
 #include "routes/identity_routes.h"
 #include "routes/notification_routes.h"
@@ -41,6 +42,7 @@ void registerRoutes(LocalRouter& router, LocalStore& store) {
     registerAuthRoutes(router, store);
     registerAuthCustomerRoutes(router, store);
     registerAuthSettingsRoutes(router, store);
+    registerCheckoutRoutes(router, store);
     registerCreditRoutes(router, store);
     registerIdentityRoutes(router, store);
     registerNotificationRoutes(router, store);

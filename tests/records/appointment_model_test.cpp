@@ -13,8 +13,9 @@
 namespace {
 
 QJsonObject fixture(const QString& name) {
-    QFile file(
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/") + name));
+    // From the source tree, wherever the build tree is (a compile cache may hand the
+    // compiler relative file names).
+    QFile file(QStringLiteral(PLUMEO_SOURCE_DIR "/tests/records/fixtures/") + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return QJsonDocument::fromJson(file.readAll()).object();
 }

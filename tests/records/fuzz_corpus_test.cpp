@@ -11,9 +11,7 @@
 // read or rejected with JsonTypeError, never anything worse.
 TEST(FuzzCorpus, EveryStoredInputIsReadOrRejected) {
     const ShopZoneScope restore(shopTimezoneName);
-    const QDir corpus(QFileInfo(QStringLiteral(__FILE__))
-                          .dir()
-                          .filePath(QStringLiteral("../../fuzz/corpus/records")));
+    const QDir corpus(QStringLiteral(PLUMEO_SOURCE_DIR "/fuzz/corpus/records"));
     const QStringList files = corpus.entryList(QDir::Files);
     ASSERT_FALSE(files.isEmpty()) << corpus.path().toStdString();
     for (const QString& name : files) {

@@ -2,7 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoro/QCoroTask>
+#include <QList>
+
 #include "base/cubit_mixin.h"
+#include "models/service/service_model.h"
 
 struct CheckinState {
     Q_GADGET
@@ -25,4 +29,12 @@ public:
 
     // Empties the list of service groups (sign-out, shop switch).
     Q_INVOKABLE void clearServiceOfOldSession();
+
+    // The shop's services as last loaded (the flat list that checkout offers).
+    const QList<ServiceModel>& services() const { return m_services; }
+    // Loads the shop's services; a failure is logged and leaves the list as it was.
+    QCoro::Task<> getServices();
+
+private:
+    QList<ServiceModel> m_services;
 };
