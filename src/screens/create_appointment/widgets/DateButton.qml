@@ -1,0 +1,76 @@
+import QtQuick
+import Plumeo
+
+// A field showing a date; a tap opens the month calendar below it. The tapped day
+// arrives as changed(date); the host passes it back in `date`.
+Item {
+    id: root
+    objectName: "dateButton"
+
+    signal changed(date date)
+
+    property var date: undefined
+    // Replaces the default look when given (drawn behind the text at all times).
+    property Component decoration: null
+    property real padding: 10
+    property real leftPadding: padding
+    property real rightPadding: padding
+    property real topPadding: padding
+    property real bottomPadding: padding
+    // First selectable day; absent: today.
+    property var firstDay: undefined
+    // A function from the date to the text shown; absent: "MMM, dd yyyy".
+    property var formatter: null
+    property real fontSize: 16
+    property int alignment: Text.AlignHCenter
+    readonly property bool open: popover.open
+    readonly property bool hasDate: root.date !== undefined && root.date !== null
+
+    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    implicitHeight: label.implicitHeight + topPadding + bottomPadding
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+
+    PickerPopover {
+        id: popover
+        onDatePicked: (picked) => root.changed(picked)
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.decoration ? root.decoration : defaultLook
+    }
+
+    Component {
+        id: defaultLook
+        Rectangle {
+            color: "white"
+            border.width: root.open ? 1 : 0
+            border.color: "#433B54"
+            Rectangle { visible: !root.open; width: parent.width; height: 1; color: "#DDDDDD" }
+            Rectangle { visible: !root.open; width: parent.width; height: 1; color: "#DDDDDD"; anchors.bottom: parent.bottom }
+            Rectangle { visible: !root.open; width: 1; height: parent.height; color: "#DDDDDD"; anchors.right: parent.right }
+        }
+    }
+
+    Text {
+        id: label
+        objectName: "dateButtonText"
+        anchors.fill: parent
+        anchors.leftMargin: root.leftPadding
+        anchors.rightMargin: root.rightPadding
+        anchors.topMargin: root.topPadding
+        anchors.bottomMargin: root.bottomPadding
+        text: root.hasDate && root.formatter ? root.formatter(root.date) : PickerRules.dateButtonText(root.date)
+        color: root.hasDate ? "black" : "#7A7A7A"
+        font: AppTextStyles.poppinsW400(root.fontSize)
+        horizontalAlignment: root.alignment
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    TapHandler {
+        onTapped: popover.openCalendar(root, root.date, root.firstDay)
+    }
+}

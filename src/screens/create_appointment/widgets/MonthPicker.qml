@@ -1,0 +1,56 @@
+import QtQuick
+import Plumeo
+
+// The twelve months in three columns; a tap on an enabled month reports `date` moved to
+// it as changed(date). Months before the first one the rule allows are grey.
+Item {
+    id: root
+    objectName: "monthPicker"
+
+    signal changed(date date)
+
+    property color selectedColor: "#1DA1F2"
+    property var date: new Date()
+    readonly property var cells: PickerRules.monthCells(root.date)
+
+    implicitWidth: 300
+    implicitHeight: 4 * 52 + 2
+
+    Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+    Grid {
+        y: 1
+        width: parent.width
+        columns: 3
+        columnSpacing: 8
+        Repeater {
+            model: root.cells
+            Item {
+                id: cell
+                required property var modelData
+                objectName: "month" + modelData.month
+                width: (root.width - 16) / 3
+                height: 52
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.name
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.topMargin: 6
+                    anchors.bottomMargin: 6
+                    radius: height / 2
+                    color: cell.modelData.selected ? root.selectedColor : "transparent"
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: cell.modelData.name
+                    font: cell.modelData.selected ? AppTextStyles.poppinsW700(15) : AppTextStyles.poppinsW500(15)
+                    color: cell.modelData.selected ? "white" : !cell.modelData.enabled ? "#BDBDBD" : "#474747"
+                }
+                TapHandler {
+                    enabled: cell.modelData.enabled
+                    onTapped: root.changed(PickerRules.moveToMonth(root.date, cell.modelData.month))
+                }
+            }
+        }
+    }
+    Rectangle { y: 4 * 52 + 1; width: parent.width; height: 1; color: "#DDDDDD" }
+}
