@@ -6,7 +6,7 @@
 #include <vector>
 
 // Switches that make the next matching requests fail, for tests: a status of their
-// own, a delay before the answer, or a body that is not JSON.
+// own, a delay before the answer, a body that is not JSON, or a redirect elsewhere.
 struct FailureRule {
     QByteArray method;   // empty: any verb
     QString pathPrefix;  // empty: any path
@@ -15,6 +15,9 @@ struct FailureRule {
     int delayMs = 0;     // wait this long before answering
     bool malformedBody = false;
     QByteArray body;  // when set, replaces the route's body
+    // When set, the answer is a redirect there (status 302 unless `status` says
+    // otherwise) and the route does not run.
+    QString redirectTo;
 };
 
 class FailureSwitches {

@@ -8,6 +8,7 @@ struct LocalReply {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    QByteArray location;  // sent as the "Location" header when set (redirects)
 
     static LocalReply json(const QJsonValue& value, int status = 200);
     static LocalReply text(const QByteArray& text, int status = 200,

@@ -9,8 +9,15 @@
 namespace {
 
 void respond(QHttpServerResponder& responder, const LocalReply& reply) {
-    responder.write(reply.body, reply.contentType,
-                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
+    if (!reply.location.isEmpty()) {
+        responder.write(reply.body,
+                        {{QByteArrayLiteral("Content-Type"), reply.contentType},
+                         {QByteArrayLiteral("Location"), reply.location}},
+                        status);
+        return;
+    }
+    responder.write(reply.body, reply.contentType, status);
 }
 
 QByteArray methodName(QHttpServerRequest::Method method) {
@@ -66,6 +73,12 @@ void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder
     m_requests.append(req);
 
     const std::optional<FailureRule> rule = m_failures.take(req.method, req.path);
+    if (rule && !rule->redirectTo.isEmpty()) {
+        LocalReply redirect = LocalReply::text("", rule->status != 0 ? rule->status : 302);
+        redirect.location = rule->redirectTo.toUtf8();
+        respond(responder, redirect);
+        return;
+    }
     // Only the scheduling routes change appointments.
     const bool mutation = req.method != "GET" && req.method != "HEAD" &&
                           req.path.startsWith(QStringLiteral("/scheduling/"));

@@ -23,9 +23,14 @@ QCoro::Task<> AppUtils::logout() {
         throw std::logic_error("sign-out needs the application's navigator");
     }
     auto prefs = getIt().get<SharedPrefManager>();
-    logInfo(QStringLiteral("logout"),
-            {{QStringLiteral("role"), prefs->getString(PrefKeys::role).value_or(QString())},
-             {QStringLiteral("mode"), prefs->getString(PrefKeys::mode).value_or(QString())}});
+    // An absent preference is an absent attribute, not an empty text.
+    LogAttrs attrs;
+    for (const QString& key : {PrefKeys::role, PrefKeys::mode}) {
+        if (const auto value = prefs->getString(key)) {
+            attrs.append({key, *value});
+        }
+    }
+    logInfo(QStringLiteral("logout"), attrs);
 
     FireStoreManager::cancelListening();
     // Requests still in flight belong to the ended session.

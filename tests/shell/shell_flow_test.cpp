@@ -152,10 +152,11 @@ TEST_F(RunningApp, SignOutClearsTheSessionAndOpensLogin) {
     };
     ASSERT_EQ(logouts().size(), 1);
     EXPECT_EQ(logouts()[0].attribute(QStringLiteral("role")), QStringLiteral("Staff"));
-    // A second sign-out leaves the same state and logs empty role and mode.
+    // A second sign-out leaves the same state; role and mode are absent, not empty.
     runTask(AppUtils::logout());
     ASSERT_EQ(logouts().size(), 2);
-    EXPECT_EQ(logouts()[1].attribute(QStringLiteral("role")), QString());
+    EXPECT_FALSE(logouts()[1].hasAttribute(QStringLiteral("role")));
+    EXPECT_FALSE(logouts()[1].hasAttribute(QStringLiteral("mode")));
     EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
 }
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "screens/services/logging/log_redactor.h"
@@ -116,11 +117,39 @@ QString prettyJson(const QJsonValue& value) {
     return out;
 }
 
-QString printableText(const QString& text, bool maskData) {
+QString maskRawText(const QString& text) {
+    // A quoted key and its value (a quoted text, possibly cut off, or a bare word), or an
+    // unquoted key=value pair as in a form body or a query.
+    static const QRegularExpression pairs(
+        QStringLiteral(R"re("((?:[^"\\]|\\.)*)"(\s*:\s*)("(?:[^"\\]|\\.)*"?|[^,}\]\s]*)|)re"
+                       R"re(([A-Za-z0-9_.\-]+)(=)([^&\s]*))re"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = pairs.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool quoted = m.capturedStart(1) >= 0;
+        const QString key = quoted ? m.captured(1) : m.captured(4);
+        const int valueGroup = quoted ? 3 : 6;
+        if (!isMaskedKey(key) || m.captured(valueGroup).isEmpty()) {
+            continue;
+        }
+        const bool quotedValue = m.captured(valueGroup).startsWith(QLatin1Char('"'));
+        out += text.mid(from, m.capturedStart(valueGroup) - from);
+        out += quotedValue ? QLatin1Char('"') + kMask + QLatin1Char('"') : kMask;
+        from = m.capturedEnd(valueGroup);
+    }
+    out += text.mid(from);
+    return out;
+}
+
+QString printableText(const QString& text, bool maskData, bool secretBody) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        return text;
+        if (text.isEmpty()) {
+            return text;
+        }
+        return maskData || secretBody ? kMask : maskRawText(text);
     }
     const QJsonValue value = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
     return prettyJson(maskJson(value, maskData));

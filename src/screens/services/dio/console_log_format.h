@@ -28,8 +28,14 @@ QJsonValue maskJson(const QJsonValue& value, bool maskData = false);
 // JSON indented by two spaces.
 QString prettyJson(const QJsonValue& value);
 
-// A body text: JSON text is masked and indented, anything else is printed as it is.
-QString printableText(const QString& text, bool maskData = false);
+// A body text: JSON text is masked and indented. Text that is not JSON keeps its form
+// with the values of masked keys replaced ("key": value and key=value), or is replaced
+// whole for a token operation (secretBody) or when maskData is set.
+QString printableText(const QString& text, bool maskData = false, bool secretBody = false);
+
+// Text that is not JSON with the values of masked keys replaced, also in a JSON text
+// that breaks off in the middle.
+QString maskRawText(const QString& text);
 
 // The address with the values of masked query keys replaced.
 QString maskedUrl(const QUrl& url);

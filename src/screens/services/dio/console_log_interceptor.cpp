@@ -33,10 +33,17 @@ bool isRefresh(const RequestOptions& options) {
     return options.path.contains(QStringLiteral("auth/refresh-token"));
 }
 
+// The sign-in and the refresh answer with tokens: a body of theirs that is not JSON is
+// never printed.
+bool isTokenOperation(const RequestOptions& options) {
+    return isRefresh(options) || options.path.contains(QStringLiteral("auth/signin"));
+}
+
 QString responseBody(const DioResponse& response) {
     const bool maskData = isRefresh(response.requestOptions);
     if (response.isText) {
-        return console_log::printableText(response.data.toString(), maskData);
+        return console_log::printableText(response.data.toString(), maskData,
+                                          isTokenOperation(response.requestOptions));
     }
     return console_log::prettyJson(console_log::maskJson(response.data, maskData));
 }
@@ -85,7 +92,7 @@ QStringList ConsoleLogInterceptor::requestLines(const RequestOptions& options) {
             body = console_log::prettyJson(console_log::maskJson(options.body.json));
             break;
         case RequestBody::Kind::text:
-            body = console_log::printableText(options.body.text);
+            body = console_log::printableText(options.body.text, false, isTokenOperation(options));
             break;
     }
     out << line(QStringLiteral("[Json] Request Body:\n"), body, kYellow);

@@ -81,8 +81,11 @@ HttpCall::HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObje
     for (const auto& h : m_options.headers) {
         request.setRawHeader(h.first, h.second);
     }
+    // A redirect to another origin would carry the session headers (and a 307 the body)
+    // there: only redirects within the same scheme, host and port are followed; another
+    // one ends the call as an answer of its own status.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         m_options.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                         m_options.followRedirects ? QNetworkRequest::SameOriginRedirectPolicy
                                                    : QNetworkRequest::ManualRedirectPolicy);
     if (m_options.method == "GET" && m_options.body.isNone()) {
         m_reply = manager.get(request);
@@ -90,9 +93,14 @@ HttpCall::HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObje
         m_reply = manager.sendCustomRequest(request, m_options.method, bodyBytes(m_options.body));
     }
 
+    // Waiting in the network queue (a few connections per host) is not connecting: the
+    // connect limit starts once the socket starts connecting; a request written to a
+    // reused connection goes straight to the receive limit. A bound on the queued time
+    // keeps a request from waiting for good.
     m_clock.start();
-    m_timer.start(static_cast<int>(m_options.connectTimeout.count()), this);
+    m_timer.start(static_cast<int>(queuedLimitMs()), this);
 
+    connect(m_reply, &QNetworkReply::socketStartedConnecting, this, &HttpCall::onConnecting);
     connect(m_reply, &QNetworkReply::requestSent, this, &HttpCall::onConnected);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
         if (sent > 0) {
@@ -116,6 +124,18 @@ HttpCall::~HttpCall() {
 
 void HttpCall::cancel() {
     abortWith(DioExceptionType::cancel);
+}
+
+qint64 HttpCall::queuedLimitMs() const {
+    return m_options.connectTimeout.count() + m_options.receiveTimeout.count();
+}
+
+void HttpCall::onConnecting() {
+    if (m_connecting || m_connected) {
+        return;
+    }
+    m_connecting = true;
+    m_timer.start(static_cast<int>(m_options.connectTimeout.count()), this);
 }
 
 void HttpCall::onConnected() {

@@ -14,9 +14,9 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// One request on the network: sends it, enforces the connect time-out (until the request
-// is on the wire) and the receive time-out (between two events of the answer), and
-// completes its result with the decoded answer or a DioException. Deletes itself once
+// One request on the network: sends it, enforces the connect time-out (from the start of
+// connecting until the request is on the wire) and the receive time-out (between two events of the
+// answer), and completes its result with the decoded answer or a DioException. Deletes itself once
 // it has finished.
 class HttpCall : public QObject {
     Q_OBJECT
@@ -32,6 +32,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    qint64 queuedLimitMs() const;
+    void onConnecting();
     void onConnected();
     void onActivity();
     void abortWith(DioExceptionType reason);
@@ -41,11 +43,12 @@ private:
 
     RequestOptions m_options;
     QPointer<QNetworkReply> m_reply;
-    // One timer for both time-outs: until the request is on the wire it measures the
+    // One timer for all limits: while queued the bound on waiting, while connecting the
     // connect time-out, then the time since the answer's last event.
     QBasicTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_lastActivityMs = 0;
+    bool m_connecting = false;
     bool m_connected = false;
     bool m_sslFailed = false;
     std::optional<DioExceptionType> m_abortReason;

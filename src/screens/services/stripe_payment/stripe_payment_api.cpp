@@ -47,6 +47,9 @@ QCoro::Task<std::optional<PaymentMethodDTO>> StripePaymentApi::createPaymentMeth
         request.setRawHeader("Authorization",
                              payment_method_reply::basicAuthorization(publicKey()));
         request.setTransferTimeout(kTransferTimeoutMs);
+        // Card data and the key go to the configured address only: no redirect is followed.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
 
         QNetworkAccessManager network;
         std::unique_ptr<QNetworkReply> reply(network.post(request, body));
