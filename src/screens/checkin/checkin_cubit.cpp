@@ -15,7 +15,8 @@ QCoro::Task<> CheckinCubit::getServices() {
     QPointer<CheckinCubit> self(this);
     try {
         const auto client = getIt().get<PlatformPlumeoAIClient>();
-        const auto response = co_await client->getServices();
+        auto call = client->getServices();
+        const auto response = co_await std::move(call);
         if (self) {
             self->m_services = response.data.value_or(QList<ServiceModel>{});
         }

@@ -37,7 +37,8 @@ QCoro::Task<std::optional<VisitCustomerModel>> loadVisit(QString customerId) {
     try {
         const auto client = getIt().get<ReviewApiClient>();
         const QString shopId = storedShopId();
-        auto response = co_await client->getVisitCustomer(shopId, customerId);
+        auto call = client->getVisitCustomer(shopId, customerId);
+        auto response = co_await std::move(call);
         co_return response.data;
     } catch (...) {
         logError(QStringLiteral("checkout getListVisit failed"), {.error = currentLoggedError()});
@@ -48,7 +49,8 @@ QCoro::Task<std::optional<VisitCustomerModel>> loadVisit(QString customerId) {
 QCoro::Task<std::optional<CustomerModel>> loadCustomer(QString customerId) {
     try {
         const auto client = getIt().get<IdentityApiClient>();
-        auto response = co_await client->findCustomerById(customerId);
+        auto call = client->findCustomerById(customerId);
+        auto response = co_await std::move(call);
         co_return response.data;
     } catch (...) {
         logError(QStringLiteral("checkout findCustomerById failed"),
@@ -96,7 +98,8 @@ QCoro::Task<> CheckoutCubit::checkout() {
     try {
         QPointer<CheckinCubit> checkin(rootCheckinCubit());
         const auto auth = getIt().get<AuthApiClient>();
-        const auto response = co_await auth->checkout(appointmentId);
+        auto call = auth->checkout(appointmentId);
+        const auto response = co_await std::move(call);
         if (!self) {
             co_return;
         }
@@ -266,7 +269,8 @@ QCoro::Task<> CheckoutCubit::onAddCustomer(CustomerModel customer) {
             s.checkout->customerId = customerId;
         }
     }));
-    co_await reloadVisit(customerId);
+    auto reload = reloadVisit(customerId);
+    co_await std::move(reload);
 }
 
 void CheckoutCubit::onRemoveCustomer() {
@@ -291,7 +295,8 @@ void CheckoutCubit::updatePoint(int points) {
 
 QCoro::Task<> CheckoutCubit::reloadVisit(QString customerId) {
     QPointer<CheckoutCubit> self(this);
-    auto visit = co_await loadVisit(customerId);
+    auto call = loadVisit(customerId);
+    auto visit = co_await std::move(call);
     if (!self || !visit || !state().checkout ||
         state().checkout->customerId.value_or(QString()) != customerId) {
         co_return;  // gone, nothing read, or the customer changed meanwhile
@@ -311,7 +316,8 @@ QCoro::Task<bool> CheckoutCubit::goToPaymentCompleted() {
     std::function<QCoro::Task<bool>()> write = [this] {
         return sendStatusPayment(*state().checkout);
     };
-    const bool done = co_await m_writes->run<bool>(std::move(write));
+    auto queued = m_writes->run<bool>(std::move(write));
+    const bool done = co_await std::move(queued);
     if (self) {
         m_statusBusy = false;
     }
@@ -329,13 +335,15 @@ QCoro::Task<bool> CheckoutCubit::sendStatusPayment(CheckoutDTO record) {
         bool success = false;
         if (reopened) {
             const QString checkoutId = record.id.value_or(QString());
-            const auto response = co_await auth->updateTheAppointment(checkoutId, record);
+            auto call = auth->updateTheAppointment(checkoutId, record);
+            const auto response = co_await std::move(call);
             success = response.success == true;
             if (success && response.data) {
                 newId = response.data->id;
             }
         } else {
-            const auto response = co_await auth->goTheAppointment(record);
+            auto call = auth->goTheAppointment(record);
+            const auto response = co_await std::move(call);
             success = response.success == true;
             if (success && response.data) {
                 newId = response.data->id;
@@ -392,7 +400,8 @@ QCoro::Task<std::optional<CheckoutDTO>> CheckoutCubit::onUpdatePartPayment(QList
         try {
             const auto auth = getIt().get<AuthApiClient>();
             const QString checkoutId = record.id.value_or(QString());
-            const auto response = co_await auth->updateTheAppointment(checkoutId, record);
+            auto call = auth->updateTheAppointment(checkoutId, record);
+            const auto response = co_await std::move(call);
             if (response.success != true) {
                 DialogUtils::showFailedToast(kPartNotSaved);
             }
@@ -405,7 +414,8 @@ QCoro::Task<std::optional<CheckoutDTO>> CheckoutCubit::onUpdatePartPayment(QList
             co_return std::nullopt;
         }
     };
-    auto sent = co_await m_writes->run<std::optional<CheckoutDTO>>(std::move(write));
+    auto queued = m_writes->run<std::optional<CheckoutDTO>>(std::move(write));
+    auto sent = co_await std::move(queued);
     co_return sent;
 }
 
@@ -432,7 +442,8 @@ QCoro::Task<bool> CheckoutCubit::onPaymentCompleted(QList<PartPayment> parts, Mo
         try {
             const auto auth = getIt().get<AuthApiClient>();
             const QString checkoutId = record.id.value_or(QString());
-            const auto response = co_await auth->updateTheAppointment(checkoutId, record);
+            auto call = auth->updateTheAppointment(checkoutId, record);
+            const auto response = co_await std::move(call);
             if (!self) {
                 co_return false;
             }
@@ -467,7 +478,8 @@ QCoro::Task<bool> CheckoutCubit::onPaymentCompleted(QList<PartPayment> parts, Mo
             co_return false;
         }
     };
-    const bool done = co_await m_writes->run<bool>(std::move(write));
+    auto queued = m_writes->run<bool>(std::move(write));
+    const bool done = co_await std::move(queued);
     if (self) {
         m_statusBusy = false;
     }
@@ -491,7 +503,8 @@ QCoro::Task<std::optional<CheckoutDTO>> CheckoutCubit::reopenCheckout() {
         try {
             const auto auth = getIt().get<AuthApiClient>();
             const QString checkoutId = record.id.value_or(QString());
-            const auto response = co_await auth->updateTheAppointment(checkoutId, record);
+            auto call = auth->updateTheAppointment(checkoutId, record);
+            const auto response = co_await std::move(call);
             if (!self) {
                 co_return std::nullopt;
             }
@@ -518,7 +531,8 @@ QCoro::Task<std::optional<CheckoutDTO>> CheckoutCubit::reopenCheckout() {
             co_return std::nullopt;
         }
     };
-    auto result = co_await m_writes->run<std::optional<CheckoutDTO>>(std::move(write));
+    auto queued = m_writes->run<std::optional<CheckoutDTO>>(std::move(write));
+    auto result = co_await std::move(queued);
     if (self) {
         m_statusBusy = false;
     }
