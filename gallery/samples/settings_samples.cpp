@@ -1,5 +1,8 @@
 #include "gallery_sample.h"
 
 QList<GallerySample> gallery_samples::settings() {
-    return {};
+    return {
+        {.route = QStringLiteral("/bookingSetting")},
+        {.route = QStringLiteral("/checkinSetting")},
+    };
 }

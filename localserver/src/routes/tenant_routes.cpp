@@ -35,6 +35,11 @@ QJsonObject merged(QJsonObject shop, const QJsonObject& body) {
             const QJsonObject changes = it.value().toObject();
             for (auto m = changes.begin(); m != changes.end(); ++m) {
                 metadata.insert(m.key(), m.value());
+                // The booking settings send the Anyone-lanes switch under another name
+                // than the shop record reads it.
+                if (m.key() == QStringLiteral("bookingEnableAnyoneColumn")) {
+                    metadata.insert(QStringLiteral("isEnableAnyoneColumns"), m.value());
+                }
             }
             shop.insert(QStringLiteral("metadata"), metadata);
         } else if (it.key() == QStringLiteral("photos")) {

@@ -1,10 +1,40 @@
+#include <functional>
+#include <map>
+
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/settings/booking_setting/booking_setting_cubit.h"
+#include "screens/settings/check_in_setting/check_in_setting_cubit.h"
 
 namespace route_groups {
 
-std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings&) {
-    return nullptr;
+namespace {
+
+// A page whose route creates its own state holder.
+template <typename Holder>
+std::unique_ptr<RoutePage> withHolder(const RouteSettings& s, const char* qml) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, RoutesManager::pageUrl(QString::fromLatin1(qml)), new Holder());
+}
+
+}  // namespace
+
+std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
+    using Builder = std::function<std::unique_ptr<RoutePage>(const RouteSettings&)>;
+    static const std::map<QString, Builder> builders = {
+        {QStringLiteral("/bookingSetting"),
+         [](const RouteSettings& r) {
+             return withHolder<BookingSettingCubit>(
+                 r, "screens/settings/booking_setting/BookingSetting.qml");
+         }},
+        {QStringLiteral("/checkinSetting"),
+         [](const RouteSettings& r) {
+             return withHolder<CheckInSettingCubit>(
+                 r, "screens/settings/check_in_setting/CheckInSetting.qml");
+         }},
+    };
+    const auto it = builders.find(s.name);
+    return it == builders.end() ? nullptr : it->second(s);
 }
 
 }  // namespace route_groups

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+
+#include "models/base/base_response.h"
+#include "screens/services/api/review/review_api_client.h"
+
+// Shared steps of the settings pages that save into the shop's settings record.
+namespace settings_save {
+
+// The stored "shopId", or the empty text.
+QString shopId();
+// A new tenant client from the locator, shared so that a request in flight keeps it.
+std::shared_ptr<const ReviewApiClient> reviewClient();
+// The shop update {"metadata": metadata}; the client lives until the answer.
+QCoro::Task<BaseResponse<QJsonValue>> updateShopMetadata(
+    std::shared_ptr<const ReviewApiClient> client, QString shopId, QJsonObject metadata);
+// The dot loading overlay on (true) or off (false).
+void dotLoading(bool on);
+
+}  // namespace settings_save
