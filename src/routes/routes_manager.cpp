@@ -12,6 +12,7 @@
 #include "routes/route_arguments.h"
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/create_customer/customer_edit_arg.h"
 #include "screens/main_shell/main_shell_model.h"
 #include "screens/services/logging/app_logger.h"
 #include "utils/app_utils.h"
@@ -71,7 +72,8 @@ const std::vector<RouteEntry>& routeTable() {
         {QStringLiteral("/mainShell"), args::none(), &mainShell},
         {QStringLiteral("/choose_service"), args::none(), {}},
         {QStringLiteral("/choose_customer"), args::none(), {}},
-        {QStringLiteral("/edit_customer"), anyArgument, {}},
+        {QStringLiteral("/edit_customer"), args::required<CustomerEditArg>("a customer edit argument"),
+         {}},
         {QStringLiteral("/customer_detail"), args::required<CustomerModel>("a customer"), {}},
         {QStringLiteral("/create_appointment"), args::requiredMap(), {}},
         {QStringLiteral("/create_block"), args::requiredMap(), {}},

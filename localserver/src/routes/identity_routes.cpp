@@ -26,11 +26,26 @@ std::optional<QJsonObject> byPhone(const LocalStore& store, const QString& writt
 // Copies the customer fields of a create or edit body into a store record.
 void applyFields(QJsonObject& record, const QJsonObject& body) {
     for (const char* key : {"firstName", "lastName", "email", "birthday", "avatar", "phoneCode",
-                            "metadata", "dateOfBirth", "monthOfBirth", "isAllowToReceiveSMS"}) {
+                            "dateOfBirth", "monthOfBirth", "isAllowToReceiveSMS"}) {
         const QString k = QLatin1String(key);
         if (body.contains(k)) {
             record.insert(k, body.value(k));
         }
+    }
+    // The identity service keeps the birthday in the metadata as decimal texts.
+    if (body.value(QStringLiteral("metadata")).isObject()) {
+        QJsonObject metadata = record.value(QStringLiteral("metadata")).toObject();
+        const QJsonObject given = body.value(QStringLiteral("metadata")).toObject();
+        for (auto it = given.begin(); it != given.end(); ++it) {
+            metadata.insert(it.key(), it.value().isDouble()
+                                          ? QJsonValue(QString::number(it.value().toInt()))
+                                          : it.value());
+        }
+        record.insert(QStringLiteral("metadata"), metadata);
+    }
+    // The form sends the full name as the first name: no separate last name is kept.
+    if (body.contains(QStringLiteral("firstName")) && !body.contains(QStringLiteral("lastName"))) {
+        record.remove(QStringLiteral("lastName"));
     }
     if (body.contains(QStringLiteral("phoneNumber"))) {
         record.insert(QStringLiteral("phone"),

@@ -3,7 +3,20 @@
 
 namespace route_groups {
 
-std::unique_ptr<RoutePage> buildCustomerRoute(const RouteSettings&) {
+namespace {
+
+std::unique_ptr<RoutePage> editCustomer(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument,
+        RoutesManager::pageUrl(QStringLiteral("screens/create_customer/CustomerEditScreen.qml")));
+}
+
+}  // namespace
+
+std::unique_ptr<RoutePage> buildCustomerRoute(const RouteSettings& s) {
+    if (s.name == QStringLiteral("/edit_customer")) {
+        return editCustomer(s);
+    }
     return nullptr;
 }
 

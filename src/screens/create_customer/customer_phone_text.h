@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "models/customer/customer_model.h"
+
+// The one rule every customer view follows for showing a customer's phone number.
+namespace customer_phone {
+
+// True when phone numbers are shown masked: a staff login, a read-only session, or a
+// shop that hides its customers' numbers.
+bool hidden();
+
+// A stored number as this session may see it: masked when hidden(), else formatted by
+// the given phone code (none: the shop's).
+QString display(const QString& number, const QString& phoneCode = {});
+
+// The customer's number as a row shows it (an absent number counts as empty).
+QString display(const CustomerModel& customer);
+
+}  // namespace customer_phone
