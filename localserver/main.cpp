@@ -4,7 +4,7 @@
 
 #include "local_server.h"
 
-// plumeo-localserver [--port N]: serves the demo shop on 127.0.0.1 and prints
+// plumeo-localserver [--port N] [--passcode-gate]: serves the demo shop on 127.0.0.1 and prints
 // "listening on http://127.0.0.1:PORT" once it accepts connections.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -17,9 +17,16 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("Port to listen on (0: a free one)."),
                                         QStringLiteral("port"), QStringLiteral("0"));
     parser.addOption(portOption);
+    const QCommandLineOption gateOption(
+        QStringLiteral("passcode-gate"),
+        QStringLiteral("Turn the shop's passcode setting on, so protected actions ask for it."));
+    parser.addOption(gateOption);
     parser.process(app);
 
     LocalServer server;
+    if (parser.isSet(gateOption)) {
+        server.enablePasscodeGate();
+    }
     const quint16 port = server.listen(parser.value(portOption).toUShort());
     if (port == 0) {
         std::fputs("plumeo-localserver: could not listen on 127.0.0.1\n", stderr);

@@ -54,6 +54,12 @@ LocalServer::LocalServer(LocalStore store, QObject* parent)
 
 LocalServer::~LocalServer() = default;
 
+void LocalServer::enablePasscodeGate() {
+    QJsonObject metadata = m_store.shop().value(QStringLiteral("metadata")).toObject();
+    metadata.insert(QStringLiteral("isPasscodeEnabled"), true);
+    m_store.shop().insert(QStringLiteral("metadata"), metadata);
+}
+
 quint16 LocalServer::listen(quint16 port) {
     m_port = m_server->listen(QHostAddress::LocalHost, port);
     return m_port;

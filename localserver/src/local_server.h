@@ -24,6 +24,8 @@ public:
     LocalRouter& router() { return m_router; }
     LocalStore& store() { return m_store; }
     FailureSwitches& failures() { return m_failures; }
+    // Turns the demo shop's passcode setting on (its settings and its record alike).
+    void enablePasscodeGate();
 
     // Every request seen, in order (method and path), for tests.
     const QList<LocalRequest>& requests() const { return m_requests; }

@@ -27,6 +27,11 @@ Window {
             navigator: MyApp.navigator
         }
 
+        TransparentRouteLayer {
+            anchors.fill: parent
+            navigator: MyApp.navigator
+        }
+
         DialogLayer {
             anchors.fill: parent
             host: MyApp.dialogHost

@@ -1,6 +1,9 @@
 #include "routes/app_navigator.h"
 
+#include <QCoro/QCoroSignal>
 #include <QPointer>
+#include <QTimer>
+#include <algorithm>
 
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
@@ -16,6 +19,20 @@ void deletePageLater(RoutePage* page) {
     }
 }
 
+// A closed transparent route stays alive while its view fades out, then goes.
+void deleteTransparentLater(RoutePage* page) {
+    if (!page) {
+        return;
+    }
+    page->closeHolder();
+    QTimer::singleShot(AppNavigator::transparentFadeMs() + 50, page, &QObject::deleteLater);
+}
+
+int& fadeMs() {
+    static int ms = 250;
+    return ms;
+}
+
 QPointer<AppNavigator>& globalNavigator() {
     static QPointer<AppNavigator> navigator;
     return navigator;
@@ -26,6 +43,8 @@ QPointer<AppNavigator>& globalNavigator() {
 AppNavigator::AppNavigator(QObject* parent) : QObject(parent) {}
 
 AppNavigator::~AppNavigator() {
+    while (popTransparentRoute()) {
+    }
     // Close holders in stack order, top first.
     while (!m_stack.empty()) {
         RoutePage* page = m_stack.back().release();
@@ -62,6 +81,9 @@ void AppNavigator::pushNamedAndRemoveAll(const QString& name, const QVariant& ar
     if (!page) {
         return;
     }
+    // A new stack leaves nothing above it: open transparent routes close with none.
+    while (popTransparentRoute()) {
+    }
     m_stack.clear();
     m_stack.emplace_back(page, &deletePageLater);
     Q_EMIT resetTo(page);
@@ -96,6 +118,63 @@ void AppNavigator::closeSheet(const QVariant& result) {
     m_sheet.reset();
     Q_EMIT sheetChanged();
     Q_EMIT sheetClosed(result);
+}
+
+QCoro::Task<QVariant> AppNavigator::pushTransparentRouteWithRouteSetting(
+    std::unique_ptr<RoutePage> page) {
+    if (!page) {
+        co_return QVariant();
+    }
+    QPointer<AppNavigator> guard(this);
+    RoutePage* shown = page.get();
+    m_transparent.emplace_back(page.release(), &deleteTransparentLater);
+    Q_EMIT transparentPushed(shown);
+    Q_EMIT transparentRoutesChanged();
+    while (true) {
+        const auto finished = co_await qCoro(guard.data(), &AppNavigator::transparentRouteFinished);
+        if (!guard) {
+            co_return QVariant();
+        }
+        if (std::get<0>(finished) == shown) {
+            co_return std::get<1>(finished);
+        }
+    }
+}
+
+void AppNavigator::closeTransparentRoute(QObject* page, const QVariant& result) {
+    const auto it = std::find_if(m_transparent.begin(), m_transparent.end(),
+                                 [page](const auto& open) { return open.get() == page; });
+    if (it == m_transparent.end()) {
+        return;
+    }
+    RoutePage* closing = it->get();
+    // The entry is taken out first, so a reaction that closes another route finds a
+    // consistent list; the page itself outlives its fade-out.
+    auto owned = std::move(*it);
+    m_transparent.erase(it);
+    Q_EMIT transparentClosed(closing);
+    Q_EMIT transparentRoutesChanged();
+    Q_EMIT transparentRouteFinished(closing, result);
+}
+
+bool AppNavigator::popTransparentRoute() {
+    if (m_transparent.empty()) {
+        return false;
+    }
+    closeTransparentRoute(m_transparent.back().get());
+    return true;
+}
+
+RoutePage* AppNavigator::topTransparentRoute() const {
+    return m_transparent.empty() ? nullptr : m_transparent.back().get();
+}
+
+int AppNavigator::transparentFadeMs() {
+    return fadeMs();
+}
+
+void AppNavigator::setTransparentFadeMs(int ms) {
+    fadeMs() = std::max(0, ms);
 }
 
 QString AppNavigator::currentRouteName() const {

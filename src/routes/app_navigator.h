@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariant>
 #include <memory>
@@ -19,6 +20,8 @@ class AppNavigator : public QObject {
     Q_PROPERTY(int depth READ depth NOTIFY currentChanged)
     Q_PROPERTY(RoutePage* sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(double sheetHeightFraction READ sheetHeightFraction NOTIFY sheetChanged)
+    Q_PROPERTY(int transparentFadeMs READ transparentFadeMs CONSTANT)
+    Q_PROPERTY(int transparentRouteCount READ transparentRouteCount NOTIFY transparentRoutesChanged)
 public:
     explicit AppNavigator(QObject* parent = nullptr);
     ~AppNavigator() override;
@@ -44,6 +47,25 @@ public:
     // Closes the sheet with the value its opener receives.
     Q_INVOKABLE void closeSheet(const QVariant& result = {});
 
+    // Shows the page over everything as a transparent full-window route: it fades in and
+    // out over transparentFadeMs, keeps its state while open and ignores taps outside its
+    // own content. Several can be open; the newest is on top. Completes with the value
+    // given to closeTransparentRoute, or with none when the route is closed otherwise
+    // (a back action, the stack being reset, the navigator going away).
+    QCoro::Task<QVariant> pushTransparentRouteWithRouteSetting(std::unique_ptr<RoutePage> page);
+    // Closes one open transparent route with the value its opener receives; a page that
+    // is not open (already closed) is ignored.
+    Q_INVOKABLE void closeTransparentRoute(QObject* page, const QVariant& result = {});
+    // Closes the newest transparent route with none (the back action); false when none
+    // is open.
+    Q_INVOKABLE bool popTransparentRoute();
+    int transparentRouteCount() const { return static_cast<int>(m_transparent.size()); }
+    RoutePage* topTransparentRoute() const;
+
+    // The fade of transparent routes (250 ms; tests set 0).
+    static int transparentFadeMs();
+    static void setTransparentFadeMs(int ms);
+
     // The root state holders around this navigator (set by the root view).
     RootScope* rootScope() const { return m_rootScope; }
     void setRootScope(RootScope* scope) { m_rootScope = scope; }
@@ -56,12 +78,19 @@ Q_SIGNALS:
     void currentChanged();
     void sheetChanged();
     void sheetClosed(const QVariant& result);
+    // The root view shows a new transparent route, and hides it again.
+    void transparentPushed(RoutePage* page);
+    void transparentClosed(RoutePage* page);
+    void transparentRoutesChanged();
+    // One transparent route has closed with this value (none: without a result).
+    void transparentRouteFinished(QObject* page, const QVariant& result);
 
 private:
     std::vector<std::unique_ptr<RoutePage, void (*)(RoutePage*)>> m_stack;
     RootScope* m_rootScope = nullptr;
     std::unique_ptr<RoutePage, void (*)(RoutePage*)> m_sheet{nullptr, nullptr};
     double m_sheetFraction = 1.0;
+    std::vector<std::unique_ptr<RoutePage, void (*)(RoutePage*)>> m_transparent;
 };
 
 // The one navigator of the application (nullptr before the view tree exists).

@@ -13,6 +13,22 @@ namespace {
 const QString kPermissions = QStringLiteral("permissions");
 const QString kProviderId = QStringLiteral("providerId");
 
+// A staff member is addressed by its record id or by its login's user id; permissions
+// are kept under the record id. An id that names no member is kept as it is.
+QString memberId(const LocalStore& store, const QString& given) {
+    if (given.isEmpty()) {
+        return given;
+    }
+    if (const auto byId = recordBy(store, QStringLiteral("staff"), QStringLiteral("id"), given)) {
+        return given;
+    }
+    if (const auto byUser =
+            recordBy(store, QStringLiteral("staff"), QStringLiteral("userId"), given)) {
+        return byUser->value(QStringLiteral("id")).toString();
+    }
+    return given;
+}
+
 }  // namespace
 
 void registerPermissionRoutes(LocalRouter& router, LocalStore& store) {
@@ -20,7 +36,7 @@ void registerPermissionRoutes(LocalRouter& router, LocalStore& store) {
     const QString base = QStringLiteral("/api/v3/tenant/permissions");
 
     router.on("GET", base, [&store](const LocalRequest& r) {
-        const QString id = r.query.queryItemValue(kProviderId, QUrl::FullyDecoded);
+        const QString id = memberId(store, r.query.queryItemValue(kProviderId, QUrl::FullyDecoded));
         const auto info = recordBy(store, kPermissions, kProviderId, id);
         return LocalReply::envelope(info.value_or(
             QJsonObject{{kProviderId, id}, {QStringLiteral("permissions"), QJsonObject{}}}));
@@ -28,8 +44,9 @@ void registerPermissionRoutes(LocalRouter& router, LocalStore& store) {
 
     // A passcode is four digits and unique among the shop's staff.
     router.on("POST", base, [&store](const LocalRequest& r) {
-        const QJsonObject info = r.jsonObject();
-        const QString id = info.value(kProviderId).toString();
+        QJsonObject info = r.jsonObject();
+        const QString id = memberId(store, info.value(kProviderId).toString());
+        info.insert(kProviderId, id);
         const QString passcode = info.value(QStringLiteral("passcode")).toString();
         if (id.isEmpty()) {
             return LocalReply::failure(422, QStringLiteral("providerId is needed"));

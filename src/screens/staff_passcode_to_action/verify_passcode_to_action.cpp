@@ -1,0 +1,86 @@
+#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+
+#include <QPointer>
+#include <memory>
+
+#include "routes/app_navigator.h"
+#include "routes/route_page.h"
+#include "routes/routes_manager.h"
+#include "utils/animation_loading.h"
+#include "utils/dialog_utils.h"
+
+VerifyPasscodeToAction::VerifyPasscodeToAction(Verifier verifier, QObject* parent)
+    : CubitMixin(VerifyPasscodeState{}, parent), m_verifier(std::move(verifier)) {}
+
+QCoro::Task<std::optional<bool>> VerifyPasscodeToAction::show(Verifier verifier) {
+    AppNavigator* navigator = navigatorKey();
+    if (!navigator) {
+        co_return std::nullopt;
+    }
+    auto* holder = new VerifyPasscodeToAction(std::move(verifier));
+    auto page = std::make_unique<RoutePage>(
+        QStringLiteral("/verifyPasscode"), QVariant(),
+        RoutesManager::pageUrl(
+            QStringLiteral("screens/staff_passcode_to_action/VerifyPasscodeToAction.qml")),
+        holder);
+    QPointer<RoutePage> shown(page.get());
+    QPointer<AppNavigator> nav(navigator);
+    connect(holder, &VerifyPasscodeToAction::finished, navigator, [nav, shown](bool verified) {
+        if (nav && shown) {
+            nav->closeTransparentRoute(shown.data(), verified);
+        }
+    });
+    const QVariant result =
+        co_await navigator->pushTransparentRouteWithRouteSetting(std::move(page));
+    if (!result.isValid()) {
+        co_return std::nullopt;
+    }
+    co_return result.toBool();
+}
+
+void VerifyPasscodeToAction::press(const QString& key) {
+    if (isClosed() || state().checking) {
+        return;
+    }
+    if (key == QStringLiteral("cancel")) {
+        Q_EMIT finished(false);
+        return;
+    }
+    if (key == QStringLiteral("x")) {
+        if (!state().entered.isEmpty()) {
+            emit(VerifyPasscodeState{});
+        }
+        return;
+    }
+    if (key.size() != 1 || !key.front().isDigit() || state().entered.size() >= 4) {
+        return;
+    }
+    const QString entered = state().entered + key;
+    emit(VerifyPasscodeState{entered, entered.size() == 4});
+    if (entered.size() == 4) {
+        validate(entered);
+    }
+}
+
+QCoro::Task<> VerifyPasscodeToAction::validate(QString entered) {
+    QPointer<VerifyPasscodeToAction> self(this);
+    bool verified = false;
+    bool failed = false;
+    try {
+        verified = co_await m_verifier(std::move(entered));
+    } catch (...) {
+        failed = true;
+    }
+    if (!self || self->isClosed()) {
+        co_return;
+    }
+    if (failed) {
+        AnimationLoading::dismiss();
+    }
+    emit(VerifyPasscodeState{});
+    if (verified) {
+        Q_EMIT finished(true);
+    } else {
+        DialogUtils::showFailedToast(kRefusedText);
+    }
+}
