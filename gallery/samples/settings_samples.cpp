@@ -2,6 +2,9 @@
 
 QList<GallerySample> gallery_samples::settings() {
     return {
+        {.route = QStringLiteral("/settings")},
+        {.route = QStringLiteral("/settings"), .state = QStringLiteral("staff"), .asStaff = true},
+        {.route = QStringLiteral("/businessProfile")},
         {.route = QStringLiteral("/bookingSetting")},
         {.route = QStringLiteral("/checkinSetting")},
     };

@@ -14,6 +14,7 @@
 #include "routes/route_page.h"
 #include "screens/create_customer/customer_edit_arg.h"
 #include "screens/main_shell/main_shell_model.h"
+#include "screens/settings/setting_route_arg.h"
 #include "screens/services/logging/app_logger.h"
 #include "utils/app_utils.h"
 
@@ -137,7 +138,8 @@ const std::vector<RouteEntry>& routeTable() {
         {QStringLiteral("/googleReview"), args::none(), {}},
         {QStringLiteral("/createAReview"), anyArgument, {}},
         {QStringLiteral("/blacklist"), args::none(), {}},
-        {QStringLiteral("/settings"), args::none(), {}},
+        {QStringLiteral("/settings"), args::optional<SettingRouteArg>("a settings argument"),
+         {}},
         {QStringLiteral("/selectWaitingTime"), args::none(), {}},
         {QStringLiteral("/bookingSetting"), args::none(), {}},
         {QStringLiteral("/checkinSetting"), args::none(), {}},

@@ -22,6 +22,19 @@ std::unique_ptr<RoutePage> withHolder(const RouteSettings& s, const char* qml) {
 std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
     using Builder = std::function<std::unique_ptr<RoutePage>(const RouteSettings&)>;
     static const std::map<QString, Builder> builders = {
+        {QStringLiteral("/businessProfile"),
+         [](const RouteSettings& r) {
+             return std::make_unique<RoutePage>(
+                 r.name, r.argument,
+                 RoutesManager::pageUrl(QStringLiteral(
+                     "screens/settings/business_profile/BusinessProfileScreen.qml")));
+         }},
+        {QStringLiteral("/settings"),
+         [](const RouteSettings& r) {
+             return std::make_unique<RoutePage>(
+                 r.name, r.argument,
+                 RoutesManager::pageUrl(QStringLiteral("screens/settings/SettingPage.qml")));
+         }},
         {QStringLiteral("/bookingSetting"),
          [](const RouteSettings& r) {
              return withHolder<BookingSettingCubit>(
