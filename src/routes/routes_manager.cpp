@@ -16,6 +16,7 @@
 #include "screens/main_shell/main_shell_model.h"
 #include "screens/settings/setting_route_arg.h"
 #include "screens/services/logging/app_logger.h"
+#include "screens/settings/services/service_detail/service_route_arguments.h"
 #include "utils/app_utils.h"
 
 namespace {
@@ -50,11 +51,11 @@ std::unique_ptr<RoutePage> mainShell(const RouteSettings& s) {
 std::unique_ptr<RoutePage> builtByGroup(const RouteSettings& s) {
     using Group = std::unique_ptr<RoutePage> (*)(const RouteSettings&);
     static constexpr Group groups[] = {
-        &route_groups::buildAuthRoute,      &route_groups::buildCalendarRoute,
-        &route_groups::buildBookingRoute,   &route_groups::buildCheckoutRoute,
-        &route_groups::buildStaffRoute,     &route_groups::buildCatalogueRoute,
-        &route_groups::buildCustomerRoute,  &route_groups::buildKioskRoute,
-        &route_groups::buildSettingsRoute,  &route_groups::buildActivityRoute,
+        &route_groups::buildAuthRoute,     &route_groups::buildCalendarRoute,
+        &route_groups::buildBookingRoute,  &route_groups::buildCheckoutRoute,
+        &route_groups::buildStaffRoute,    &route_groups::buildCatalogueRoute,
+        &route_groups::buildCustomerRoute, &route_groups::buildKioskRoute,
+        &route_groups::buildSettingsRoute, &route_groups::buildActivityRoute,
     };
     for (const Group group : groups) {
         if (auto page = group(s)) {
@@ -109,9 +110,15 @@ const std::vector<RouteEntry>& routeTable() {
         {QStringLiteral("/serviceCategoryDetail"),
          args::requiredOnPhone<ServiceCategoryDTO>("a service category", tablet),
          {}},
-        {QStringLiteral("/serviceDetail"), anyArgument, {}},
-        {QStringLiteral("/serviceInfoDetail"), anyArgument, {}},
-        {QStringLiteral("/serviceAdvancedInfo"), anyArgument, {}},
+        {QStringLiteral("/serviceDetail"),
+         args::required<EnterServiceInformationArgument>("a service form argument"),
+         {}},
+        {QStringLiteral("/serviceInfoDetail"),
+         args::required<ServiceDetailOfMobileViewArgument>("a service page argument"),
+         {}},
+        {QStringLiteral("/serviceAdvancedInfo"),
+         args::required<ServiceDetailOfMobileViewArgument>("a service page argument"),
+         {}},
         {QStringLiteral("/staffEnterInfo"), args::requiredMap(), {}},
         {QStringLiteral("/enterNewStaff"), args::none(), {}},
         {QStringLiteral("/campaignMarketing"), args::none(), {}},

@@ -32,7 +32,7 @@ TEST(LocalServer, DemoSeedHasTheShopAndAWeekOfAppointments) {
     const LocalStore store = LocalStore::demo(QDate(2026, 12, 21));
     EXPECT_EQ(store.collection(QStringLiteral("staff")).size(), 4);
     EXPECT_EQ(store.collection(QStringLiteral("categories")).size(), 3);
-    EXPECT_EQ(store.collection(QStringLiteral("services")).size(), 10);
+    EXPECT_EQ(store.collection(QStringLiteral("services")).size(), 12);
     EXPECT_EQ(store.collection(QStringLiteral("customers")).size(), 30);
     EXPECT_EQ(store.collection(QStringLiteral("accounts")).size(), 2);
     EXPECT_FALSE(store.shop().value(QStringLiteral("id")).toString().isEmpty());

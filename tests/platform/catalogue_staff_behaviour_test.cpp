@@ -97,8 +97,8 @@ TEST_F(CatalogueAndStaff, ServicesAreAddedChangedAndDeleted) {
     EXPECT_EQ(runTask(platform()->getServiceDetail(added.id.value())).data->name,
               QStringLiteral("Dip Powder Deluxe"));
     const auto page = runTask(platform()->getServices());
-    EXPECT_EQ(page.data.value().size(), 11);
-    EXPECT_EQ(page.pagination->totalItems, 11);
+    EXPECT_EQ(page.data.value().size(), 13);
+    EXPECT_EQ(page.pagination->totalItems, 13);
 
     ServiceModel nameless;
     EXPECT_THROW(runTask(platform()->addNewService(nameless)), DioException);
@@ -106,10 +106,10 @@ TEST_F(CatalogueAndStaff, ServicesAreAddedChangedAndDeleted) {
     EXPECT_TRUE(runTask(platform()->deleteService(added.id.value())).success.value_or(false));
     EXPECT_THROW(runTask(platform()->getServiceDetail(added.id.value())), DioException);
 
-    // A category goes with its services.
+    // A deleted category's services stay, in no category of it.
     EXPECT_TRUE(runTask(platform()->deleteCategoryService(QStringLiteral("cat-3")))
                     .success.value_or(false));
-    EXPECT_EQ(runTask(platform()->getServices()).data.value().size(), 6);
+    EXPECT_EQ(runTask(platform()->getServices()).data.value().size(), 12);
     ServiceCategoryDTO fresh;
     fresh.name = QStringLiteral("Waxing");
     const auto made = runTask(platform()->addNewServiceCategory(fresh)).data.value();

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <algorithm>
 
 #include "local_router.h"
@@ -28,18 +29,49 @@ QList<QJsonObject> sortedBy(const QJsonArray& records, const char* key) {
     return rows;
 }
 
-// The category's services in their position order.
-QJsonArray servicesOf(const LocalStore& store, const QString& catalogId) {
-    QJsonArray out;
-    for (const QJsonObject& s :
-         sortedBy(store.collection(QStringLiteral("services")), "productPosition")) {
-        if (text(s, "catalogId") == catalogId) {
-            QJsonObject service = s;
-            service.insert(
-                QStringLiteral("catalogName"),
-                store.find(QStringLiteral("categories"), catalogId).value(QStringLiteral("name")));
-            out.append(service);
+// The categories a service belongs to: its "catalogIds", else its one "catalogId".
+QStringList membershipOf(const QJsonObject& service) {
+    QStringList ids;
+    for (const QJsonValue& v : service.value(QStringLiteral("catalogIds")).toArray()) {
+        if (!v.toString().isEmpty() && !ids.contains(v.toString())) {
+            ids.append(v.toString());
         }
+    }
+    if (ids.isEmpty() && !text(service, "catalogId").isEmpty()) {
+        ids.append(text(service, "catalogId"));
+    }
+    return ids;
+}
+
+// The service's position within one category (its catalog entry), or -1 when none.
+int positionIn(const QJsonObject& service, const QString& catalogId) {
+    for (const QJsonValue& v : service.value(QStringLiteral("catalogs")).toArray()) {
+        const QJsonObject entry = v.toObject();
+        if (entry.value(QStringLiteral("id")).toString() == catalogId) {
+            return entry.value(QStringLiteral("position")).toInt();
+        }
+    }
+    return -1;
+}
+
+// The category's services in their position order within it.
+QJsonArray servicesOf(const LocalStore& store, const QString& catalogId) {
+    QList<QJsonObject> members;
+    for (const QJsonValue& v : store.collection(QStringLiteral("services"))) {
+        if (membershipOf(v.toObject()).contains(catalogId)) {
+            members.append(v.toObject());
+        }
+    }
+    std::stable_sort(members.begin(), members.end(),
+                     [&catalogId](const QJsonObject& a, const QJsonObject& b) {
+                         return positionIn(a, catalogId) < positionIn(b, catalogId);
+                     });
+    const QJsonValue name =
+        store.find(QStringLiteral("categories"), catalogId).value(QStringLiteral("name"));
+    QJsonArray out;
+    for (QJsonObject service : members) {
+        service.insert(QStringLiteral("catalogName"), name);
+        out.append(service);
     }
     return out;
 }
@@ -52,16 +84,47 @@ QJsonObject categoryView(const LocalStore& store, QJsonObject category, bool wit
     return category;
 }
 
-// Places a service at a position of its category (both in "productPosition" and in its
-// catalog entry).
-QJsonObject positioned(QJsonObject service, int position) {
-    service.insert(QStringLiteral("productPosition"), position);
-    service.insert(QStringLiteral("catalogIds"),
-                   QJsonArray{service.value(QStringLiteral("catalogId"))});
-    service.insert(
-        QStringLiteral("catalogs"),
-        QJsonArray{QJsonObject{{QStringLiteral("id"), service.value(QStringLiteral("catalogId"))},
-                               {QStringLiteral("position"), position}}});
+// Gives the service the categories it lists: an entry per category, keeping the position
+// of each it already had and placing it last in each new one.
+QJsonObject withMembership(const LocalStore& store, QJsonObject service, const QStringList& ids) {
+    QJsonArray entries;
+    for (const QString& id : ids) {
+        int position = positionIn(service, id);
+        if (position < 0) {
+            position = 0;
+            for (const QJsonValue& v : servicesOf(store, id)) {
+                if (text(v.toObject(), "id") != text(service, "id")) {
+                    position = std::max(position, positionIn(v.toObject(), id) + 1);
+                }
+            }
+        }
+        entries.append(
+            QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("position"), position}});
+    }
+    service.insert(QStringLiteral("catalogIds"), QJsonArray::fromStringList(ids));
+    service.insert(QStringLiteral("catalogs"), entries);
+    service.insert(QStringLiteral("catalogId"), ids.isEmpty() ? QString() : ids.first());
+    service.insert(QStringLiteral("productPosition"),
+                   entries.isEmpty()
+                       ? 0
+                       : entries.first().toObject().value(QStringLiteral("position")).toInt());
+    return service;
+}
+
+// Places a service at a position of one of its categories.
+QJsonObject positionedIn(QJsonObject service, const QString& catalogId, int position) {
+    QJsonArray entries;
+    for (const QJsonValue& v : service.value(QStringLiteral("catalogs")).toArray()) {
+        QJsonObject entry = v.toObject();
+        if (entry.value(QStringLiteral("id")).toString() == catalogId) {
+            entry.insert(QStringLiteral("position"), position);
+        }
+        entries.append(entry);
+    }
+    service.insert(QStringLiteral("catalogs"), entries);
+    if (text(service, "catalogId") == catalogId) {
+        service.insert(QStringLiteral("productPosition"), position);
+    }
     return service;
 }
 
@@ -70,9 +133,10 @@ std::optional<QString> checkService(const LocalStore& store, const QJsonObject& 
     if (text(service, "name").trimmed().isEmpty()) {
         return QStringLiteral("The service name is required");
     }
-    const QString catalogId = text(service, "catalogId");
-    if (!catalogId.isEmpty() && store.find(QStringLiteral("categories"), catalogId).isEmpty()) {
-        return QStringLiteral("Category not found");
+    for (const QString& id : membershipOf(service)) {
+        if (store.find(QStringLiteral("categories"), id).isEmpty()) {
+            return QStringLiteral("Category not found");
+        }
     }
     const double cost = service.value(QStringLiteral("metadata"))
                             .toObject()
@@ -89,14 +153,18 @@ std::optional<QString> checkService(const LocalStore& store, const QJsonObject& 
 void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
     router.on("GET", kProducts, [&store](const LocalRequest& r) {
         QJsonArray all;
+        QStringList seen;
         for (const QJsonObject& c :
              sortedBy(store.collection(QStringLiteral("categories")), "order")) {
             for (const QJsonValue& s : servicesOf(store, text(c, "id"))) {
-                all.append(s);
+                if (!seen.contains(text(s.toObject(), "id"))) {
+                    seen.append(text(s.toObject(), "id"));
+                    all.append(s);
+                }
             }
         }
         for (const QJsonValue& v : store.collection(QStringLiteral("services"))) {
-            if (text(v.toObject(), "catalogId").isEmpty()) {
+            if (!seen.contains(text(v.toObject(), "id"))) {
                 all.append(v);
             }
         }
@@ -120,9 +188,9 @@ void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
             return scheduling::refuse(400, *error);
         }
         service.remove(QStringLiteral("provider"));
+        service.remove(QStringLiteral("catalogs"));
         service.insert(QStringLiteral("id"), scheduling::newId(store, QStringLiteral("svc")));
-        const int position = static_cast<int>(servicesOf(store, text(service, "catalogId")).size());
-        service = positioned(service, position);
+        service = withMembership(store, service, membershipOf(service));
         store.collection(QStringLiteral("services")).append(service);
         return LocalReply::envelope(service);
     });
@@ -135,15 +203,17 @@ void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
         }
         QJsonObject patch = r.jsonObject();
         patch.remove(QStringLiteral("provider"));
+        // The membership is the service's to keep: its positions are not the client's.
+        patch.remove(QStringLiteral("catalogs"));
         const QJsonObject before = services.at(at).toObject();
         QJsonObject service = scheduling::merged(before, patch);
+        if (patch.contains(QStringLiteral("catalogIds"))) {
+            service.remove(QStringLiteral("catalogId"));
+        }
         if (const auto error = checkService(store, service)) {
             return scheduling::refuse(400, *error);
         }
-        if (text(service, "catalogId") != text(before, "catalogId")) {
-            service = positioned(
-                service, static_cast<int>(servicesOf(store, text(service, "catalogId")).size()));
-        }
+        service = withMembership(store, service, membershipOf(service));
         services.replace(at, service);
         return LocalReply::envelope(service);
     });
@@ -224,7 +294,7 @@ void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
             const QJsonArray ids = body.value(QStringLiteral("productIds")).toArray();
             for (const QJsonValue& pid : ids) {
                 const qsizetype s = scheduling::indexOf(services, pid.toString());
-                if (s < 0 || text(services.at(s).toObject(), "catalogId") != id) {
+                if (s < 0 || !membershipOf(services.at(s).toObject()).contains(id)) {
                     return scheduling::refuse(
                         400, QStringLiteral("Service not in this category: ") + pid.toString());
                 }
@@ -233,8 +303,8 @@ void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
             for (const QJsonValue& v : servicesOf(store, id)) {
                 const qsizetype s = scheduling::indexOf(services, text(v.toObject(), "id"));
                 const qsizetype listed = ids.toVariantList().indexOf(text(v.toObject(), "id"));
-                services.replace(s, positioned(services.at(s).toObject(),
-                                               listed >= 0 ? static_cast<int>(listed) : next++));
+                services.replace(s, positionedIn(services.at(s).toObject(), id,
+                                                 listed >= 0 ? static_cast<int>(listed) : next++));
             }
         } else {
             if (text(body, "name").trimmed().isEmpty()) {
@@ -257,11 +327,13 @@ void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
             return scheduling::refuse(404, QStringLiteral("Category not found"));
         }
         categories.removeAt(at);
-        // The category's services go with it.
+        // The services stay; only their membership of the category goes.
         QJsonArray& services = store.collection(QStringLiteral("services"));
-        for (qsizetype i = services.size() - 1; i >= 0; --i) {
-            if (text(services.at(i).toObject(), "catalogId") == id) {
-                services.removeAt(i);
+        for (qsizetype i = 0; i < services.size(); ++i) {
+            QJsonObject service = services.at(i).toObject();
+            QStringList ids = membershipOf(service);
+            if (ids.removeAll(id) > 0) {
+                services.replace(i, withMembership(store, service, ids));
             }
         }
         return LocalReply::envelope(true);

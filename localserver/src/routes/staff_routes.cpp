@@ -132,7 +132,12 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         QJsonArray out;
         for (const QJsonValue& v : ordered(store.collection(QStringLiteral("staff")))) {
             if (out.size() < size) {
-                out.append(withProducts(store, v.toObject()));
+                // Active members are answered without a status; archived ones keep theirs.
+                QJsonObject member = withProducts(store, v.toObject());
+                if (text(member, "status") == QStringLiteral("ACTIVE")) {
+                    member.remove(QStringLiteral("status"));
+                }
+                out.append(member);
             }
         }
         return LocalReply::envelope(out);

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Plumeo
+
+// The service form of the tablet as a page or inside the catalogue's detail pane: a card
+// 700 wide with the title and the form, or a page with a blue bar in a small window.
+Item {
+    id: root
+    objectName: "enterServiceInformation"
+
+    property var route
+    // Given directly by the catalogue pane; else the route's holder.
+    property ServiceDetailCubit cubit: null
+    readonly property ServiceDetailCubit holder: cubit ? cubit : (route ? route.holder : null)
+    property string routeName: route ? route.name : "/serviceScreen"
+    readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
+    readonly property string title: holder && !holder.isNew ? holder.givenName : "New Service"
+
+    Rectangle { anchors.fill: parent; color: ColorConstants.bg }
+
+    MyChildViewOnTablet {
+        anchors.fill: parent
+        visible: root.tablet
+        maxWidth: 700
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 20
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    objectName: "serviceFormTitle"
+                    Layout.fillWidth: true
+                    text: root.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: AppTextStyles.poppinsW600(24)
+                }
+                MyMenuAnchor {
+                    objectName: "serviceMoreMenu"
+                    visible: root.holder !== null && !root.holder.isNew
+                    items: [{ name: "Delete", onTap: function() { root.holder.askDelete(0) } }]
+                }
+            }
+            Loader {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                active: root.tablet && root.holder !== null
+                sourceComponent: EnterServiceForm { holder: root.holder; routeName: root.routeName }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: !root.tablet
+        spacing: 0
+        MyAppBar {
+            Layout.fillWidth: true
+            color: "#1DA1F2"
+            chevronColor: "white"
+            titleComponent: Text {
+                text: root.title
+                textFormat: Text.PlainText
+                color: "white"
+                font: AppTextStyles.poppinsW600(18)
+            }
+            MyMenuAnchor {
+                visible: root.holder !== null && !root.holder.isNew
+                iconColor: "white"
+                items: [{ name: "Delete", onTap: function() { root.holder.askDelete(1) } }]
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            active: !root.tablet && root.holder !== null
+            sourceComponent: EnterServiceForm { holder: root.holder; routeName: root.routeName }
+        }
+    }
+}
