@@ -108,10 +108,7 @@ Column {
                                 font: AppTextStyles.poppinsW500(key.numeric ? 18 : 14)
                                 color: key.isDone && keypad.hasText ? "white" : "black"
                             }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: keypad.press(key.modelData)
-                            }
+                            MouseArea { anchors.fill: parent; onClicked: keypad.press(key.modelData) }
                         }
                     }
                 }

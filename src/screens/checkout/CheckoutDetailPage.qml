@@ -1,0 +1,332 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Plumeo
+
+// The checkout detail: header or ticket bar, the customer, the lines with their staff,
+// and the subtotal bar; while a line is being priced, its editor with the keypad.
+Item {
+    id: root
+    objectName: "checkoutDetailPage"
+
+    property CheckoutPageModel model: null
+    property bool tablet: false
+    readonly property bool ready: model !== null
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Header: "Checkout" with CANCEL, or the ticket bar once paid.
+        AppHeader {
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.tablet ? 56 : 64
+            visible: root.ready && !root.model.isCompleted
+            title: "Checkout"
+            onCancel: root.model.cancel()
+        }
+        Rectangle {
+            objectName: "ticketBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.tablet ? 56 : 64
+            visible: root.ready && root.model.isCompleted
+            color: root.tablet ? "#F2F2F2" : "#1DA1F2"
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: "‹"
+                font.pixelSize: 28
+                color: root.tablet ? "black" : "white"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Back"
+                MouseArea { anchors.fill: parent; onClicked: root.model.cancel() }
+            }
+            Text {
+                objectName: "ticketText"
+                anchors.centerIn: parent
+                text: root.ready ? root.model.ticketText : ""
+                textFormat: Text.PlainText
+                font: AppTextStyles.poppinsW500(root.tablet ? 14 : 16)
+                color: root.tablet ? "black" : "white"
+            }
+            Text {
+                id: menuIcon
+                anchors.right: parent.right
+                anchors.rightMargin: root.tablet ? 40 : 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: "⋮"
+                font.pixelSize: 24
+                color: root.tablet ? "black" : "white"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Menu"
+                MouseArea { anchors.fill: parent; onClicked: reopenMenu.visible = !reopenMenu.visible }
+            }
+            Rectangle {
+                id: reopenMenu
+                objectName: "reopenMenu"
+                visible: false
+                z: 10
+                anchors.top: parent.bottom
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                width: 140
+                height: 44
+                radius: 6
+                color: "white"
+                border.color: "#DDDDDD"
+                Text {
+                    anchors.centerIn: parent
+                    text: "Reopen"
+                    font: AppTextStyles.poppinsW400(14)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Reopen"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        reopenMenu.visible = false
+                        root.model.reopen()
+                    }
+                }
+            }
+        }
+
+        // Loading, or the content.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            AppLoadingDot {
+                anchors.centerIn: parent
+                visible: root.ready && root.model.isLoading
+            }
+
+            Text {
+                objectName: "checkoutNotLoaded"
+                anchors.centerIn: parent
+                visible: root.ready && !root.model.isLoading && !root.model.hasRecord
+                text: "Checkout could not be loaded"
+                font: AppTextStyles.poppinsW400(16)
+                color: "#878787"
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+                visible: root.ready && !root.model.isLoading && root.model.hasRecord
+
+                // The customer: a search row, or the customer's card.
+                Rectangle {
+                    objectName: "searchCustomerRow"
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    Layout.preferredHeight: 48
+                    visible: root.ready && !root.model.hasCustomer
+                    radius: 8
+                    border.color: "#DDDDDD"
+                    Text {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Search or add customer"
+                        font: AppTextStyles.poppinsW400(14)
+                        color: "#878787"
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "+"
+                        font.pixelSize: 22
+                        color: "#1DA1F2"
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Search or add customer"
+                    MouseArea { anchors.fill: parent; enabled: root.ready && !root.model.isCompleted; onClicked: root.model.chooseCustomer() }
+                }
+                CheckoutCustomerCard {
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    visible: root.ready && root.model.hasCustomer
+                    customer: root.ready ? root.model.customer : ({})
+                    removable: root.ready && !root.model.isCompleted
+                    onRemove: root.model.removeCustomer()
+                }
+
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEEEEE" }
+
+                // The lines (or the editor of one line).
+                ListView {
+                    id: lineList
+                    objectName: "checkoutLines"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    visible: root.ready && root.model.expandedLineId === ""
+                    model: root.ready ? root.model.lines : []
+                    delegate: CheckoutLineView {
+                        required property var modelData
+                        width: lineList.width
+                        line: modelData
+                        completed: root.model.isCompleted
+                        pageModel: root.model
+                    }
+                    footer: Column {
+                        width: lineList.width
+                        Rectangle {
+                            visible: root.ready && !root.model.isCompleted
+                            width: parent.width
+                            height: 52
+                            color: "white"
+                            Text {
+                                objectName: "addServiceButton"
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "+  ADD SERVICE"
+                                font: AppTextStyles.poppinsW500(14)
+                                color: "#1DA1F2"
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "ADD SERVICE"
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: root.model.addService() }
+                        }
+                        // The payment summary of a paid checkout.
+                        Repeater {
+                            model: root.ready && root.model.isCompleted ? root.model.summaryRows : []
+                            Item {
+                                required property var modelData
+                                width: lineList.width
+                                height: 36
+                                Text {
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 16
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.title
+                                    textFormat: Text.PlainText
+                                    font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
+                                }
+                                Text {
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 16
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.amountText
+                                    font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // The line editor: the line, its staff and the keypad.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: root.ready && root.model.expandedLineId !== ""
+                    spacing: 0
+                    CheckoutLineView {
+                        Layout.fillWidth: true
+                        line: root.ready ? root.model.expandedLine : ({})
+                        editing: true
+                        completed: false
+                        pageModel: root.model
+                    }
+                    Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEEEEE" }
+                    Item { Layout.fillHeight: true }
+                    KeyboardPointView {
+                        objectName: "checkoutKeypad"
+                        Layout.alignment: Qt.AlignHCenter
+                        controller: root.ready ? root.model.keypadController : null
+                        formatter: root.ready ? root.model.priceFormatter : null
+                        widthButton: root.tablet ? 55 : 65
+                        handlesCancel: true
+                        onTapKey: key => root.model.keyTyped(key)
+                        onDoneText: root.model.closeEditor()
+                        onCancel: root.model.cancelEditor()
+                    }
+                    Item { Layout.preferredHeight: root.tablet ? 50 : 30 }
+                }
+
+                // The subtotal bar.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    visible: root.ready && !root.model.isCompleted && root.model.expandedLineId === ""
+
+                    Item {
+                        objectName: "pointsRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: visible ? 48 : 0
+                        visible: root.ready && root.model.pointsRowVisible
+                        Row {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 10
+                            Rectangle {
+                                width: 22; height: 22; radius: 11
+                                border.color: "#1DA1F2"
+                                color: root.ready && root.model.pointsApplied ? "#1DA1F2" : "white"
+                            }
+                            Text {
+                                text: root.ready ? root.model.pointsRowText : ""
+                                font: AppTextStyles.poppinsW400(16)
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 12
+                            }
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.ready ? root.model.pointsAmountText : ""
+                            font: AppTextStyles.poppinsW400(16)
+                            color: "#FF3B30"
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: root.model.togglePoints() }
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48
+                        color: "#F2F2F2"
+                        Text {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Subtotal"
+                            font: AppTextStyles.poppinsW500(16)
+                        }
+                        Text {
+                            objectName: "subtotalText"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.ready ? root.model.subtotalText : ""
+                            font: AppTextStyles.poppinsW500(16)
+                        }
+                    }
+                    Rectangle {
+                        objectName: "goToPayments"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 57
+                        Layout.leftMargin: root.tablet ? 0 : 16
+                        Layout.rightMargin: root.tablet ? 0 : 16
+                        Layout.bottomMargin: root.tablet ? 0 : 8
+                        color: "#1DA1F2"
+                        radius: root.tablet ? 0 : 8
+                        Text {
+                            anchors.centerIn: parent
+                            text: "GO TO PAYMENTS"
+                            font: AppTextStyles.poppinsW600(16)
+                            color: "white"
+                        }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "GO TO PAYMENTS"
+                        MouseArea { anchors.fill: parent; onClicked: root.model.goToPayments() }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Layouts
+import Plumeo
+
+// One service line: a header that opens and closes it, the open body with the price
+// field and "add discount", and the staff row under it.
+Column {
+    id: root
+
+    property var line: ({})
+    property bool completed: false
+    // Shown open in the editor, bound to the keypad's text.
+    property bool editing: false
+    property CheckoutPageModel pageModel: null
+    readonly property bool open: editing || (line.open === true)
+
+    Item {
+        objectName: "lineHeader_" + (root.line.name || "")
+        width: root.width
+        height: 52
+        Text {
+            id: chevron
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.completed
+            text: root.open ? "⌄" : "›"
+            font.pixelSize: 20
+        }
+        Text {
+            anchors.left: chevron.right
+            anchors.leftMargin: 10
+            anchors.right: priceArea.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.line.name || ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: AppTextStyles.poppinsW500(16)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+        }
+        Item {
+            id: priceArea
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 110
+            height: parent.height
+            Text {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !root.open || root.editing
+                text: root.editing && root.pageModel ? root.pageModel.keypadController.text : (root.line.priceText || "")
+                font: AppTextStyles.poppinsW400(16)
+            }
+            Text {
+                objectName: "lineBin"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.open && !root.editing
+                text: "🗑"
+                font.pixelSize: 18
+                color: "#FF3B30"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Remove " + (root.line.name || "")
+                MouseArea { anchors.fill: parent; onClicked: root.pageModel.removeLine(root.line.id) }
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !root.completed && !root.editing
+            onClicked: root.pageModel.toggleLine(root.line.id)
+        }
+    }
+
+    // Open body: the price field and "add discount".
+    Row {
+        visible: root.open && !root.completed
+        x: 20 + 16
+        spacing: 12
+        height: visible ? 56 : 0
+        Rectangle {
+            objectName: "linePriceField"
+            width: 100
+            height: 40
+            radius: 6
+            color: "#E5E5E5"
+            Text {
+                anchors.fill: parent
+                anchors.rightMargin: 8
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                text: root.editing && root.pageModel ? root.pageModel.keypadController.text : (root.line.priceText || "")
+                font: AppTextStyles.poppinsW400(14)
+            }
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Price"
+            MouseArea { anchors.fill: parent; onClicked: root.pageModel.openEditor(root.line.id) }
+        }
+        Text {
+            objectName: "addDiscountButton"
+            width: Math.max(80, root.width - 100 - 12 - 36 - 16)
+            anchors.verticalCenter: parent.verticalCenter
+            text: "add discount " + (root.line.discountText || "")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            font: AppTextStyles.poppinsW400(12)
+            color: "#878787"
+            Accessible.role: Accessible.Button
+            Accessible.name: "add discount"
+            MouseArea { anchors.fill: parent; onClicked: root.pageModel.addDiscount(root.line.id) }
+        }
+    }
+
+    // The staff member who did the line.
+    Item {
+        width: root.width
+        height: 44
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            AppAvatar {
+                size: 27
+                avatar: root.line.staffAvatar || ""
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.line.staffName || ""
+                textFormat: Text.PlainText
+                font: AppTextStyles.poppinsW400(14)
+                color: "#555555"
+            }
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: "Staff of " + (root.line.name || "")
+        MouseArea { anchors.fill: parent; enabled: !root.completed; onClicked: root.pageModel.chooseStaff(root.line.id) }
+    }
+
+    Rectangle { width: root.width; height: 1; color: "#EEEEEE" }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Plumeo
+
+// The checkout of one appointment: the detail page, then the payment page. On a phone it
+// is a sheet on a white page; on a tablet it fills the calendar's side panel.
+Rectangle {
+    id: root
+    objectName: "checkoutPage"
+
+    property var route
+    property CheckoutPageModel model: route ? route.holder : null
+    readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
+
+    color: "white"
+
+    Connections {
+        target: root.model
+        function onCloseRequested() { AppRoute.pop() }
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: root.model ? root.model.pageIndex : 0
+
+        CheckoutDetailPage {
+            model: root.model
+            tablet: root.tablet
+        }
+
+        Loader {
+            active: root.model !== null && root.model.payment !== null
+            sourceComponent: PaymentDetailPage {
+                model: root.model.payment
+                tablet: root.tablet
+                onBack: root.model.backToDetail()
+            }
+        }
+    }
+}

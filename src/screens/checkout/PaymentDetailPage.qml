@@ -1,0 +1,345 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Plumeo
+
+// "Payment details": subtotal, tip, total, the parts paid with the remaining balance, the
+// amount to charge and the two ways to pay; every amount is typed on the keypad.
+Item {
+    id: root
+    objectName: "paymentDetailPage"
+
+    property PaymentPageModel model: null
+    property bool tablet: false
+    signal back()
+
+    component MoneyRow: Item {
+        property string title
+        property string amount
+        property bool bold: false
+        width: parent ? parent.width : 0
+        height: 40
+        Text {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.title
+            textFormat: Text.PlainText
+            font: parent.bold ? AppTextStyles.poppinsW600(16) : AppTextStyles.poppinsW400(16)
+        }
+        Text {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.amount
+            font: parent.bold ? AppTextStyles.poppinsW600(16) : AppTextStyles.poppinsW400(16)
+        }
+    }
+
+    component AmountField: Rectangle {
+        id: field
+        property TextEditingController controller
+        property string hint: "$0.00"
+        property int fieldKind: PaymentPageModel.NoField
+        property real fieldWidth: 120
+        width: fieldWidth
+        height: 40
+        radius: 6
+        color: root.model && root.model.editingField === fieldKind ? "#E8F4FD" : "#F2F2F2"
+        border.color: root.model && root.model.editingField === fieldKind ? "#1DA1F2" : "transparent"
+        Text {
+            anchors.fill: parent
+            anchors.rightMargin: 10
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            text: field.controller && field.controller.text.length > 0 ? field.controller.text : field.hint
+            color: field.controller && field.controller.text.length > 0 ? "black" : "#AAAAAA"
+            font: AppTextStyles.poppinsW400(16)
+        }
+        Accessible.role: Accessible.EditableText
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                root.model.openField(field.fieldKind)
+                scrollToEnd.restart()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.tablet ? 56 : 64
+            color: root.tablet ? "#F2F2F2" : "#1DA1F2"
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: "‹"
+                font.pixelSize: 28
+                color: root.tablet ? "black" : "white"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Back"
+                MouseArea { anchors.fill: parent; onClicked: root.back() }
+            }
+            Text {
+                anchors.centerIn: parent
+                text: "Payment details"
+                font: AppTextStyles.poppinsW500(root.tablet ? 14 : 16)
+                color: root.tablet ? "black" : "white"
+            }
+        }
+
+        Flickable {
+            id: flick
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: body.implicitHeight + 24
+            clip: true
+
+            NumberAnimation {
+                id: scrollToEnd
+                target: flick
+                property: "contentY"
+                to: Math.max(0, flick.contentHeight - flick.height)
+                duration: 200
+            }
+
+            Column {
+                id: body
+                x: 16
+                y: 12
+                width: flick.width - 32
+                spacing: 4
+
+                MoneyRow { title: "Subtotal"; amount: root.model ? root.model.subtotalText : "" }
+                Item {
+                    width: parent.width
+                    height: 48
+                    Text {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Tip"
+                        font: AppTextStyles.poppinsW400(16)
+                    }
+                    Row {
+                        anchors.right: tipField.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        Repeater {
+                            model: [18, 20, 22]
+                            Rectangle {
+                                required property int modelData
+                                objectName: "tip_" + modelData
+                                width: 48
+                                height: 32
+                                radius: 5
+                                border.color: "#1DA1F2"
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: modelData + "%"
+                                    font: AppTextStyles.poppinsW500(13)
+                                    color: "#1DA1F2"
+                                }
+                                Accessible.role: Accessible.Button
+                                Accessible.name: modelData + "%"
+                                MouseArea { anchors.fill: parent; onClicked: root.model.chooseTip(modelData) }
+                            }
+                        }
+                    }
+                    AmountField {
+                        id: tipField
+                        objectName: "tipField"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        fieldWidth: 100
+                        controller: root.model ? root.model.tipController : null
+                        fieldKind: PaymentPageModel.TipField
+                    }
+                }
+                MoneyRow { title: "Total"; amount: root.model ? root.model.totalText : ""; bold: true }
+                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+
+                // Parts paid so far.
+                Column {
+                    width: parent.width
+                    visible: root.model && root.model.parts.length > 0
+                    Repeater {
+                        model: root.model ? root.model.parts : []
+                        Item {
+                            required property var modelData
+                            width: parent.width
+                            height: 40
+                            Text {
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.title
+                                textFormat: Text.PlainText
+                                font: AppTextStyles.poppinsW400(15)
+                            }
+                            Text {
+                                id: dots
+                                anchors.right: partAmount.left
+                                anchors.rightMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "⋯"
+                                font.pixelSize: 20
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "Reverse " + modelData.title
+                                MouseArea { anchors.fill: parent; onClicked: reverseMenu.visible = !reverseMenu.visible }
+                            }
+                            Rectangle {
+                                id: reverseMenu
+                                visible: false
+                                z: 5
+                                anchors.right: dots.right
+                                anchors.top: dots.bottom
+                                width: 110
+                                height: 36
+                                radius: 6
+                                border.color: "#DDDDDD"
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "Reverse"
+                                    font: AppTextStyles.poppinsW400(14)
+                                    color: "#FF3B30"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        reverseMenu.visible = false
+                                        root.model.reverse(modelData.id)
+                                    }
+                                }
+                            }
+                            Text {
+                                id: partAmount
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.amountText
+                                font: AppTextStyles.poppinsW400(15)
+                            }
+                        }
+                    }
+                    MoneyRow {
+                        objectName: "remainingBalance"
+                        title: "Remaining Balance"
+                        amount: root.model ? root.model.remainingText : ""
+                        bold: true
+                    }
+                }
+
+                // Amount to charge.
+                Item {
+                    width: parent.width
+                    height: visible ? 52 : 0
+                    visible: root.model && !root.model.cardSelected
+                    Text {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Amount to charge"
+                        font: AppTextStyles.poppinsW500(16)
+                    }
+                    AmountField {
+                        objectName: "amountField"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        controller: root.model ? root.model.amountController : null
+                        fieldKind: PaymentPageModel.AmountField
+                    }
+                }
+                Text {
+                    objectName: "amountWarning"
+                    width: parent.width
+                    visible: text.length > 0 && root.model && !root.model.cardSelected
+                    text: root.model ? root.model.warningText : ""
+                    wrapMode: Text.WordWrap
+                    font.family: "Poppins"
+                    font.italic: true
+                    font.pixelSize: 13
+                    color: "#FF3B30"
+                }
+
+                // Four digits of the card, or the two ways to pay.
+                Item {
+                    width: parent.width
+                    height: visible ? 52 : 0
+                    visible: root.model && root.model.cardSelected
+                    Column {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text { text: "External Card"; font: AppTextStyles.poppinsW500(16) }
+                        Text { text: "4 digits number"; font: AppTextStyles.poppinsW400(12); color: "#878787" }
+                    }
+                    AmountField {
+                        objectName: "digitsField"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        hint: "0000"
+                        controller: root.model ? root.model.digitsController : null
+                        fieldKind: PaymentPageModel.DigitsField
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    topPadding: 8
+                    visible: root.model && !root.model.cardSelected && !root.model.keypadOpen
+                    Repeater {
+                        model: [{ title: "Cash", card: false }, { title: "External Card", card: true }]
+                        Rectangle {
+                            required property var modelData
+                            readonly property bool busy: root.model && (modelData.card ? root.model.cardBusy : root.model.cashBusy)
+                            objectName: modelData.card ? "payCard" : "payCash"
+                            width: (parent.width - 12) / 2
+                            height: 45
+                            radius: 6
+                            color: root.model && root.model.buttonsEnabled ? "#1DA1F2" : "#A5D0FF"
+                            Text {
+                                anchors.centerIn: parent
+                                visible: !parent.busy
+                                text: modelData.title
+                                font: AppTextStyles.poppinsW600(15)
+                                color: "white"
+                            }
+                            AppLoadingDot {
+                                anchors.centerIn: parent
+                                visible: parent.busy
+                            }
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData.title
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: modelData.card ? root.model.payExternalCard() : root.model.payCash()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        KeyboardPointView {
+            objectName: "paymentKeypad"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.model && root.model.keypadOpen
+            controller: !root.model ? null
+                        : root.model.editingField === PaymentPageModel.TipField ? root.model.tipController
+                        : root.model.editingField === PaymentPageModel.DigitsField ? root.model.digitsController
+                        : root.model.amountController
+            formatter: root.model && root.model.fourDigitMode ? digitsFormatter : priceFormatter
+            widthButton: root.tablet ? 55 : 65
+            handlesCancel: true
+            onTapKey: key => root.model.afterKey(key)
+            onDoneText: root.model.done()
+            onCancel: root.model.cancel()
+        }
+        Item {
+            Layout.preferredHeight: root.model && root.model.keypadOpen ? (root.tablet ? 8 : 30) : 0
+        }
+    }
+
+    InputFormatter { id: priceFormatter; kind: InputFormatter.USDPrice }
+    InputFormatter { id: digitsFormatter; kind: InputFormatter.Digital; maxDigits: 4 }
+}

@@ -1,0 +1,38 @@
+#include "screens/checkout/convert_points_to_discount_cubit.h"
+
+#include <QPointer>
+
+#include "screens/services/api/auth/auth_api_client.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "screens/services/logging/app_logger.h"
+
+ConvertPointsToDiscountCubit::ConvertPointsToDiscountCubit(QObject* parent)
+    : CubitMixin<ConvertPointsToDiscountState>(ConvertPointsToDiscountState{}, parent) {
+    loadRule();
+}
+
+QCoro::Task<> ConvertPointsToDiscountCubit::loadRule() {
+    QPointer<ConvertPointsToDiscountCubit> self(this);
+    try {
+        const auto auth = getIt().get<AuthApiClient>();
+        const QString shopId =
+            getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString());
+        auto call = auth->getRewards(shopId);
+        const auto response = co_await std::move(call);
+        if (self && response.data) {
+            ConvertPointsToDiscountState next = state();
+            next.rewardRatio = response.data;
+            emit(next);
+        }
+    } catch (...) {
+        logError(QStringLiteral("rewards load failed"), {.error = currentLoggedError()});
+    }
+}
+
+void ConvertPointsToDiscountCubit::onApply() {
+    ConvertPointsToDiscountState next = state();
+    next.isApply = !next.isApply;
+    emit(next);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "base/cubit_mixin.h"
+#include "models/point_reward/reward_req_dto.h"
+
+struct ConvertPointsToDiscountState {
+    std::optional<RewardReqDTO> rewardRatio;  // dollars off and the points they cost
+    bool isApply = false;
+
+    friend bool operator==(const ConvertPointsToDiscountState&,
+                           const ConvertPointsToDiscountState&) = default;
+};
+
+// The shop's reward rule and whether the checkout's customer redeems it (once).
+class ConvertPointsToDiscountCubit : public CubitMixin<ConvertPointsToDiscountState> {
+    Q_OBJECT
+public:
+    // Loads the rule at once.
+    explicit ConvertPointsToDiscountCubit(QObject* parent = nullptr);
+
+    QCoro::Task<> loadRule();
+    void onApply();
+};
