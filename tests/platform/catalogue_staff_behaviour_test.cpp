@@ -123,7 +123,7 @@ TEST_F(CatalogueAndStaff, StaffAreAddedOrderedGivenServicesAndWorkingHours) {
     zoe.lastName = QStringLiteral("Park");
     const StaffModel added = runTask(platform()->addNewStaff(zoe)).data.value();
     ASSERT_TRUE(added.id.has_value());
-    EXPECT_EQ(added.status, QStringLiteral("ACTIVE"));
+    EXPECT_FALSE(added.status.has_value());  // active members carry no status
 
     UpdateServiceDTO services;
     services.productIds = QStringList{QStringLiteral("svc-2"), QStringLiteral("svc-5")};
@@ -168,7 +168,7 @@ TEST_F(CatalogueAndStaff, TimeOffIsPagedNewestFirstAndItsConflictsComeFromTheBoo
     EXPECT_EQ(conflict.conflictCount, conflict.appointments.value().size());
     EXPECT_GT(conflict.conflictCount.value(), 0);
     for (const AppointmentModel& a : conflict.appointments.value()) {
-        EXPECT_EQ(a.providerId, QStringLiteral("staff-1"));
+        EXPECT_EQ(a.providerId, QStringLiteral("user-staff-1"));  // stored by user id
     }
     const QDate far = today.addDays(30);
     const auto none =

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include "constants/data_constants.h"
 #include "models/service/service_model.h"
 #include "platform_fixture.h"
+#include "screens/appointment_list/appointment_utils.h"
 #include "screens/services/api/platform_plumeo_ai/checkin_body.h"
 #include "screens/services/dio/dio_exception.h"
 #include "support/coro_wait.h"
@@ -28,7 +31,9 @@ protected:
     QList<AppointmentModel> day(const QDate& d, const QStringList& statuses = kShown) {
         const QJsonObject body{{"date", d.toString("yyyy-MM-dd")},
                                {"filterStatus", QJsonArray::fromStringList(statuses)}};
-        return runTask(platform()->searchAppointmentsByDay(body)).data.value();
+        // One item per service on the wire; the calendar's grouping makes the cards.
+        return AppointmentUtils::groupAptList(
+            runTask(platform()->searchAppointmentsByDay(body)).data.value());
     }
 
     static std::optional<AppointmentModel> byGroup(const QList<AppointmentModel>& list,
@@ -91,7 +96,7 @@ TEST_F(SchedulingBehaviour, ABookingIsCreatedMovedReStatusedAndDeleted) {
     const std::optional<AppointmentModel> after = byGroup(day(d), group);
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(after->tzFDate(), at(d, 10, 30));
-    EXPECT_EQ(after->providerId, QStringLiteral("staff-4"));
+    EXPECT_EQ(after->providerId, QStringLiteral("user-staff-4"));  // stored by user id
     EXPECT_EQ(after->metadata->includedItems->first().tzFDate(), at(d, 11, 15));
 
     // A status outside the day's filter drops it from the calendar, not from the detail.
@@ -134,7 +139,7 @@ TEST_F(SchedulingBehaviour, AnEditReplacesTheBookingsServicesAndDropsTheDeletedO
     const QList<AppointmentModel> extras = main.metadata->includedItems.value();
     ASSERT_EQ(extras.size(), 1);
     EXPECT_EQ(extras.first().metadata->productId, QStringLiteral("svc-4"));
-    EXPECT_EQ(extras.first().providerId, QStringLiteral("staff-1"));
+    EXPECT_EQ(extras.first().providerId, QStringLiteral("user-staff-1"));
     EXPECT_EQ(extras.first().tzFDate(), at(d, 13, 30));
     EXPECT_EQ(
         runTask(platform()->getAppointmentDetail(booked.appointmentId.value())).data->items->size(),
@@ -157,10 +162,14 @@ TEST_F(SchedulingBehaviour, MonthCountsAreTheDaySearchesCounted) {
     const auto counts = runTask(platform()->getAppointmentMonthCounts(body)).data.value();
     int total = 0;
     for (QDate d = from; d <= to; d = d.addDays(1)) {
-        int shown = 0;
+        // A booking shared by two members is one booking.
+        QSet<QString> bookings;
         for (const AppointmentModel& a : day(d)) {
-            shown += a.type != QStringLiteral("BLOCKED");
+            if (a.type != QStringLiteral("BLOCKED")) {
+                bookings.insert(a.appointmentId.value_or(QString()));
+            }
         }
+        const int shown = static_cast<int>(bookings.size());
         EXPECT_EQ(counts.value(d.toString("yyyy-MM-dd")), shown) << d.toString().toStdString();
         total += shown;
     }

@@ -186,7 +186,9 @@ std::optional<QString> AppointmentBook::placeLines(const QString& appointmentId,
 
         const qsizetype p = scheduling::staffIndex(staff, text(line, "providerId"));
         const QJsonObject provider = p >= 0 ? staff.at(p).toObject() : QJsonObject();
-        const QJsonValue providerId = p >= 0 ? provider.value(QStringLiteral("id")) : QJsonValue();
+        // Stored under the member's user id, whichever id the request named.
+        const QJsonValue providerId =
+            p >= 0 ? QJsonValue(scheduling::storedProviderId(provider)) : QJsonValue();
         const QJsonValue providerName =
             p >= 0 ? provider.value(QStringLiteral("firstName")) : QJsonValue();
 

@@ -5,6 +5,7 @@
 #include "local_router.h"
 #include "local_store.h"
 #include "routes/route_support.h"
+#include "routes/scheduling_support.h"
 
 using namespace route_support;
 
@@ -40,7 +41,8 @@ QJsonObject recordOf(const LocalStore& store, const QJsonObject& staff, const QD
             QDateTime::fromString(apt.value(QStringLiteral("fromDate")).toString(), Qt::ISODate)
                 .toTimeZone(store.shopZone())
                 .date();
-        if (apt.value(QStringLiteral("providerId")).toString() != staffId ||
+        if (!scheduling::sameStaff(store.collection(QStringLiteral("staff")),
+                                   apt.value(QStringLiteral("providerId")).toString(), staffId) ||
             apt.value(QStringLiteral("status")).toString() != QStringLiteral("COMPLETED") ||
             day < from || day > to) {
             continue;

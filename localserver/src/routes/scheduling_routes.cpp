@@ -50,7 +50,7 @@ std::optional<QString> writeBlock(LocalStore& store, QJsonObject block, const QJ
     }
     const QDateTime end = start->addSecs(qint64(minutes) * 60);
     const QJsonObject provider = staff.at(p).toObject();
-    const QString providerId = text(provider, "id");
+    const QString providerId = scheduling::storedProviderId(provider);
     for (const QJsonValue& v : book.items()) {
         const QJsonObject other = v.toObject();
         if (text(other, "id") == text(block, "id") || isRemoved(other) ||
@@ -119,6 +119,28 @@ LocalReply createBooking(LocalStore& store, const QJsonObject& body, const QStri
     }));
 }
 
+// Whether an item of the booking overlaps a blocked time of its own staff member.
+bool overlapsBlockedTime(AppointmentBook& book, const QString& groupId) {
+    for (qsizetype i : book.group(groupId)) {
+        const QJsonObject item = book.items().at(i).toObject();
+        const auto s = book.start(item);
+        const auto e = book.end(item);
+        for (const QJsonValue& v : book.items()) {
+            const QJsonObject other = v.toObject();
+            if (!AppointmentBook::isBlocked(other) ||
+                text(other, "providerId") != text(item, "providerId")) {
+                continue;
+            }
+            const auto os = book.start(other);
+            const auto oe = book.end(other);
+            if (s && e && os && oe && *s < *oe && *os < *e) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // After items left a booking, the earliest one left becomes its main item.
 void keepOneMain(AppointmentBook& book, const QString& groupId) {
     const QList<qsizetype> members = book.group(groupId);
@@ -150,13 +172,24 @@ void registerSchedulingRoutes(LocalRouter& router, LocalStore& store) {
         }
         const QSet<QString> statuses = statusFilter(body);
         AppointmentBook book(store);
-        return LocalReply::envelope(book.mainViews([&](const QJsonObject& item) {
-            if (book.day(item) != day) {
-                return false;
+        // One record per booked service, as the platform answers the day search.
+        QList<QJsonObject> hits;
+        for (const QJsonValue& v : book.items()) {
+            const QJsonObject item = v.toObject();
+            if (book.day(item) == day && (AppointmentBook::isBlocked(item) || statuses.isEmpty() ||
+                                          statuses.contains(AppointmentBook::status(item)))) {
+                hits.append(item);
             }
-            return AppointmentBook::isBlocked(item) || statuses.isEmpty() ||
-                   statuses.contains(AppointmentBook::status(item));
-        }));
+        }
+        std::stable_sort(
+            hits.begin(), hits.end(), [&book](const QJsonObject& a, const QJsonObject& b) {
+                return book.start(a).value_or(QDateTime()) < book.start(b).value_or(QDateTime());
+            });
+        QJsonArray out;
+        for (const QJsonObject& h : hits) {
+            out.append(h);
+        }
+        return LocalReply::envelope(out);
     });
 
     router.on("POST", kBase + QStringLiteral("/search"), [&store](const LocalRequest& r) {
@@ -358,8 +391,14 @@ void registerSchedulingRoutes(LocalRouter& router, LocalStore& store) {
         common.insert(
             QStringLiteral("status"),
             AppointmentBook::status(book.items().at(book.group(groupId).first()).toObject()));
+        const QJsonArray before = book.items();
         if (const auto error = book.placeLines(groupId, lines, *start, common)) {
             return scheduling::refuse(400, *error);
+        }
+        // A booking may not lie over its member's blocked time: refused without a message.
+        if (overlapsBlockedTime(book, groupId)) {
+            book.items() = before;
+            return scheduling::refuse(409, QString());
         }
         QSet<QString> deleted;
         for (const QJsonValue& v : body.value(QStringLiteral("deletedItemIds")).toArray()) {

@@ -66,6 +66,19 @@ qsizetype staffIndex(const QJsonArray& staff, const QString& staffId) {
     return byId >= 0 ? byId : indexOf(staff, staffId, QStringLiteral("userId"));
 }
 
+QString storedProviderId(const QJsonObject& member) {
+    const QString userId = member.value(QStringLiteral("userId")).toString();
+    return userId.isEmpty() ? member.value(QStringLiteral("id")).toString() : userId;
+}
+
+bool sameStaff(const QJsonArray& staff, const QString& a, const QString& b) {
+    if (a == b) {
+        return !a.isEmpty();
+    }
+    const qsizetype at = staffIndex(staff, a);
+    return at >= 0 && at == staffIndex(staff, b);
+}
+
 QJsonObject merged(QJsonObject record, const QJsonObject& patch) {
     for (auto it = patch.begin(); it != patch.end(); ++it) {
         if (!it.value().isNull() && !it.value().isUndefined() && it.key() != QStringLiteral("id")) {

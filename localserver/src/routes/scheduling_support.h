@@ -32,6 +32,11 @@ qsizetype indexOf(const QJsonArray& records, const QString& value,
 // (the scheduling services accept either).
 qsizetype staffIndex(const QJsonArray& staff, const QString& staffId);
 
+// The id a stored item names its staff member by: the user id, else the record id.
+QString storedProviderId(const QJsonObject& member);
+// Whether two staff ids (record or user id) name the same member.
+bool sameStaff(const QJsonArray& staff, const QString& a, const QString& b);
+
 // The present, non-null members of `patch` copied over `record`.
 QJsonObject merged(QJsonObject record, const QJsonObject& patch);
 

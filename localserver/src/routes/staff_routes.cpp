@@ -211,9 +211,6 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         member.remove(QStringLiteral("workingHours"));
         member.insert(QStringLiteral("id"), scheduling::newId(store, QStringLiteral("staff")));
         member.insert(QStringLiteral("userId"), scheduling::newId(store, QStringLiteral("user")));
-        if (text(member, "status").isEmpty()) {
-            member.insert(QStringLiteral("status"), QStringLiteral("ACTIVE"));
-        }
         member.insert(QStringLiteral("order"), staff.size());
         staff.append(member);
         return LocalReply::envelope(withProducts(store, member));

@@ -125,9 +125,11 @@ void registerTimeOffRoutes(LocalRouter& router, LocalStore& store) {
         for (const QJsonValue& v : book.items()) {
             const QJsonObject item = v.toObject();
             const QString status = AppointmentBook::status(item);
-            if (text(item, "providerId") != *staffId || AppointmentBook::isBlocked(item) ||
-                status == QStringLiteral("DELETED") || status == QStringLiteral("CANCEL") ||
-                status == QStringLiteral("COMPLETED") || status == QStringLiteral("NO_SHOW")) {
+            if (!scheduling::sameStaff(store.collection(QStringLiteral("staff")),
+                                       text(item, "providerId"), *staffId) ||
+                AppointmentBook::isBlocked(item) || status == QStringLiteral("DELETED") ||
+                status == QStringLiteral("CANCEL") || status == QStringLiteral("COMPLETED") ||
+                status == QStringLiteral("NO_SHOW")) {
                 continue;
             }
             const auto s = book.start(item);

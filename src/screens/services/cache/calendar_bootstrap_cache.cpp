@@ -1,5 +1,7 @@
 #include "screens/services/cache/calendar_bootstrap_cache.h"
 
+#include "utils/app_clock.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +42,10 @@ std::optional<QString> freshJson(const QString& shopId, const QString& timeKey,
     if (!ok) {
         return std::nullopt;
     }
-    if (QDateTime::currentMSecsSinceEpoch() - stamp > CalendarBootstrapCache::kFreshForMs) {
+    // A stamp more than a minute ahead of the clock is stale too: a clock set forward
+    // and back again would otherwise keep old data fresh for ever.
+    const qint64 age = AppClock::now().toMSecsSinceEpoch() - stamp;
+    if (age > CalendarBootstrapCache::kFreshForMs || age < -60'000) {
         return std::nullopt;
     }
     const std::optional<QString> json = prefs->getString(jsonKey);
@@ -78,7 +83,7 @@ QCoro::Task<> writeEntry(QString shopId, QString timeKey, QString jsonKey, QByte
     // The data goes before its time stamp: an interrupted write never leaves a fresh
     // stamp over old data.
     if (!prefs->setString(jsonKey, QString::fromUtf8(json)) ||
-        !prefs->setString(timeKey, QString::number(QDateTime::currentMSecsSinceEpoch()))) {
+        !prefs->setString(timeKey, QString::number(AppClock::now().toMSecsSinceEpoch()))) {
         logWarn(failureMessage, {{QStringLiteral("error"), QStringLiteral("the store refused")}});
     }
     co_return;

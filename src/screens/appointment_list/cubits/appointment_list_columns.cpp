@@ -1,0 +1,273 @@
+// The grid's columns: staff columns, "Anyone" lanes and overlap clusters.
+#include <QTime>
+#include <algorithm>
+
+#include "constants/data_constants.h"
+#include "models/shop/shop_model.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/repositories/staff_repo.h"
+
+namespace {
+
+bool hasText(const std::optional<QString>& v) {
+    return v && !v->isEmpty();
+}
+
+int minutesOf(const std::optional<int>& h, const std::optional<int>& m) {
+    return h.value_or(0) * 60 + m.value_or(0);
+}
+
+}  // namespace
+
+bool AppointmentListCubit::isAnyoneBooking(const AppointmentModel& apt) {
+    return apt.metadata && apt.metadata->label &&
+           apt.metadata->label->toUpper() == QStringLiteral("ANYONE");
+}
+
+bool AppointmentListCubit::isOverlapping(const AppointmentModel& a, const AppointmentModel& b) {
+    const auto as = a.fDate();
+    const auto ae = a.tDate();
+    const auto bs = b.fDate();
+    const auto be = b.tDate();
+    if (!as || !ae || !bs || !be) {
+        return false;
+    }
+    return *as < *be && *bs < *ae;
+}
+
+QList<QList<AppointmentModel>> AppointmentListCubit::groupNonOverlappingRanges(
+    const QList<AppointmentModel>& bookings) {
+    QList<QList<AppointmentModel>> lanes;
+    for (const AppointmentModel& b : bookings) {
+        bool placed = false;
+        for (QList<AppointmentModel>& lane : lanes) {
+            const bool clash =
+                std::any_of(lane.cbegin(), lane.cend(),
+                            [&b](const AppointmentModel& o) { return isOverlapping(b, o); });
+            if (!clash) {
+                lane.append(b);
+                placed = true;
+                break;
+            }
+        }
+        if (!placed) {
+            lanes.append({b});
+        }
+    }
+    return lanes;
+}
+
+std::optional<StaffModel> AppointmentListCubit::addAnyone(const QList<AppointmentModel>& bookings,
+                                                          int lane) const {
+    const QList<StaffModel>& staffs = state().staffs;
+    if (staffs.isEmpty()) {
+        return std::nullopt;
+    }
+    std::optional<const WorkingHoursModel*> earliest;
+    std::optional<const WorkingHoursModel*> latest;
+    for (const StaffModel& s : staffs) {
+        if (!s.workingHours || s.workingHours->isEmpty()) {
+            continue;
+        }
+        const WorkingHoursModel& h = s.workingHours->first();
+        if (!earliest || minutesOf(h.startHour, h.startMinute) <
+                             minutesOf((*earliest)->startHour, (*earliest)->startMinute)) {
+            earliest = &h;
+        }
+        if (!latest || minutesOf(h.endHour, h.endMinute) >
+                           minutesOf((*latest)->endHour, (*latest)->endMinute)) {
+            latest = &h;
+        }
+    }
+    WorkingHoursModel hours;
+    const StaffModel& first = staffs.first();
+    if (first.workingHours && !first.workingHours->isEmpty()) {
+        hours.date = first.workingHours->first().date;
+    }
+    if (earliest) {
+        hours.startHour = (*earliest)->startHour.value_or(0);
+        hours.startMinute = (*earliest)->startMinute.value_or(0);
+        hours.endHour = (*latest)->endHour.value_or(0);
+        hours.endMinute = (*latest)->endMinute.value_or(0);
+    }
+    hours.enabled = true;
+    StaffModel anyone = StaffModel::genAnyone(lane);
+    anyone.appointments = bookings;
+    anyone.workingHours = QList<WorkingHoursModel>{hours};
+    return anyone;
+}
+
+QList<AppointmentModel> AppointmentListCubit::aptsOfCustomer(
+    const std::optional<QString>& customerId) const {
+    if (!customerId) {
+        return {};
+    }
+    return m_aptsByCustomer.value(*customerId);
+}
+
+void AppointmentListCubit::filterAppointment() {
+    if (isClosed()) {
+        return;
+    }
+    const AppointmentListState& st = state();
+    const bool staffSide = isStaffSide();
+    QList<StaffModel> members;
+    members.reserve(st.staffs.size());
+    for (const StaffModel& s : st.staffs) {
+        if (!StaffRepo::isAnyoneId(s.id)) {
+            members.append(s);
+        }
+    }
+    bool lanesWanted = false;
+    if (!staffSide && DataConstants::shopData.metadata) {
+        lanesWanted = DataConstants::shopData.metadata->isEnableAnyoneColumns.value_or(false);
+    }
+    m_aptsByCustomer.clear();
+
+    QList<AppointmentModel> source;
+    if (staffSide) {
+        for (auto it = st.visibleDays.cbegin(); it != st.visibleDays.cend(); ++it) {
+            source.append(it.value());
+        }
+    } else {
+        source = st.getAppointmentsOnDate(selectedDay());
+    }
+    QList<AppointmentModel> anyoneBookings;
+    QList<AppointmentModel> placed;
+    for (const AppointmentModel& a : source) {
+        if (lanesWanted && isAnyoneBooking(a)) {
+            if (a.hasValidDates()) {
+                anyoneBookings.append(a);
+            }
+        } else {
+            placed.append(a);
+        }
+    }
+    QHash<QString, QList<AppointmentModel>> byProvider;
+    for (const AppointmentModel& a : placed) {
+        if (!hasText(a.providerId)) {
+            continue;
+        }
+        byProvider[*a.providerId].append(a);
+        const std::optional<QString> customer =
+            a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
+        if (hasText(customer) && hasText(a.appointmentId)) {
+            m_aptsByCustomer[*customer].append(a);
+        }
+    }
+    // Previous columns by staff id, so an unchanged column keeps its list object.
+    QHash<QString, const StaffModel*> previous;
+    for (const StaffModel& s : st.staffs) {
+        if (const auto id = s.staffId()) {
+            previous.insert(*id, &s);
+        }
+    }
+    auto reuse = [&previous](const QString& id, QList<AppointmentModel> list) {
+        if (const StaffModel* old = previous.value(id);
+            old && old->appointments && *old->appointments == list) {
+            return *old->appointments;
+        }
+        return list;
+    };
+
+    QList<StaffModel> columns;
+    if (lanesWanted && !anyoneBookings.isEmpty()) {
+        const auto lanes = groupNonOverlappingRanges(anyoneBookings);
+        for (qsizetype i = 0; i < lanes.size(); ++i) {
+            if (auto lane = addAnyone(lanes[i], static_cast<int>(i))) {
+                lane->appointments = reuse(*lane->staffId(), *lane->appointments);
+                columns.append(*lane);
+            }
+        }
+    }
+    for (const StaffModel& m : members) {
+        const QString id = m.staffId().value_or(QString());
+        QList<AppointmentModel> list = reuse(id, byProvider.value(id));
+        columns.append(m.copyWith([&list](StaffModel& c) { c.appointments = list; }));
+    }
+
+    if (columns == st.staffs) {
+        return;
+    }
+
+    QHash<QString, QList<AppointmentModel>> byStaffDay;
+    if (staffSide) {
+        for (const StaffModel& c : columns) {
+            const QString id = c.staffId().value_or(QString());
+            for (const AppointmentModel& a : c.appointments.value_or(QList<AppointmentModel>{})) {
+                if (const auto key = aptDayKey(a)) {
+                    byStaffDay[id + QLatin1Char('|') + *key].append(a);
+                }
+            }
+        }
+        // Keep a day's list object while its content is unchanged.
+        for (auto it = byStaffDay.begin(); it != byStaffDay.end(); ++it) {
+            const auto old = st.aptsByStaffDay.constFind(it.key());
+            if (old != st.aptsByStaffDay.constEnd() && *old == it.value()) {
+                it.value() = *old;
+            }
+        }
+    } else {
+        const QString dayKey = dayKeyFor(selectedDay());
+        for (const StaffModel& c : columns) {
+            const QString key = c.staffId().value_or(QString()) + QLatin1Char('|') + dayKey;
+            byStaffDay.insert(key, c.appointments.value_or(QList<AppointmentModel>{}));
+        }
+    }
+    publish(st.copyWith([&](AppointmentListState& s) {
+        s.staffs = columns;
+        s.aptsByStaffDay = byStaffDay;
+    }));
+}
+
+QList<AppointmentListCubit::Cluster> AppointmentListCubit::computeOverlapGroups(
+    const QList<AppointmentModel>& apts) {
+    struct Entry {
+        const AppointmentModel* apt;
+        QDateTime start;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(apts.size());
+    for (const AppointmentModel& a : apts) {
+        const auto s = a.fDate();
+        if (s && a.toDate) {
+            entries.push_back({&a, *s});
+        }
+    }
+    QList<Cluster> out;
+    if (entries.empty()) {
+        return out;
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& x, const Entry& y) { return x.start < y.start; });
+    auto endOf = [](const Entry& e) { return e.start.addSecs(qint64(e.apt->getDuration()) * 60); };
+    Cluster current{*entries.front().apt};
+    QDateTime clusterEnd = endOf(entries.front());
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        if (e.start < clusterEnd) {
+            current.append(*e.apt);
+            clusterEnd = std::max(clusterEnd, endOf(e));
+        } else {
+            out.append(current);
+            current = Cluster{*e.apt};
+            clusterEnd = endOf(e);
+        }
+    }
+    out.append(current);
+    return out;
+}
+
+QList<AppointmentListCubit::Cluster> AppointmentListCubit::getOverlapGroups(
+    const std::optional<QString>& staffId, const QDateTime& date) {
+    const QString key = staffId.value_or(QString()) + QLatin1Char('|') + dayKeyFor(date);
+    if (auto it = m_overlapGroupsCache.constFind(key); it != m_overlapGroupsCache.constEnd()) {
+        return *it;
+    }
+    QList<Cluster> groups;
+    if (const auto column = state().getStaff(staffId)) {
+        groups = computeOverlapGroups(column->getAptListOnDate(date));
+    }
+    m_overlapGroupsCache.insert(key, groups);
+    return groups;
+}
