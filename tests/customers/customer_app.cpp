@@ -101,7 +101,8 @@ void CustomerApp::start(const QString& role, QSize size,
     runTask(m_app->startUp());
     getIt().get<SharedPrefManager>()->setString(PrefKeys::accessToken, QStringLiteral("t"));
     DataConstants::role = role;
-    window().resize(size);
+    window().setWidth(size.width());
+    window().setHeight(size.height());
     g_host = std::make_unique<ForwardingHost>(m_app->myApp()->dialogHost());
     DialogUtils::setHost(g_host.get());
 }

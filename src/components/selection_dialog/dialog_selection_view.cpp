@@ -1,5 +1,8 @@
 #include "components/selection_dialog/dialog_selection_view.h"
 
+#include "routes/app_navigator.h"
+#include "screens/settings/customer/customer_cubit.h"
+
 #include <QUrl>
 
 #include "utils/dialog_utils.h"
@@ -35,6 +38,10 @@ DialogSelectionView customerPicker(QString title, QList<CustomerModel> current,
     view.title = std::move(title);
     view.items = QStringList();
     view.isCustomer = true;
+    // The picker starts from the app-wide customer list as it stands when it opens.
+    if (AppNavigator* navigator = navigatorKey(); navigator && navigator->rootScope()) {
+        current = navigator->rootScope()->customerCubit()->state().customers;
+    }
     view.customers = std::move(current);
     view.onAdd = std::move(onAdd);
     return view;

@@ -17,6 +17,12 @@ std::unique_ptr<RoutePage> buildCustomerRoute(const RouteSettings& s) {
     if (s.name == QStringLiteral("/edit_customer")) {
         return editCustomer(s);
     }
+    if (s.name == QStringLiteral("/customers")) {
+        return std::make_unique<RoutePage>(
+            s.name, s.argument,
+            RoutesManager::pageUrl(
+                QStringLiteral("screens/settings/customer/CustomerListScreen.qml")));
+    }
     return nullptr;
 }
 

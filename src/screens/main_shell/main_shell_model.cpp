@@ -1,5 +1,8 @@
 #include "screens/main_shell/main_shell_model.h"
 
+#include "routes/app_navigator.h"
+#include "screens/settings/customer/customer_cubit.h"
+
 #include "constants/data_constants.h"
 #include "routes/routes_manager.h"
 #include "screens/00_common/app_cubit.h"
@@ -117,16 +120,18 @@ QString MainShellModel::shopAvatar() const {
 
 QUrl MainShellModel::pageUrl(int tab) const {
     switch (static_cast<AppBottomBarEnum>(tab)) {
-    case AppBottomBarEnum::calendar:
-        return RoutesManager::pageUrl(QStringLiteral("screens/appointment_list/AppointmentListPage.qml"));
-    case AppBottomBarEnum::customers:
-        return RoutesManager::pageUrl(QStringLiteral("screens/settings/customer/CustomerListScreen.qml"));
-    case AppBottomBarEnum::activity:
-        return RoutesManager::pageUrl(QStringLiteral("screens/notification/ActivityPage.qml"));
-    case AppBottomBarEnum::chat:
-        return RoutesManager::pageUrl(QStringLiteral("screens/chat_ai/Conversations.qml"));
-    case AppBottomBarEnum::settings:
-        return RoutesManager::pageUrl(QStringLiteral("screens/settings/SettingPage.qml"));
+        case AppBottomBarEnum::calendar:
+            return RoutesManager::pageUrl(
+                QStringLiteral("screens/appointment_list/AppointmentListPage.qml"));
+        case AppBottomBarEnum::customers:
+            return RoutesManager::pageUrl(
+                QStringLiteral("screens/settings/customer/CustomerListScreen.qml"));
+        case AppBottomBarEnum::activity:
+            return RoutesManager::pageUrl(QStringLiteral("screens/notification/ActivityPage.qml"));
+        case AppBottomBarEnum::chat:
+            return RoutesManager::pageUrl(QStringLiteral("screens/chat_ai/Conversations.qml"));
+        case AppBottomBarEnum::settings:
+            return RoutesManager::pageUrl(QStringLiteral("screens/settings/SettingPage.qml"));
     }
     return RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml"));
 }
@@ -161,6 +166,10 @@ void MainShellModel::start() {
     SyncTimezoneIsolate::syncTimezone(this);
     m_appCubit.getAppVersion();
     m_appCubit.onChangeNav(AppBottomBarEnum::calendar);
+    // The first page of the unfiltered customer list.
+    if (AppNavigator* navigator = navigatorKey(); navigator && navigator->rootScope()) {
+        navigator->rootScope()->customerCubit()->search(QString());
+    }
 }
 
 void MainShellModel::onClose() {
