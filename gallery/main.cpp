@@ -16,6 +16,7 @@
 #include "gallery_runner.h"
 #include "local_server.h"
 #include "main/plumeo_application.h"
+#include "main/web_view_setup.h"
 #include "screens/services/local_storage/credential_store.h"
 #include "screens/services/logging/report_sink.h"
 
@@ -61,6 +62,8 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
 
+    relaxWebViewSandboxForRoot();
+    prepareWebView();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("PlumeoGallery"));
     QGuiApplication::setOrganizationName(QStringLiteral("Plumeo"));

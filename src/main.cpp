@@ -10,6 +10,7 @@
 #include "main/build_info.h"
 #include "main/dev_hooks.h"
 #include "main/plumeo_application.h"
+#include "main/web_view_setup.h"
 
 Q_IMPORT_QML_PLUGIN(PlumeoPlugin)
 
@@ -38,6 +39,7 @@ AppSettings loadSettings(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    prepareWebView();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Plumeo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Plumeo"));

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "main/web_view_setup.h"
+
 Q_IMPORT_QML_PLUGIN(PlumeoPlugin)
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     // No platform credential store in tests.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    relaxWebViewSandboxForRoot();
+    prepareWebView();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("PlumeoTests"));

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "components/web_view/web_page_opener.h"
+#include "components/web_view/web_page_view.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
@@ -87,27 +87,43 @@ Column {
     EXPECT_EQ(item(QStringLiteral("sideBar"))->width(), 250);
 }
 
-TEST_F(SettingsPartsTest, TheWebPageSheetHandsThePageToTheBrowserOnce) {
+// The page is shown inside the sheet, from the stand-in on loopback; the browser of the
+// system is never asked.
+TEST_F(SettingsPartsTest, TheWebPageSheetShowsThePageEmbedded) {
     QList<QUrl> opened;
     UrlOpener::setOpener([&](const QUrl& url) {
         opened.append(url);
         return true;
     });
+    m_server->router().on("GET", QStringLiteral("/terms-of-service"), [](const LocalRequest&) {
+        return LocalReply::text(
+            "<html><head><title>Plumeo terms</title></head><body><h1>Terms</h1></body></html>", 200,
+            "text/html");
+    });
     load();
-    QCoro::Task<> shown = showWebView(QStringLiteral("https://plumeo.example/terms"));
-    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("myWebViewWidget")) != nullptr; }));
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://plumeo.example/terms"))});
-    EXPECT_EQ(item(QStringLiteral("myWebViewLink"))->property("text").toString(),
-              QStringLiteral("https://plumeo.example/terms"));
-    spinFor(100);
+    QCoro::Task<> shown = showWebView(m_server->baseUrl() + QStringLiteral("/terms-of-service"));
+    QQuickItem* widget = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (widget = item(QStringLiteral("myWebViewWidget"))); }));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return widget->property("title").toString() == QStringLiteral("Plumeo terms") &&
+                   widget->property("loadProgress").toInt() == 100;
+        },
+        20000));
+    EXPECT_EQ(requestsTo("GET", QStringLiteral("/terms-of-service")).size(), 1);
+    EXPECT_FALSE(item(QStringLiteral("myWebViewRefused"))->isVisible());
+    spinFor(300);
     m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_web_view.png"));
     ASSERT_TRUE(click(QStringLiteral("myWebViewClose")));
     ASSERT_TRUE(waitUntil([&] { return shown.isReady(); }));
+    EXPECT_TRUE(opened.isEmpty());
 
-    WebPageOpener opener;
-    EXPECT_FALSE(opener.open(QStringLiteral("javascript:alert(1)")));
-    EXPECT_FALSE(opener.open(QStringLiteral("file:///etc/passwd")));
-    EXPECT_EQ(opened.size(), 1);
+    WebPageAddress address;
+    EXPECT_EQ(address.checked(QStringLiteral("https://plumeo.example/privacy")),
+              QUrl(QStringLiteral("https://plumeo.example/privacy")));
+    for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "ftp://h/x", ""}) {
+        EXPECT_TRUE(address.checked(QString::fromLatin1(refused)).isEmpty()) << refused;
+    }
 }
 
 TEST_F(SettingsPartsTest, CancellingTheFileDialogPicksNothing) {
@@ -124,7 +140,18 @@ TEST_F(SettingsPartsTest, CancellingTheFileDialogPicksNothing) {
     QMetaObject::invokeMethod(dialog, "reject");
     ASSERT_TRUE(waitUntil([&] { return picking.isReady(); }));
     EXPECT_FALSE(QCoro::waitFor(std::move(picking)).has_value());
-    EXPECT_FALSE(runTask(picker.pickFromCamera()).has_value());
+
+    // No camera on this machine: the capture view says so and closes with nothing.
+    QCoro::Task<std::optional<QString>> shot = picker.pickFromCamera();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* none = item(QStringLiteral("cameraCaptureNone"));
+        return none && none->isVisible();
+    }));
+    EXPECT_EQ(item(QStringLiteral("cameraCaptureNone"))->property("text").toString(),
+              QStringLiteral("No camera found."));
+    EXPECT_EQ(item(QStringLiteral("cameraCaptureShutter")), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return shot.isReady(); }));
+    EXPECT_FALSE(QCoro::waitFor(std::move(shot)).has_value());
 
     EXPECT_EQ(DesktopImagePicker::localPaths(
                   QVariantList{QUrl::fromLocalFile(QStringLiteral("/tmp/a.png")),

@@ -1,21 +1,23 @@
 import QtQuick
+import QtWebView
 import Plumeo
 
-// The page at `url` in a bottom sheet. This build has no embedded browser, so the sheet
-// offers the page in the system's browser, and opens it there once when it appears.
+// The page at `url` in a bottom sheet, in an embedded web view that takes every gesture
+// starting inside it; a round control closes the sheet.
 Item {
     id: root
     objectName: "myWebViewWidget"
 
     property var request: null
     property string url: ""
+    readonly property url pageUrl: address.checked(root.url)
+    readonly property alias loadProgress: page.loadProgress
+    readonly property alias title: page.title
 
     implicitWidth: Window.width
     implicitHeight: Window.height * 0.85
 
-    Component.onCompleted: opener.open(root.url)
-
-    WebPageOpener { id: opener }
+    WebPageAddress { id: address }
 
     Rectangle {
         anchors.fill: parent
@@ -23,29 +25,24 @@ Item {
         radius: 12
     }
 
-    Column {
+    WebView {
+        id: page
+        objectName: "myWebViewPage"
+        anchors.fill: parent
+        anchors.topMargin: 12
+        visible: root.pageUrl.toString() !== ""
+        url: root.pageUrl
+    }
+
+    Text {
+        objectName: "myWebViewRefused"
+        visible: !page.visible
         anchors.centerIn: parent
         width: parent.width - 64
-        spacing: 16
-        Text {
-            objectName: "myWebViewMessage"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: "The page opens in your browser."
-            font: AppTextStyles.poppinsW500(16)
-        }
-        Text {
-            objectName: "myWebViewLink"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAnywhere
-            text: root.url
-            textFormat: Text.PlainText
-            font: AppTextStyles.poppinsW400(14)
-            color: "#1DA1F2"
-            TapHandler { onTapped: opener.open(root.url) }
-        }
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: "This page cannot be shown."
+        font: AppTextStyles.poppinsW500(16)
     }
 
     // The close control.
@@ -58,6 +55,8 @@ Item {
         height: 24
         radius: 12
         color: "#F6F6F6"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close"
         AppImage {
             anchors.centerIn: parent
             asset: "assets/icons/ic_close.svg"

@@ -3,12 +3,13 @@
 #include <QUrl>
 #include <QVariant>
 
-#include "screens/services/logging/app_logger.h"
 #include "utils/dialog_utils.h"
 
 namespace {
 
 const QUrl kFileDialog(QStringLiteral("qrc:/qt/qml/Plumeo/utils/image_picker/ImageFileDialog.qml"));
+const QUrl kCameraView(
+    QStringLiteral("qrc:/qt/qml/Plumeo/utils/image_picker/CameraCaptureView.qml"));
 
 QVariantMap dialogProperties(bool multiple) {
     return {{QStringLiteral("multiple"), multiple}};
@@ -29,8 +30,12 @@ QStringList DesktopImagePicker::localPaths(const QVariant& dialogResult) {
 }
 
 QCoro::Task<std::optional<QString>> DesktopImagePicker::pickFromCamera() {
-    logInfo(QStringLiteral("no camera on this device"));
-    co_return std::nullopt;
+    const QVariant result = co_await DialogUtils::showMyDiaLog(kCameraView);
+    const QString path = result.toString();
+    if (path.isEmpty()) {
+        co_return std::nullopt;
+    }
+    co_return path;
 }
 
 QCoro::Task<std::optional<QString>> DesktopImagePicker::pickFromGallery() {

@@ -2,8 +2,9 @@
 
 #include "utils/image_picker/image_picker.h"
 
-// The desktop's picker: the system's file-open dialog for image files (shown through
-// the dialog host). A desktop has no camera, so a camera pick reports nothing taken.
+// The desktop's picker: the system's file-open dialog for image files and the camera
+// capture view (both shown through the dialog host). Without a camera, a camera pick
+// reports nothing taken.
 class DesktopImagePicker : public ImagePicker {
 public:
     QCoro::Task<std::optional<QString>> pickFromCamera() override;

@@ -1,10 +1,8 @@
-#include "components/web_view/web_page_opener.h"
+#include "components/web_view/web_page_view.h"
 
-#include <QUrl>
 #include <QVariantMap>
 
 #include "utils/dialog_utils.h"
-#include "utils/url_opener.h"
 
 namespace {
 
@@ -21,11 +19,12 @@ QCoro::Task<> showWebView(QString url) {
     co_await std::move(shown);
 }
 
-bool WebPageOpener::open(const QString& url) const {
+QUrl WebPageAddress::checked(const QString& url) const {
     const QUrl page(url);
     const QString scheme = page.scheme().toLower();
-    if (!page.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
-        return false;
+    if (!page.isValid() || page.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+        return {};
     }
-    return UrlOpener::open(page);
+    return page;
 }

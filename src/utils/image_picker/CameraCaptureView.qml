@@ -1,0 +1,103 @@
+import QtQuick
+import QtMultimedia
+import Plumeo
+
+// The camera's live picture with a shutter, opened through the dialog host: closes its
+// request with the taken file's path, or with none when cancelled or when no camera is
+// there (it says so first).
+Rectangle {
+    id: root
+    objectName: "cameraCaptureView"
+
+    property var request: null
+
+    implicitWidth: Window.width
+    implicitHeight: Window.height
+    color: "black"
+
+    CameraCapture { id: capture }
+
+    Text {
+        objectName: "cameraCaptureNone"
+        visible: !capture.hasCamera
+        anchors.centerIn: parent
+        color: "white"
+        text: "No camera found."
+        font: AppTextStyles.poppinsW500(16)
+    }
+
+    Timer {
+        running: !capture.hasCamera && root.request !== null
+        interval: 1500
+        onTriggered: root.request.close()
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: capture.hasCamera
+        sourceComponent: Item {
+            CaptureSession {
+                camera: Camera {
+                    cameraDevice: capture.preferredCamera
+                    active: true
+                }
+                imageCapture: ImageCapture {
+                    id: shot
+                    onImageSaved: (requestId, path) => {
+                        if (root.request) root.request.close(capture.keep(path))
+                    }
+                    onErrorOccurred: if (root.request) root.request.close()
+                }
+                videoOutput: preview
+            }
+
+            VideoOutput {
+                id: preview
+                anchors.fill: parent
+            }
+
+            // The shutter.
+            Rectangle {
+                objectName: "cameraCaptureShutter"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 32
+                width: 72
+                height: 72
+                radius: 36
+                color: "white"
+                border.width: 4
+                border.color: "#BDBDBD"
+                opacity: shot.readyForCapture ? 1 : 0.5
+                Accessible.role: Accessible.Button
+                Accessible.name: "Take picture"
+                TapHandler {
+                    enabled: shot.readyForCapture
+                    onTapped: shot.captureToFile(capture.newPicturePath())
+                }
+            }
+        }
+    }
+
+    // The close control.
+    Rectangle {
+        objectName: "cameraCaptureClose"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 16
+        width: 32
+        height: 32
+        radius: 16
+        color: "#F6F6F6"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close"
+        AppImage {
+            anchors.centerIn: parent
+            asset: "assets/icons/ic_close.svg"
+            imageWidth: 16
+            imageHeight: 16
+            tint: "#000000"
+        }
+        TapHandler { onTapped: if (root.request) root.request.close() }
+    }
+}
