@@ -31,14 +31,6 @@ QString shopIdPref() {
     return getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString());
 }
 
-// The calendar day of a record date read in the shop's zone.
-std::optional<QDate> shopDayOf(const std::optional<QString>& text) {
-    if (!text || text->isEmpty()) {
-        return std::nullopt;
-    }
-    return DateTimeUtils::strToDateWithTz(*text).date();
-}
-
 // The selected day of the app-wide holder; today while the navigator is not built.
 QDateTime selectedDay() {
     AppNavigator* navigator = navigatorKey();
@@ -63,6 +55,20 @@ StaffRepo::StaffRepo() = default;
 
 bool StaffRepo::isAnyoneId(const std::optional<QString>& id) {
     return id && id->contains(QStringLiteral("anyone"));
+}
+
+std::optional<QDate> StaffRepo::shopDayOf(const std::optional<QString>& text) {
+    if (!text || text->isEmpty()) {
+        return std::nullopt;
+    }
+    // A bare date names the shop's day itself; an instant is read in the shop's zone.
+    if (text->size() == 10) {
+        const QDate day = QDate::fromString(*text, QStringLiteral("yyyy-MM-dd"));
+        if (day.isValid()) {
+            return day;
+        }
+    }
+    return DateTimeUtils::strToDateWithTz(*text).date();
 }
 
 QString StaffRepo::dayCacheKeyFor(const QDate& day, qsizetype staffCount) {

@@ -49,6 +49,8 @@ public:
     // "yyyy-M-d-<count>": the key of the one-entry day cache.
     static QString dayCacheKeyFor(const QDate& day, qsizetype staffCount);
     static bool isAnyoneId(const std::optional<QString>& id);
+    // The shop day of a working-hour or holiday date; none when absent or empty.
+    static std::optional<QDate> shopDayOf(const std::optional<QString>& text);
 
 private:
     StaffRepo();
