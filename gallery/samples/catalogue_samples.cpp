@@ -40,5 +40,10 @@ QList<GallerySample> gallery_samples::catalogue() {
         {QStringLiteral("/serviceDetail"), QStringLiteral("new"), [] { return formArgument({}); }},
         {QStringLiteral("/serviceDetail"), QStringLiteral("loaded"),
          [] { return formArgument(nailRepair()); }},
+        {QStringLiteral("/serviceScreen"), QStringLiteral("loaded"), {}},
+        {QStringLiteral("/serviceCategoryDetail"), QStringLiteral("loaded"),
+         [] { return QVariant::fromValue(pedicure()); }},
+        {QStringLiteral("/serviceCategoryDetail"), QStringLiteral("new"),
+         [] { return QVariant(); }},
     };
 }

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_app.h"
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/settings/services/catalogue/setting_service_cubit.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
 #include "support/coro_wait.h"
 #include "support/wait_until.h"
@@ -53,6 +54,39 @@ TEST_F(CatalogueShots, DISABLED_ServicePages) {
         shot(tag + QStringLiteral("_service_new"));
         tap(QStringLiteral("group2ButtonPrimary"));
         shot(tag + QStringLiteral("_service_new_missing"));
+        m_app.reset();
+    }
+}
+
+TEST_F(CatalogueShots, DISABLED_CataloguePages) {
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+        start(size);
+        const QString tag = size.width() < 500 ? QStringLiteral("phone") : QStringLiteral("tablet");
+        navigator().pushNamed(QStringLiteral("/serviceScreen"));
+        auto* cubit = qobject_cast<SettingServiceCubit*>(navigator().currentPage()->holder());
+        waitUntil([&] { return !cubit->isLoading(); });
+        shot(tag + QStringLiteral("_catalogue"));
+        if (tag == QStringLiteral("tablet")) {
+            cubit->selectCategoryAt(1);
+            shot(tag + QStringLiteral("_catalogue_category"));
+            cubit->selectServiceAt(1, 0);
+            shot(tag + QStringLiteral("_catalogue_service"));
+            cubit->addCategory();
+            shot(tag + QStringLiteral("_catalogue_new_category"));
+        } else {
+            navigator().pushNamed(QStringLiteral("/serviceCategoryDetail"),
+                                  QVariant::fromValue(categories().first()));
+            shot(tag + QStringLiteral("_category_page"));
+            navigator().pop();
+            navigator().pushNamed(
+                QStringLiteral("/serviceDetail"),
+                QVariant::fromValue(EnterServiceInformationArgument{first(), categories()}));
+            tap(QStringLiteral("serviceRowDetails"));
+            tap(QStringLiteral("serviceCategoriesFrame"));
+            shot(tag + QStringLiteral("_picker"));
+            tap(QStringLiteral("pickCategoriesAdd"));
+            shot(tag + QStringLiteral("_picker_modify"));
+        }
         m_app.reset();
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Plumeo
 
-// The sheet in which the phone's service page picks its categories.
+// The sheet in which the phone's service page picks its categories: search, tick, quick
+// add, and per category a rename or delete.
 Rectangle {
     id: root
     objectName: "pickCategoriesView"
@@ -10,13 +11,18 @@ Rectangle {
     property var route
     readonly property ServiceDetailCubit holder: route ? route.holder : null
     color: "white"
+    radius: 12
+
+    PickCategoriesModel { id: picker; holder: root.holder }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
+        Rectangle { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 8; width: 40; height: 4; radius: 2; color: "#DDDDDD" }
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 16
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
             Text { text: "Categories"; font: AppTextStyles.poppinsW600(18); Layout.fillWidth: true }
             Text {
                 objectName: "pickCategoriesDone"
@@ -26,24 +32,143 @@ Rectangle {
                 TapHandler { onTapped: ServiceViews.closeSheet() }
             }
         }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 8
+            AppSearchTextField {
+                id: searchField
+                objectName: "pickCategoriesSearch"
+                Layout.fillWidth: true
+                hintText: "Select or create categories"
+                onSearch: (text) => picker.search(text)
+                onTextChanged: {
+                    picker.setTyped(text)
+                    if (text.length === 0)
+                        picker.search("")
+                }
+            }
+            Item {
+                objectName: "pickCategoriesAdd"
+                width: 40; height: 40
+                AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_add.svg"; imageWidth: 24; imageHeight: 24 }
+                TapHandler { onTapped: picker.openModify(-1) }
+            }
+        }
+        Item {
+            objectName: "quickAddRow"
+            visible: picker.showQuickAdd
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            Row {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                Text { anchors.verticalCenter: parent.verticalCenter; text: "Add category: "; font: AppTextStyles.poppinsW400(15) }
+                Rectangle {
+                    height: 28
+                    width: chip.implicitWidth + 20
+                    radius: 14
+                    color: "#1DA1F2"
+                    Text { id: chip; anchors.centerIn: parent; text: picker.searchText; textFormat: Text.PlainText; color: "white" }
+                }
+            }
+            TapHandler { onTapped: picker.tapQuickAdd() }
+        }
         ListView {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !picker.showQuickAdd
             clip: true
-            model: root.holder ? root.holder.categoryRows : []
+            model: picker.rows
             delegate: Item {
                 required property var modelData
                 required property int index
                 objectName: "pickCategoryRow" + index
                 width: ListView.view.width
-                height: 48
-                Text {
+                height: 52
+                SelectWidget {
                     x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: modelData.ticked
+                    enabled: false
+                }
+                Text {
+                    x: 48
+                    width: parent.width - 100
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.name
                     textFormat: Text.PlainText
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    font: AppTextStyles.poppinsW400(15)
                 }
-                TapHandler { onTapped: root.holder.pickCategoryAt(index) }
+                TapHandler { onTapped: picker.tapRow(index) }
+                Item {
+                    objectName: "pickCategoryMore" + index
+                    visible: modelData.hasMore
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40; height: 40
+                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_dots.svg"; imageWidth: 18; imageHeight: 18; rotation: 90 }
+                    TapHandler { onTapped: picker.openMore(index) }
+                }
+            }
+        }
+    }
+
+    // The add and rename sheet, a third of the window high over the picker.
+    MouseArea {
+        anchors.fill: parent
+        visible: picker.modifyOpen
+        onClicked: picker.modifyCancel()
+        Rectangle { anchors.fill: parent; color: "black"; opacity: 0.2 }
+    }
+    Rectangle {
+        objectName: "modifyCategorySheet"
+        visible: picker.modifyOpen
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Math.max(200, (root.Window.height > 0 ? root.Window.height : root.height) * 0.3)
+        radius: 12
+        color: "white"
+        onVisibleChanged: if (visible) { modifyField.setText(picker.modifyName); modifyField.forceInputFocus() }
+        Column {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#DDDDDD" }
+            Item {
+                width: parent.width
+                height: 30
+                Text {
+                    objectName: "modifyCategoryCancel"
+                    text: "Cancel"; color: "#F05B72"; font: AppTextStyles.poppinsW500(15)
+                    anchors.verticalCenter: parent.verticalCenter
+                    TapHandler { onTapped: picker.modifyCancel() }
+                }
+                Text { anchors.centerIn: parent; text: picker.modifyTitle; font: AppTextStyles.poppinsW600(17) }
+                Text {
+                    objectName: "modifyCategoryDone"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Done"; color: "#1DA1F2"; font: AppTextStyles.poppinsW600(15)
+                    TapHandler { onTapped: picker.tapModifyDone() }
+                }
+            }
+            AppFormField {
+                id: modifyField
+                objectName: "modifyCategoryName"
+                width: parent.width
+                maximumLines: 1
+                errorText: picker.modifyError
+                fillColor: "#F1F2F6"
+                enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
+                onTextChanged: picker.modifyName = text
             }
         }
     }
