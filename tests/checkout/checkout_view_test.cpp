@@ -157,6 +157,9 @@ TEST_F(CheckoutView, PriceTypedOnTheKeypadReachesTheSubtotalAndPayments) {
     }));
 
     // 20 % tip, then pay it all in cash: the checkout closes with its ticket.
+    if (qEnvironmentVariableIsSet("PLUMEO_SHOTS")) {
+        m_window->grabWindow().save(qEnvironmentVariable("PLUMEO_SHOTS") + "/payment.png");
+    }
     ASSERT_TRUE(tap(QStringLiteral("tip_20")));
     EXPECT_EQ(model()->payment()->amountController()->text(), QStringLiteral("$90.06"));
     ASSERT_TRUE(tap(QStringLiteral("payCash")));

@@ -64,12 +64,12 @@ Rectangle {
                 font: AppTextStyles.poppinsW500(14)
                 color: "#1DA1F2"
             }
-            Text {
+            AppImage {
                 anchors.right: parent.right
                 visible: root.removable
-                text: "🗑"
-                font.pixelSize: 18
-                color: "#FF3B30"
+                asset: "assets/icons/ic_bin.svg"
+                tint: "#FF3B30"
+                imageHeight: 22
                 Accessible.role: Accessible.Button
                 Accessible.name: "Remove customer"
                 MouseArea { anchors.fill: parent; onClicked: root.remove() }

@@ -27,6 +27,7 @@ Item {
         }
         Rectangle {
             objectName: "ticketBar"
+            z: 1  // its menu opens over the content below
             Layout.fillWidth: true
             Layout.preferredHeight: root.tablet ? 56 : 64
             visible: root.ready && root.model.isCompleted

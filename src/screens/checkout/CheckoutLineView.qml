@@ -18,6 +18,12 @@ Column {
         objectName: "lineHeader_" + (root.line.name || "")
         width: root.width
         height: 52
+        // Below the price area, so that the bin keeps its own taps.
+        MouseArea {
+            anchors.fill: parent
+            enabled: !root.completed && !root.editing
+            onClicked: root.pageModel.toggleLine(root.line.id)
+        }
         Text {
             id: chevron
             anchors.left: parent.left
@@ -54,23 +60,18 @@ Column {
                 text: root.editing && root.pageModel ? root.pageModel.keypadController.text : (root.line.priceText || "")
                 font: AppTextStyles.poppinsW400(16)
             }
-            Text {
+            AppImage {
                 objectName: "lineBin"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.open && !root.editing
-                text: "🗑"
-                font.pixelSize: 18
-                color: "#FF3B30"
+                asset: "assets/icons/ic_bin.svg"
+                tint: "#FF3B30"
+                imageHeight: 22
                 Accessible.role: Accessible.Button
                 Accessible.name: "Remove " + (root.line.name || "")
                 MouseArea { anchors.fill: parent; onClicked: root.pageModel.removeLine(root.line.id) }
             }
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: !root.completed && !root.editing
-            onClicked: root.pageModel.toggleLine(root.line.id)
         }
     }
 

@@ -170,6 +170,7 @@ Item {
                         model: root.model ? root.model.parts : []
                         Item {
                             required property var modelData
+                            z: reverseMenu.visible ? 5 : 0
                             width: parent.width
                             height: 40
                             Text {
