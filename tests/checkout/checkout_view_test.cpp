@@ -164,7 +164,7 @@ TEST_F(CheckoutView, PriceTypedOnTheKeypadReachesTheSubtotalAndPayments) {
     EXPECT_EQ(model()->payment()->amountController()->text(), QStringLiteral("$90.06"));
     ASSERT_TRUE(tap(QStringLiteral("payCash")));
     ASSERT_TRUE(waitUntil([&] { return model()->isCompleted() && model()->pageIndex() == 0; }));
-    EXPECT_TRUE(m_statuses.contains(BookingStatus::CLOSE));
+    EXPECT_TRUE(waitUntil([&] { return m_statuses.contains(BookingStatus::CLOSE); }));
     EXPECT_TRUE(textOf(QStringLiteral("ticketText")).startsWith(QStringLiteral("Ticket #")));
 }
 
