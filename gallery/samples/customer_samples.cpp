@@ -22,13 +22,27 @@ QList<GallerySample> gallery_samples::customer() {
     return {
         {.route = QStringLiteral("/edit_customer"),
          .state = QStringLiteral("create"),
-         .argument = [] { return QVariant::fromValue(CustomerEditArg{CustomerModel{}, {}}); }},
+         .argument =
+             [] {
+                 return QVariant::fromValue(CustomerEditArg{CustomerModel{}, {}});
+             }},
         {.route = QStringLiteral("/edit_customer"),
          .state = QStringLiteral("edit"),
-         .argument = [] { return QVariant::fromValue(CustomerEditArg{demoCustomer(), {}}); }},
+         .argument =
+             [] {
+                 return QVariant::fromValue(CustomerEditArg{demoCustomer(), {}});
+             }},
         {.route = QStringLiteral("/edit_customer"),
          .state = QStringLiteral("edit-staff"),
-         .argument = [] { return QVariant::fromValue(CustomerEditArg{demoCustomer(), {}}); },
+         .argument =
+             [] {
+                 return QVariant::fromValue(CustomerEditArg{demoCustomer(), {}});
+             },
          .asStaff = true},
+        {.route = QStringLiteral("/customers"), .state = QStringLiteral("loaded")},
+        {.route = QStringLiteral("/customers"), .state = QStringLiteral("staff"), .asStaff = true},
+        {.route = QStringLiteral("/customer_detail"),
+         .state = QStringLiteral("loaded"),
+         .argument = [] { return QVariant::fromValue(demoCustomer()); }},
     };
 }

@@ -1,5 +1,6 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/settings/customer/customer_detail_cubit.h"
 
 namespace route_groups {
 
@@ -16,6 +17,13 @@ std::unique_ptr<RoutePage> editCustomer(const RouteSettings& s) {
 std::unique_ptr<RoutePage> buildCustomerRoute(const RouteSettings& s) {
     if (s.name == QStringLiteral("/edit_customer")) {
         return editCustomer(s);
+    }
+    if (s.name == QStringLiteral("/customer_detail")) {
+        return std::make_unique<RoutePage>(
+            s.name, s.argument,
+            RoutesManager::pageUrl(
+                QStringLiteral("screens/settings/customer/CustomerDetailScreen.qml")),
+            new CustomerDetailCubit(s.argument.value<CustomerModel>()));
     }
     if (s.name == QStringLiteral("/customers")) {
         return std::make_unique<RoutePage>(

@@ -19,3 +19,19 @@ QString display(const QString& number, const QString& phoneCode = {});
 QString display(const CustomerModel& customer);
 
 }  // namespace customer_phone
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+// The same rule for views: CustomerPhoneText.display(number, phoneCode).
+class CustomerPhoneText : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE static QString display(const QString& number, const QString& phoneCode) {
+        return customer_phone::display(number, phoneCode);
+    }
+    Q_INVOKABLE static bool hidden() { return customer_phone::hidden(); }
+};
