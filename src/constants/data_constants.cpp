@@ -137,15 +137,35 @@ const QMap<int, QString>& months() {
     return names;
 }
 
-const QStringList& industries() {
-    static const QStringList list = {QStringLiteral("Hair Salon/Barbershop"),
-                                     QStringLiteral("Nail Salon"),
-                                     QStringLiteral("Spa/Massage/Waxing"),
-                                     QStringLiteral("Law Office"),
-                                     QStringLiteral("Education"),
-                                     QStringLiteral("Medical/Doctor"),
-                                     QStringLiteral("Pet Services"),
-                                     QStringLiteral("Restaurant/Coffee/Bakery"),
-                                     QStringLiteral("Other")};
+namespace {
+
+QStringList defaultIndustries() {
+    return {QStringLiteral("Hair Salon/Barbershop"),
+            QStringLiteral("Nail Salon"),
+            QStringLiteral("Spa/Massage/Waxing"),
+            QStringLiteral("Law Office"),
+            QStringLiteral("Education"),
+            QStringLiteral("Medical/Doctor"),
+            QStringLiteral("Pet Services"),
+            QStringLiteral("Restaurant/Coffee/Bakery"),
+            QStringLiteral("Other")};
+}
+
+QStringList& industryList() {
+    static QStringList list = defaultIndustries();
     return list;
+}
+
+}  // namespace
+
+const QStringList& industries() {
+    return industryList();
+}
+
+void appendIndustry(const QString& name) {
+    industryList().append(name);
+}
+
+void resetIndustries() {
+    industryList() = defaultIndustries();
 }

@@ -47,5 +47,9 @@ public:
 // Month number (1-12) to its English name.
 const QMap<int, QString>& months();
 
-// The business categories offered by sign-up and the business details.
+// The business categories offered by sign-up and the business details. The business
+// details append a shop's own category that is not among them, for the rest of the run.
 const QStringList& industries();
+void appendIndustry(const QString& name);
+// Back to the offered categories (tests).
+void resetIndustries();

@@ -123,7 +123,8 @@ TEST_F(SettingMenuTest, StaffDetailCarriesTheOwnIdAndCustomersOnAPhonePostsTheTa
     DataConstants::role = QStringLiteral("Admin");
     int posted = 0;
     auto sub = EventBusManager::eventBus().on<AppBottomBarEnum>(
-        nullptr, [&](const AppBottomBarEnum& tab) { posted += tab == AppBottomBarEnum::customers; });
+        nullptr,
+        [&](const AppBottomBarEnum& tab) { posted += tab == AppBottomBarEnum::customers; });
     pushes.clear();
     model.onSettingTap(static_cast<int>(T::customers));
     EXPECT_TRUE(waitUntil([&] { return posted == 1; }));
@@ -156,8 +157,8 @@ TEST_F(SettingMenuTest, ListsAreBuiltOnceAndFollowTheRole) {
     setting_lists::resetForTests();
     EXPECT_EQ(titles(SettingPageModel().listEntries()),
               (QStringList{"Business Setup", "Staff members", "Services", "SMS Credit",
-                           "Booking Setting", "Check in Setting", "Default view",
-                           "Points & Reward", "Customers", "Review", "Blacklist"}));
+                           "Booking Setting", "Check in Setting", "Default view", "Points & Reward",
+                           "Customers", "Review", "Blacklist"}));
     DataConstants::role = QStringLiteral("Staff");
     EXPECT_EQ(titles(SettingPageModel().listEntries()), QStringList{"My Profile"});
 }
@@ -210,8 +211,8 @@ TEST_F(SettingMenuTest, PhoneHeaderFollowsThePreferencesAndTheListOpensEntries) 
         [&] { return item("settingShopName")->property("text").toString() == "Lotus Spa"; }));
     EXPECT_EQ(item("settingShopPhone")->property("text").toString(), "(512) 555-0142");
 
-    auto* model = qobject_cast<SettingPageModel*>(item("SettingPage")->findChild<QObject*>(
-        "settingPageModel"));
+    auto* model = qobject_cast<SettingPageModel*>(
+        item("SettingPage")->findChild<QObject*>("settingPageModel"));
     ASSERT_NE(model, nullptr);
     record(*model);
     ASSERT_TRUE(clickText("Booking Setting"));
@@ -237,7 +238,8 @@ namespace {
 TEST_F(SettingMenuTest, ProfileMenuListsItsFourPages) {
     load(QSize(390, 844));
     open(QStringLiteral("/businessProfile"));
-    for (const char* title : {"Business Details", "Social Media", "Business hours", "Holiday hours"}) {
+    for (const char* title :
+         {"Business Details", "Social Media", "Business hours", "Holiday hours"}) {
         EXPECT_NE(itemWithText(QString::fromLatin1(title)), nullptr) << title;
     }
     capture("business_profile_phone");

@@ -4,6 +4,7 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
 #include "screens/settings/booking_setting/booking_setting_cubit.h"
+#include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/settings/check_in_setting/check_in_setting_cubit.h"
 
 namespace route_groups {
@@ -28,6 +29,11 @@ std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
                  r.name, r.argument,
                  RoutesManager::pageUrl(QStringLiteral(
                      "screens/settings/business_profile/BusinessProfileScreen.qml")));
+         }},
+        {QStringLiteral("/businessDetails"),
+         [](const RouteSettings& r) {
+             return withHolder<BusinessDetailCubit>(
+                 r, "screens/settings/business_profile/BusinessDetailScreen.qml");
          }},
         {QStringLiteral("/settings"),
          [](const RouteSettings& r) {

@@ -12,6 +12,8 @@ Item {
     property int maximumLines: 1
     // Digits only, at most this many (0: any text).
     property int digitsOnly: 0
+    // Formatted as a phone number while typing.
+    property bool phoneFormat: false
     readonly property Item input: maximumLines > 1 ? area : line
 
     implicitWidth: 300
@@ -52,7 +54,7 @@ Item {
             font: AppTextStyles.poppinsW400(14)
             background: null
             text: root.controller ? root.controller.text : ""
-            inputMethodHints: root.digitsOnly > 0 ? Qt.ImhDigitsOnly : Qt.ImhNone
+            inputMethodHints: root.digitsOnly > 0 || root.phoneFormat ? Qt.ImhDigitsOnly : Qt.ImhNone
             Accessible.name: root.hintText
             onTextChanged: if (root.controller && visible) root.controller.text = text
             onCursorPositionChanged: if (root.controller && visible)
@@ -60,10 +62,10 @@ Item {
         }
 
         FormatterBinding {
-            target: root.digitsOnly > 0 ? line : null
+            target: root.digitsOnly > 0 || root.phoneFormat ? line : null
             formatters: [
                 InputFormatter {
-                    kind: InputFormatter.Digital
+                    kind: root.phoneFormat ? InputFormatter.AppPhone : InputFormatter.Digital
                     maxDigits: Math.max(1, root.digitsOnly)
                 }
             ]

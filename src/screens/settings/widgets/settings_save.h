@@ -18,6 +18,14 @@ std::shared_ptr<const ReviewApiClient> reviewClient();
 // The shop update {"metadata": metadata}; the client lives until the answer.
 QCoro::Task<BaseResponse<QJsonValue>> updateShopMetadata(
     std::shared_ptr<const ReviewApiClient> client, QString shopId, QJsonObject metadata);
+// The call's answer; the client lives until it arrives.
+template <typename T>
+QCoro::Task<BaseResponse<T>> keepClient(std::shared_ptr<const ReviewApiClient> client,
+                                        QCoro::Task<BaseResponse<T>> call) {
+    auto answer = co_await std::move(call);
+    client.reset();
+    co_return answer;
+}
 // The dot loading overlay on (true) or off (false).
 void dotLoading(bool on);
 
