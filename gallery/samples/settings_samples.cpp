@@ -5,6 +5,9 @@ QList<GallerySample> gallery_samples::settings() {
         {.route = QStringLiteral("/settings")},
         {.route = QStringLiteral("/settings"), .state = QStringLiteral("staff"), .asStaff = true},
         {.route = QStringLiteral("/businessProfile")},
+        {.route = QStringLiteral("/businessDetails")},
+        {.route = QStringLiteral("/socialMedia")},
+        {.route = QStringLiteral("/defaultViewSetting")},
         {.route = QStringLiteral("/bookingSetting")},
         {.route = QStringLiteral("/checkinSetting")},
     };

@@ -6,6 +6,7 @@
 #include "screens/settings/booking_setting/booking_setting_cubit.h"
 #include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/settings/check_in_setting/check_in_setting_cubit.h"
+#include "screens/settings/social_media/social_media_cubit.h"
 
 namespace route_groups {
 
@@ -34,6 +35,18 @@ std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
          [](const RouteSettings& r) {
              return withHolder<BusinessDetailCubit>(
                  r, "screens/settings/business_profile/BusinessDetailScreen.qml");
+         }},
+        {QStringLiteral("/defaultViewSetting"),
+         [](const RouteSettings& r) {
+             return std::make_unique<RoutePage>(
+                 r.name, r.argument,
+                 RoutesManager::pageUrl(
+                     QStringLiteral("screens/settings/default_view/DefaultViewSettingPage.qml")));
+         }},
+        {QStringLiteral("/socialMedia"),
+         [](const RouteSettings& r) {
+             return withHolder<SocialMediaCubit>(
+                 r, "screens/settings/social_media/SocialMediaScreen.qml");
          }},
         {QStringLiteral("/settings"),
          [](const RouteSettings& r) {
