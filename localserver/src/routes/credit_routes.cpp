@@ -24,6 +24,31 @@ QJsonArray cardsOf(const LocalStore& store, const QString& shopId) {
 
 }  // namespace
 
+namespace {
+
+// The credits a charge buys: the four packages exactly, other amounts pro rata to the
+// nearest package below (at least the first package's rate).
+int creditsFor(double cents) {
+    struct Package {
+        double cents;
+        int credits;
+    };
+    static constexpr Package packages[] = {
+        {1500, 500}, {5500, 2000}, {12500, 5000}, {20000, 10000}};
+    Package rate = packages[0];
+    for (const Package& p : packages) {
+        if (cents == p.cents) {
+            return p.credits;
+        }
+        if (cents > p.cents) {
+            rate = p;
+        }
+    }
+    return static_cast<int>(cents * rate.credits / rate.cents);
+}
+
+}  // namespace
+
 void registerCreditRoutes(LocalRouter& router, LocalStore& store) {
     const QString base = QStringLiteral("/credit/api/v3/charge");
 
@@ -65,8 +90,7 @@ void registerCreditRoutes(LocalRouter& router, LocalStore& store) {
         if (!shop) {
             return LocalReply::failure(404, QStringLiteral("Shop not found"));
         }
-        const int credit =
-            shop->value(QStringLiteral("credit")).toInt() + static_cast<int>(cents / 10);
+        const int credit = shop->value(QStringLiteral("credit")).toInt() + creditsFor(cents);
         shop->insert(QStringLiteral("credit"), credit);
         saveShop(store, *shop);
         QJsonObject saved = *card;

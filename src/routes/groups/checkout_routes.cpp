@@ -1,5 +1,7 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/biiling/payment_method_cubit.h"
+#include "screens/biiling/payment_success_model.h"
 #include "screens/checkout/checkout_page_model.h"
 
 namespace {
@@ -19,6 +21,23 @@ std::unique_ptr<RoutePage> checkoutPage(const RouteSettings& s) {
         RoutesManager::pageUrl(QStringLiteral("screens/checkout/CheckoutPage.qml")), model);
 }
 
+std::unique_ptr<RoutePage> billingPage(const RouteSettings& s, const QString& page) {
+    const QUrl url = RoutesManager::pageUrl(QStringLiteral("screens/biiling/") + page);
+    if (s.name == QStringLiteral("/billingPage")) {
+        return std::make_unique<RoutePage>(s.name, s.argument, url, new PaymentMethodCubit());
+    }
+    // The card and purchase pages use the billing page's holder and never close it.
+    auto* given = qobject_cast<PaymentMethodCubit*>(s.argument.value<QObject*>());
+    return std::make_unique<RoutePage>(s.name, s.argument, url, nullptr, given);
+}
+
+std::unique_ptr<RoutePage> receiptPage(const RouteSettings& s) {
+    auto* model = new PaymentSuccessModel(s.argument.value<PaymentSuccessArgument>());
+    return std::make_unique<RoutePage>(
+        s.name, s.argument,
+        RoutesManager::pageUrl(QStringLiteral("screens/biiling/PaymentSuccessPage.qml")), model);
+}
+
 }  // namespace
 
 namespace route_groups {
@@ -26,6 +45,18 @@ namespace route_groups {
 std::unique_ptr<RoutePage> buildCheckoutRoute(const RouteSettings& s) {
     if (s.name == QStringLiteral("/checkoutPage")) {
         return checkoutPage(s);
+    }
+    if (s.name == QStringLiteral("/billingPage")) {
+        return billingPage(s, QStringLiteral("BillingPage.qml"));
+    }
+    if (s.name == QStringLiteral("/billingPaymentMethod")) {
+        return billingPage(s, QStringLiteral("PaymentMethodPage.qml"));
+    }
+    if (s.name == QStringLiteral("/billingAddCredit")) {
+        return billingPage(s, QStringLiteral("AddCreditsPage.qml"));
+    }
+    if (s.name == QStringLiteral("/billingPaymentSuccess")) {
+        return receiptPage(s);
     }
     return nullptr;
 }

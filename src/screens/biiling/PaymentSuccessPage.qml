@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Plumeo
+
+// The receipt of a credit purchase; "Done" returns to the page that opened the purchase.
+Rectangle {
+    id: root
+    objectName: "paymentSuccessPage"
+    property var route
+    readonly property var receipt: route ? route.holder : null
+    color: "#F7F7F7"
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 480)
+        spacing: 12
+        AppImage {
+            Layout.alignment: Qt.AlignHCenter
+            asset: "assets/icons/ic_checked.svg"
+            tint: "#34C759"
+            imageHeight: 72
+        }
+        Text { Layout.alignment: Qt.AlignHCenter; text: "Payment Success!"; font: AppTextStyles.poppinsW600(22) }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Your payment has been successfully done."
+            font: AppTextStyles.poppinsW400(14)
+            color: "#878787"
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: rows.implicitHeight + 32
+            radius: 10
+            Column {
+                id: rows
+                x: 16; y: 16
+                width: parent.width - 32
+                spacing: 10
+                Repeater {
+                    model: root.receipt ? root.receipt.rows : []
+                    Item {
+                        required property var modelData
+                        width: rows.width
+                        height: 26
+                        Text { text: modelData.title; font: AppTextStyles.poppinsW400(14); color: "#878787" }
+                        Rectangle {
+                            visible: modelData.badge === true
+                            anchors.right: parent.right
+                            width: 72; height: 24; radius: 12
+                            color: "#E8F8EE"
+                            Text { anchors.centerIn: parent; text: "Success"; font: AppTextStyles.poppinsW500(12); color: "#34C759" }
+                        }
+                        Text {
+                            visible: modelData.badge !== true
+                            anchors.right: parent.right
+                            width: Math.min(implicitWidth, parent.width * 0.6)
+                            horizontalAlignment: Text.AlignRight
+                            text: modelData.value
+                            textFormat: Text.PlainText
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
+                            font: AppTextStyles.poppinsW500(14)
+                        }
+                    }
+                }
+            }
+        }
+        AppButton {
+            objectName: "receiptDone"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            radius: 8
+            centered: true
+            text: "Done"
+            onTapped: root.receipt.done()
+        }
+    }
+}
