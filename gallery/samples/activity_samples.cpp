@@ -1,5 +1,8 @@
 #include "gallery_sample.h"
 
 QList<GallerySample> gallery_samples::activity() {
-    return {};
+    return {
+        {QStringLiteral("/activities"), QStringLiteral("loaded"), {}},
+        {QStringLiteral("/activities"), QStringLiteral("staff"), {}, true},
+    };
 }

@@ -1,5 +1,8 @@
 #include "routes/audit_routes.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include "local_router.h"
 #include "local_store.h"
 #include "routes/route_support.h"
@@ -22,10 +25,41 @@ QJsonObject page(const QJsonArray& events, qsizetype start, qsizetype limit) {
     return out;
 }
 
+// Moves the seeded trail so that its newest day is today in the shop's zone, keeping the
+// spacing of its events (the demo's trail always ends today).
+void placeTrailUpToToday(LocalStore& store) {
+    QJsonArray& events = store.collection(kTrail);
+    QDateTime newest;
+    for (const QJsonValue& v : events) {
+        const QDateTime t = QDateTime::fromString(
+            v.toObject().value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
+        if (t.isValid() && (!newest.isValid() || t > newest)) {
+            newest = t;
+        }
+    }
+    if (!newest.isValid()) {
+        return;
+    }
+    const QTimeZone zone = store.shopZone();
+    const qint64 days = newest.toTimeZone(zone).date().daysTo(
+        QDateTime::currentDateTimeUtc().toTimeZone(zone).date());
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        QJsonObject e = events.at(i).toObject();
+        const QDateTime t =
+            QDateTime::fromString(e.value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
+        if (t.isValid()) {
+            e.insert(QStringLiteral("timestamp"),
+                     t.addDays(days).toUTC().toString(Qt::ISODateWithMs));
+            events.replace(i, e);
+        }
+    }
+}
+
 }  // namespace
 
 void registerAuditRoutes(LocalRouter& router, LocalStore& store) {
     seedCollection(store, kTrail);
+    placeTrailUpToToday(store);
     const QString base = QStringLiteral("/api/v3/audit/trail");
 
     router.on("GET", base, [&store](const LocalRequest& r) {

@@ -3,7 +3,21 @@
 
 namespace route_groups {
 
-std::unique_ptr<RoutePage> buildActivityRoute(const RouteSettings&) {
+namespace {
+
+// The Activity tab on its own page; the page makes its own holder.
+std::unique_ptr<RoutePage> activitiesPage(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument,
+        RoutesManager::pageUrl(QStringLiteral("screens/notification/ActivityPage.qml")));
+}
+
+}  // namespace
+
+std::unique_ptr<RoutePage> buildActivityRoute(const RouteSettings& s) {
+    if (s.name == QStringLiteral("/activities")) {
+        return activitiesPage(s);
+    }
     return nullptr;
 }
 

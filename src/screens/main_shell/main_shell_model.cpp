@@ -166,6 +166,8 @@ void MainShellModel::start() {
     SyncTimezoneIsolate::syncTimezone(this);
     m_appCubit.getAppVersion();
     m_appCubit.onChangeNav(AppBottomBarEnum::calendar);
+    m_notifications.fetch();
+    NotificationCubit::onMessageReceived();
     // The first page of the unfiltered customer list.
     if (AppNavigator* navigator = navigatorKey(); navigator && navigator->rootScope()) {
         navigator->rootScope()->customerCubit()->search(QString());

@@ -1,6 +1,199 @@
 import QtQuick
+import QtQuick.Layouts
+import Plumeo
 
-// The tab page of the main shell; its screen fills it in.
-Item {
+// The Activity tab (and "/activities"): the notifications and, for owners, the audit trail
+// by day with its quick filters. The permission gate runs whenever the page shows.
+Rectangle {
+    id: root
     objectName: "ActivityPage"
+
+    property var route
+    readonly property NotificationCubit notifications: MyApp.notificationCubit
+    color: ColorConstants.bg
+
+    ActivityCubit { id: activity }
+
+    onVisibleChanged: activity.onVisibilityChanged(visible)
+    Component.onCompleted: {
+        activity.onVisibilityChanged(visible)
+        firstFrame.start()
+    }
+    Timer { id: firstFrame; interval: 0; onTriggered: activity.afterFirstFrame() }
+
+    Text {
+        objectName: "activityNoPermission"
+        anchors.centerIn: parent
+        visible: !activity.allowed
+        text: "You have no permission"
+        font: AppTextStyles.poppinsW500(16)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        visible: activity.allowed
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            Text {
+                visible: activity.isStaff
+                text: "Notification"
+                font: AppTextStyles.poppinsW600(20)
+            }
+            AppDropdownButton {
+                objectName: "activityPageDropdown"
+                visible: !activity.isStaff
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 44
+                hintText: "Select Page"
+                items: ["Notification", "Activities"]
+                selectedValue: activity.curPage === 0 ? "Notification" : "Activities"
+                onChanged: (item) => activity.onChangePage(item === "Activities" ? 1 : 0)
+            }
+            Item { Layout.fillWidth: true }
+            Row {
+                objectName: "readAllButton"
+                visible: activity.curPage === 0
+                spacing: 6
+                readonly property bool active: root.notifications && root.notifications.unreadCount > 0
+                AppImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "assets/icons/ic_checked.svg"
+                    imageWidth: 18; imageHeight: 18
+                    tint: parent.active ? "#1DA1F2" : "#A4ACBA"
+                }
+                Text {
+                    text: "Read all"
+                    color: parent.active ? "#1DA1F2" : "#A4ACBA"
+                    font: AppTextStyles.poppinsW500(15)
+                }
+                TapHandler { onTapped: if (parent.active) root.notifications.readAll() }
+            }
+        }
+
+        NotificationList {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: activity.curPage === 0
+            cubit: root.notifications
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: activity.curPage === 1
+            spacing: 8
+            Row {
+                spacing: 8
+                Repeater {
+                    model: ["All", "Create", "Edit", "Delete"]
+                    Rectangle {
+                        required property string modelData
+                        required property int index
+                        objectName: "activityChip" + modelData
+                        width: chipText.implicitWidth + 28
+                        height: 34
+                        radius: 17
+                        color: activity.typeIndex === index ? "#1DA1F2" : "#E5E5E5"
+                        Text {
+                            id: chipText
+                            anchors.centerIn: parent
+                            text: modelData
+                            color: activity.typeIndex === index ? "white" : "#707B99"
+                            font: AppTextStyles.poppinsW500(14)
+                        }
+                        TapHandler { onTapped: activity.onSelectQuickFilter(index) }
+                    }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                AppLoadingDot { anchors.centerIn: parent; visible: activity.isLoading }
+                Text {
+                    anchors.centerIn: parent
+                    visible: !activity.isLoading && activity.sections.length === 0
+                    text: "Have no records"
+                    color: "#707B99"
+                    font: AppTextStyles.poppinsW400(15)
+                }
+                ListView {
+                    anchors.fill: parent
+                    visible: !activity.isLoading
+                    clip: true
+                    spacing: 8
+                    model: activity.sections
+                    delegate: MyExpansionTile {
+                        id: section
+                        required property var modelData
+                        required property int index
+                        readonly property int sectionIndex: index
+                        objectName: "activitySection" + index
+                        width: ListView.view.width
+                        initiallyExpanded: modelData.expanded
+                        arrowSide: Qt.AlignLeft
+                        title: Text { text: section.modelData.title; font: AppTextStyles.poppinsW600(15) }
+                        Column {
+                            width: section.width
+                            spacing: 6
+                            Repeater {
+                                model: section.modelData.records
+                                Rectangle {
+                                    id: card
+                                    required property var modelData
+                                    required property int index
+                                    objectName: "activityCard"
+                                    width: parent.width
+                                    height: cardColumn.implicitHeight + 20
+                                    radius: 10
+                                    color: "white"
+                                    AppImage {
+                                        x: 12; y: 12
+                                        visible: card.modelData.icon.length > 0
+                                        asset: card.modelData.icon
+                                        imageWidth: 22; imageHeight: 22
+                                    }
+                                    Column {
+                                        id: cardColumn
+                                        x: 46; y: 10
+                                        width: card.width - 58
+                                        spacing: 4
+                                        Item {
+                                            width: parent.width
+                                            height: 18
+                                            Text { text: card.modelData.time; font: AppTextStyles.poppinsW400(12); color: "#707B99" }
+                                            Text {
+                                                anchors.right: parent.right
+                                                text: card.modelData.bookingId
+                                                textFormat: Text.PlainText
+                                                font: AppTextStyles.poppinsW400(12)
+                                                color: "#A4ACBA"
+                                            }
+                                        }
+                                        Text {
+                                            width: parent.width
+                                            wrapMode: Text.Wrap
+                                            textFormat: Text.StyledText
+                                            text: card.modelData.rich
+                                            font: AppTextStyles.poppinsW400(14)
+                                        }
+                                        ActivityDiffView {
+                                            width: parent.width
+                                            diffs: card.modelData.diffs
+                                            iconSize: 13
+                                            spacing: 4
+                                        }
+                                    }
+                                    TapHandler { onTapped: activity.openRecord(section.sectionIndex, card.index) }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
