@@ -1,0 +1,667 @@
+#include "screens/create_appointment/cubit/create_appointment_cubit.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <cmath>
+
+#include "components/selection_dialog/dialog_selection_view.h"
+#include "screens/create_appointment/cubit/confirm_update_services.h"
+#include "screens/create_appointment/widgets/picker_rules.h"
+#include "screens/create_appointment/widgets/picker_values.h"
+#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "screens/services/api/review/review_api_client.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/event_bus/appointment_events.h"
+#include "screens/services/event_bus/event_bus.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "utils/app_utils.h"
+#include "utils/date_pattern.h"
+#include "utils/date_time_utils.h"
+#include "utils/dialog_utils.h"
+
+namespace {
+
+QString shopId() {
+    return getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString());
+}
+
+QString trimmed(const QString& text) {
+    return text.trimmed();
+}
+
+// A staff id that names an "Anyone" lane stands for nobody.
+bool isStaffed(const ServiceModel& line) {
+    if (!line.provider) {
+        return false;
+    }
+    const std::optional<QString> id = line.provider->staffId();
+    return id && !id->isEmpty() && !id->contains(QLatin1String("anyone"), Qt::CaseInsensitive);
+}
+
+bool hasHourZero(const std::optional<QDateTime>& date) {
+    return !date || !date->isValid() || date->time().hour() == 0;
+}
+
+std::optional<QString> customerUserId(const std::optional<CustomerModel>& customer) {
+    return customer ? customer->userId : std::nullopt;
+}
+
+template <typename T>
+std::optional<T> valueAs(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<T>()) {
+        return value.value<T>();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CreateAppointmentCubit::CreateAppointmentCubit(std::unique_ptr<ReviewApiClient> client,
+                                               std::optional<QDateTime> date, StaffModel staff,
+                                               Options options, QObject* parent)
+    : CubitMixin<CreateAppointmentState>(
+          [&] {
+              CreateAppointmentState initial;
+              initial.customer = options.apt ? options.apt->customer() : std::nullopt;
+              initial.date = date;
+              return initial;
+          }(),
+          parent),
+      m_client(std::move(client)),
+      m_platform(getIt().get<PlatformPlumeoAIClient>()),
+      m_staff(std::move(staff)),
+      m_date(date),
+      m_apt(std::move(options.apt)),
+      m_dismiss(std::move(options.dismiss)),
+      m_isAgenda(options.isAgenda),
+      m_totalTime(options.totalTime) {
+    if (m_staff.products && m_staff.staffId()) {
+        m_services.insert(*m_staff.staffId(), *m_staff.products);
+    }
+    connect(this, &BaseCubit::stateChanged, this, &CreateAppointmentCubit::formChanged);
+    connect(this, &CreateAppointmentCubit::notesChanged, this,
+            &CreateAppointmentCubit::formChanged);
+}
+
+CreateAppointmentCubit::~CreateAppointmentCubit() = default;
+
+void CreateAppointmentCubit::start() {
+    setAptNote(storedAptNote());
+    if (m_staff.staffId()) {
+        getDetailStaff();
+    }
+    if (m_apt) {
+        getLastVisit(m_apt->customerId.value_or(QString()));
+    }
+}
+
+QString CreateAppointmentCubit::storedAptNote() const {
+    return m_apt && m_apt->metadata ? m_apt->metadata->note.value_or(QString()) : QString();
+}
+
+QString CreateAppointmentCubit::storedCustomerNote() const {
+    return m_visitRecord ? m_visitRecord->note.value_or(QString()) : QString();
+}
+
+void CreateAppointmentCubit::setAptNote(const QString& text) {
+    if (text != m_aptNote) {
+        m_aptNote = text;
+        Q_EMIT notesChanged();
+    }
+}
+
+void CreateAppointmentCubit::setCustomerNote(const QString& text) {
+    if (text != m_customerNote && m_customerNoteKnown) {
+        m_customerNote = text;
+        Q_EMIT notesChanged();
+    }
+}
+
+QList<ServiceModel> CreateAppointmentCubit::servicesOf(const StaffModel& member) const {
+    const std::optional<QString> id = member.staffId();
+    if (id && m_services.contains(*id)) {
+        return m_services.value(*id);
+    }
+    return member.products.value_or(QList<ServiceModel>());
+}
+
+QCoro::Task<bool> CreateAppointmentCubit::loadServices(StaffModel member) {
+    const QString id = member.staffId().value_or(QString());
+    bool loaded = false;
+    QPointer<CreateAppointmentCubit> self(this);
+    SafeCallOptions options;
+    options.showLoading = [self](bool on) {
+        if (self) {
+            self->editState([on](CreateAppointmentState& s) { s.isLoadingService = on; });
+        }
+    };
+    QCoro::Task<> call = safeDataCall<StaffModel>(
+        m_platform->getDetailStaff(id),
+        [&](StaffModel detail) {
+            m_services.insert(id, detail.products.value_or(QList<ServiceModel>()));
+            loaded = true;
+        },
+        std::move(options));
+    co_await std::move(call);
+    co_return loaded;
+}
+
+QCoro::Task<> CreateAppointmentCubit::getDetailStaff(std::optional<StaffModel> member) {
+    QPointer<CreateAppointmentCubit> self(this);
+    if (member) {
+        QCoro::Task<bool> loading = loadServices(*member);
+        co_await std::move(loading);
+        co_return;
+    }
+    ServiceModel first;
+    first.provider = m_staff;
+    if (m_apt && m_apt->metadata) {
+        const MetadataModel& meta = *m_apt->metadata;
+        first.id = meta.productId;
+        first.name = meta.productName;
+        first.appointmentId = m_apt->id;
+        if (meta.productTime) {
+            first.time = static_cast<int>(std::trunc(*meta.productTime));
+        }
+        first.label = meta.label;
+    }
+    m_baseline = {first};
+    editLines([&](QList<ServiceModel>& lines) { lines = m_baseline; });
+
+    QCoro::Task<bool> loading = loadServices(m_staff);
+    const bool loaded = co_await std::move(loading);
+    if (!self || !loaded) {
+        co_return;
+    }
+    QList<ServiceModel> included;
+    if (m_apt && m_apt->metadata && m_apt->metadata->includedItems &&
+        !m_apt->metadata->includedItems->isEmpty()) {
+        included = m_apt->metadata->convertToListServices(m_staff.staffId().value_or(QString()));
+    }
+    m_baseline.append(included);
+    // Applied to the lines as they are now: edits made while loading stay.
+    editLines([&](QList<ServiceModel>& lines) { lines.append(included); });
+    if (m_isAgenda) {
+        showServiceDialog();
+    }
+}
+
+QCoro::Task<> CreateAppointmentCubit::showServiceDialog() {
+    QPointer<CreateAppointmentCubit> self(this);
+    QCoro::Task<std::optional<ServiceModel>> picking =
+        ::selectService(QStringLiteral("Select a Service"), servicesOf(m_staff));
+    const std::optional<ServiceModel> chosen = co_await std::move(picking);
+    if (self && chosen) {
+        self->selectService(*chosen, 0);
+    }
+}
+
+void CreateAppointmentCubit::selectService(const ServiceModel& service, int index) {
+    editLines([&](QList<ServiceModel>& lines) {
+        if (index < 0 || index >= lines.size()) {
+            return;
+        }
+        ServiceModel& line = lines[index];
+        line.id = service.id;
+        line.catalogId = service.catalogId;
+        line.catalogName = service.catalogName;
+        line.name = service.name;
+        line.metadata = service.metadata;
+        if (service.metadata && service.metadata->time) {
+            line.time = static_cast<int>(std::lround(*service.metadata->time));
+        }
+    });
+}
+
+void CreateAppointmentCubit::addMore() {
+    editLines([&](QList<ServiceModel>& lines) {
+        ServiceModel line;
+        line.provider = m_staff;
+        lines.append(line);
+    });
+}
+
+void CreateAppointmentCubit::remove(int index) {
+    editLines([&](QList<ServiceModel>& lines) {
+        if (index >= 0 && index < lines.size()) {
+            lines.removeAt(index);
+        }
+    });
+}
+
+void CreateAppointmentCubit::changeLabel(int index, const QString& label) {
+    editLines([&](QList<ServiceModel>& lines) {
+        if (index >= 0 && index < lines.size()) {
+            lines[index].label = label;
+        }
+    });
+}
+
+void CreateAppointmentCubit::onChangedProductTime(int minutes, int index) {
+    editLines([&](QList<ServiceModel>& lines) {
+        if (index >= 0 && index < lines.size()) {
+            lines[index].time = minutes;
+        }
+    });
+}
+
+QCoro::Task<> CreateAppointmentCubit::onSelectStaff(StaffModel member, int index) {
+    if (index < 0 || index >= state().groupServices.size()) {
+        co_return;
+    }
+    const ServiceModel& line = state().groupServices[index];
+    if (line.provider && line.provider->staffId() == member.staffId()) {
+        co_return;
+    }
+    QPointer<CreateAppointmentCubit> self(this);
+    if (servicesOf(member).isEmpty()) {
+        QCoro::Task<bool> loading = loadServices(member);
+        co_await std::move(loading);
+        if (!self) {
+            co_return;
+        }
+    }
+    // The change lands on the lines as they are after the wait.
+    editLines([&](QList<ServiceModel>& lines) {
+        if (index < lines.size()) {
+            lines[index].provider = member;
+        }
+    });
+}
+
+void CreateAppointmentCubit::onChangedDate(const QDateTime& day) {
+    if (!day.isValid()) {
+        return;
+    }
+    editState([&](CreateAppointmentState& s) {
+        const QTime time =
+            s.date ? QTime(s.date->time().hour(), s.date->time().minute()) : QTime(0, 0);
+        s.date = QDateTime(day.date(), time);
+    });
+}
+
+void CreateAppointmentCubit::onChangedTime(int hour, int minute) {
+    if (!state().date) {
+        return;
+    }
+    editState([&](CreateAppointmentState& s) {
+        // Hour 24 is midnight at the end of the day: the next day's 00:00.
+        const QDateTime day(s.date->date(), QTime(0, 0));
+        s.date = day.addSecs(qint64(hour) * 3600 + qint64(minute) * 60);
+    });
+}
+
+QCoro::Task<std::optional<VisitCustomerModel>> CreateAppointmentCubit::loadVisit(
+    QString customerId) {
+    std::optional<VisitCustomerModel> record;
+    try {
+        QCoro::Task<BaseResponse<VisitCustomerModel>> call =
+            m_client->getVisitCustomer(shopId(), customerId);
+        const BaseResponse<VisitCustomerModel> answer = co_await std::move(call);
+        if (answer.success == true) {
+            record = answer.data;
+        }
+    } catch (...) {
+        record.reset();
+    }
+    co_return record;
+}
+
+QCoro::Task<> CreateAppointmentCubit::getLastVisit(QString customerId) {
+    QPointer<CreateAppointmentCubit> self(this);
+    m_customerNoteKnown = false;
+    const int choice = ++m_customerChoice;
+    Q_EMIT notesChanged();
+    QCoro::Task<std::optional<VisitCustomerModel>> loading = loadVisit(customerId);
+    const std::optional<VisitCustomerModel> record = co_await std::move(loading);
+    if (!self || isClosed() || choice != m_customerChoice) {
+        co_return;
+    }
+    m_visitRecord = record;
+    if (record && record->lastVisited && !record->lastVisited->isEmpty()) {
+        editState([&](CreateAppointmentState& s) {
+            if (s.customer) {
+                s.customer->visit = record->lastVisited;
+                s.customer->points = record->points;
+            }
+        });
+    }
+    m_customerNoteKnown = record.has_value();
+    m_customerNote = record ? record->note.value_or(QString()) : QString();
+    Q_EMIT notesChanged();
+}
+
+QCoro::Task<> CreateAppointmentCubit::selectCustomer(CustomerModel customer) {
+    QPointer<CreateAppointmentCubit> self(this);
+    editState([&](CreateAppointmentState& s) { s.customer = customer; });
+    m_visitRecord.reset();
+    m_customerNote.clear();
+    m_customerNoteKnown = false;
+    const int choice = ++m_customerChoice;
+    Q_EMIT notesChanged();
+    QCoro::Task<std::optional<VisitCustomerModel>> loading =
+        loadVisit(customer.userId.value_or(QString()));
+    const std::optional<VisitCustomerModel> record = co_await std::move(loading);
+    if (!self || isClosed() || choice != m_customerChoice) {
+        co_return;
+    }
+    m_visitRecord = record;
+    customer.visit = record ? record->lastVisited : std::nullopt;
+    customer.points = record ? record->points : std::nullopt;
+    m_customerNote = record ? record->note.value_or(QString()) : QString();
+    m_customerNoteKnown = record.has_value();
+    editState([&](CreateAppointmentState& s) { s.customer = customer; });
+    Q_EMIT notesChanged();
+}
+
+void CreateAppointmentCubit::addCustomer(const QString& text) {
+    m_pendingCustomerText = text;
+    editState([](CreateAppointmentState& s) { s.isAddCustomer = true; });
+}
+
+void CreateAppointmentCubit::completeAddCustomer(std::optional<CustomerModel> customer) {
+    m_pendingCustomerText.reset();
+    if (customer) {
+        // A new customer has no visit record: the stored note is known to be empty.
+        ++m_customerChoice;
+        m_visitRecord.reset();
+        m_customerNote.clear();
+        m_customerNoteKnown = true;
+        Q_EMIT notesChanged();
+    }
+    editState([&](CreateAppointmentState& s) {
+        if (customer) {
+            s.customer = *customer;
+        }
+        s.isAddCustomer = false;
+    });
+}
+
+void CreateAppointmentCubit::removeCustomer() {
+    ++m_customerChoice;
+    m_visitRecord.reset();
+    m_customerNote.clear();
+    m_customerNoteKnown = true;
+    Q_EMIT notesChanged();
+    editState([](CreateAppointmentState& s) { s.customer = CustomerModel{}; });
+}
+
+void CreateAppointmentCubit::showCreateBlock() {
+    editState([](CreateAppointmentState& s) { s.showBlockTime = true; });
+}
+
+void CreateAppointmentCubit::dismissCreate() {
+    if (m_dismiss) {
+        m_dismiss();
+    }
+}
+
+bool CreateAppointmentCubit::customerNoteChanged() const {
+    return m_customerNoteKnown && trimmed(m_customerNote) != storedCustomerNote();
+}
+
+bool CreateAppointmentCubit::isOnlyNoteChanged() const {
+    if (!m_apt) {
+        return false;
+    }
+    const bool noteChanged = trimmed(m_aptNote) != storedAptNote() || customerNoteChanged();
+    const std::optional<CustomerModel> original = m_apt->customer();
+    return noteChanged && state().groupServices == m_baseline &&
+           customerUserId(state().customer) == customerUserId(original) && state().date == m_date;
+}
+
+bool CreateAppointmentCubit::isDisable() const {
+    if (isOnlyNoteChanged()) {
+        return false;
+    }
+    const CreateAppointmentState& s = state();
+    if (!s.customer || !s.customer->userId) {
+        return true;
+    }
+    if (hasHourZero(s.date)) {
+        return true;
+    }
+    const QList<ServiceModel> withService = s.serviceDataList();
+    if (withService.isEmpty()) {
+        return true;
+    }
+    for (const ServiceModel& line : withService) {
+        if (!isStaffed(line)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CreateAppointmentCubit::hasChanged() const {
+    const CreateAppointmentState& s = state();
+    if (s.serviceDataList() != m_baseline) {
+        return true;
+    }
+    if (trimmed(m_aptNote) != storedAptNote()) {
+        return true;
+    }
+    const std::optional<QString> originalCustomer =
+        m_apt ? customerUserId(m_apt->customer()) : std::nullopt;
+    if (customerUserId(s.customer) != originalCustomer) {
+        return true;
+    }
+    if (s.date != m_date) {
+        return true;
+    }
+    return customerNoteChanged();
+}
+
+QStringList CreateAppointmentCubit::deleteItemIds() const {
+    if (!m_apt) {
+        return {};
+    }
+    QStringList kept;
+    for (const ServiceModel& line : state().serviceDataList()) {
+        if (line.appointmentId) {
+            kept.append(*line.appointmentId);
+        }
+    }
+    QStringList deleted;
+    for (const ServiceModel& line : m_baseline) {
+        if (line.appointmentId && !kept.contains(*line.appointmentId) &&
+            !deleted.contains(*line.appointmentId)) {
+            deleted.append(*line.appointmentId);
+        }
+    }
+    return deleted;
+}
+
+QCoro::Task<> CreateAppointmentCubit::onSubmit() {
+    AppUtils::unfocus();
+    QPointer<CreateAppointmentCubit> self(this);
+    const CreateAppointmentState s = state();
+    if (customerNoteChanged()) {
+        QJsonObject body{{QStringLiteral("note"), trimmed(m_customerNote)}};
+        safeDataCall<VisitCustomerModel>(
+            m_client->updateCustomerNote(body, customerUserId(s.customer).value_or(QString()),
+                                         shopId()),
+            [](VisitCustomerModel) {});
+    }
+    if (m_apt) {
+        QCoro::Task<> updating = updateAppointment();
+        co_await std::move(updating);
+        co_return;
+    }
+    if (!s.date) {
+        co_return;
+    }
+    const QJsonObject body = AppointmentModel::toJsonCreate(
+        customerUserId(s.customer).value_or(QString()), DateTimeUtils::dateWithTzDateTime(*s.date),
+        m_aptNote, s.serviceDataList());
+    bool failed = true;
+    SafeCallOptions options;
+    options.showLoading = [self](bool on) {
+        if (self) {
+            self->editState([on](CreateAppointmentState& st) { st.isLoading = on; });
+        }
+    };
+    QCoro::Task<> call = safeDataCall<QList<AppointmentModel>>(
+        m_platform->createAppointment(body),
+        [&](QList<AppointmentModel> created) {
+            failed = false;
+            EventBusManager::eventBus().fire(NewAptEvent{created});
+            DialogUtils::showSuccessToast(kCreated);
+            if (!AppUtils::isTablet()) {
+                editState([](CreateAppointmentState& st) { st.isPop = true; });
+            }
+        },
+        std::move(options));
+    co_await std::move(call);
+    if (self && failed) {
+        DialogUtils::showFailedToast(kFailed);
+    }
+}
+
+QCoro::Task<bool> CreateAppointmentCubit::checkServiceChange() {
+    const QList<ServiceModel> current = state().serviceDataList();
+    if (current == m_baseline) {
+        co_return true;
+    }
+    QCoro::Task<bool> asking = ConfirmUpdateServicesOfApt::show(m_baseline, current);
+    co_return co_await std::move(asking);
+}
+
+QCoro::Task<> CreateAppointmentCubit::updateAppointment() {
+    QPointer<CreateAppointmentCubit> self(this);
+    if (state().serviceDataList().isEmpty()) {
+        DialogUtils::showFailedToast(kNoService);
+        co_return;
+    }
+    QCoro::Task<bool> checking = checkServiceChange();
+    const bool confirmed = co_await std::move(checking);
+    if (!self || !confirmed) {
+        co_return;
+    }
+    const CreateAppointmentState s = state();
+    const std::optional<QString> customerId = customerUserId(s.customer);
+    if (!customerId || !s.date) {
+        co_return;
+    }
+    const QJsonObject body =
+        m_apt->toJsonUpdateApt(*customerId, DateTimeUtils::dateWithTzDateTime(*s.date),
+                               deleteItemIds(), m_aptNote, s.serviceDataList());
+    bool succeeded = false;
+    QString message;
+    SafeCallOptions options;
+    options.error = [&message](const QString& text) { message = text; };
+    options.showLoading = [self](bool on) {
+        if (self) {
+            self->editState([on](CreateAppointmentState& st) { st.isLoading = on; });
+        }
+    };
+    QCoro::Task<> call = safeDataCall<QList<AppointmentModel>>(
+        m_platform->updateAppointment(body),
+        [&](QList<AppointmentModel> updated) {
+            succeeded = true;
+            DialogUtils::showSuccessToast(kUpdated);
+            if (!updated.isEmpty()) {
+                updated[0].status = m_apt->status;
+            }
+            EventBusManager::eventBus().fire(UpdateAptEvent{updated});
+            if (!AppUtils::isTablet()) {
+                editState([](CreateAppointmentState& st) { st.isPop = true; });
+            }
+        },
+        std::move(options));
+    co_await std::move(call);
+    if (self && !succeeded) {
+        DialogUtils::showFailedToast(message.isEmpty() ? kFailed : message);
+    }
+}
+
+void CreateAppointmentCubit::submit() {
+    onSubmit();
+}
+
+void CreateAppointmentCubit::pickService(int index) {
+    if (index < 0 || index >= state().groupServices.size()) {
+        return;
+    }
+    const ServiceModel& line = state().groupServices[index];
+    const StaffModel member = line.provider.value_or(m_staff);
+    QPointer<CreateAppointmentCubit> self(this);
+    [](QPointer<CreateAppointmentCubit> self, QCoro::Task<std::optional<ServiceModel>> picking,
+       int index) -> QCoro::Task<> {
+        const std::optional<ServiceModel> chosen = co_await std::move(picking);
+        if (self && chosen) {
+            self->selectService(*chosen, index);
+        }
+    }(self, ::selectService(QStringLiteral("Select a Service"), servicesOf(member)), index);
+}
+
+void CreateAppointmentCubit::pickServiceFor(const QVariant& service, int index) {
+    if (const auto s = valueAs<ServiceModel>(service)) {
+        selectService(*s, index);
+    }
+}
+
+void CreateAppointmentCubit::pickStaffFor(const QVariant& member, int index) {
+    if (const auto m = valueAs<StaffModel>(member)) {
+        onSelectStaff(*m, index);
+    }
+}
+
+void CreateAppointmentCubit::chooseCustomer(const QVariant& customer) {
+    if (const auto c = valueAs<CustomerModel>(customer)) {
+        selectCustomer(*c);
+    }
+}
+
+void CreateAppointmentCubit::customerAdded(const QVariant& customer) {
+    completeAddCustomer(valueAs<CustomerModel>(customer));
+}
+
+bool CreateAppointmentCubit::hasCustomer() const {
+    return state().customer && state().customer->userId;
+}
+
+QVariant CreateAppointmentCubit::customerValue() const {
+    return hasCustomer() ? QVariant::fromValue(*state().customer) : QVariant();
+}
+
+QVariantList CreateAppointmentCubit::lines() const {
+    QVariantList list;
+    const QList<ServiceModel>& lines = state().groupServices;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ServiceModel& line = lines[i];
+        list.append(QVariantMap{
+            {QStringLiteral("index"), static_cast<int>(i)},
+            {QStringLiteral("hasService"), line.id.has_value()},
+            {QStringLiteral("serviceName"), line.name.value_or(QString())},
+            {QStringLiteral("staffName"), line.provider ? line.provider->getFullName() : QString()},
+            {QStringLiteral("time"), line.time.value_or(0)},
+            {QStringLiteral("label"), line.label.value_or(QStringLiteral("None"))},
+        });
+    }
+    return list;
+}
+
+QVariant CreateAppointmentCubit::startDate() const {
+    return state().date ? QVariant(*state().date) : QVariant();
+}
+
+QString CreateAppointmentCubit::timeText() const {
+    if (hasHourZero(state().date)) {
+        return QString();
+    }
+    return formatDatePattern(*state().date, QStringLiteral("hh:mm a"));
+}
+
+QVariant CreateAppointmentCubit::selectedTime() const {
+    if (hasHourZero(state().date)) {
+        return QVariant();
+    }
+    const QTime t = state().date->time();
+    return t.hour() + t.minute() / 60.0;
+}
+
+QStringList CreateAppointmentCubit::labels() const {
+    return {QStringLiteral("None"), QStringLiteral("Anyone"), QStringLiteral("Requested")};
+}
