@@ -1,9 +1,10 @@
 import QtQuick
 import Plumeo
 
-// The customer card: name and last visit, phone and e-mail as this session may see
-// them, the shop's note and the points. The host owns the values; the card reports
-// updatePoints(total).
+// The customer card: avatar, name and last visit, phone and e-mail (masked until the
+// passcode is given where the session may not see them), the shop's note, the history
+// link and the points. The host owns the values; the card reports deleted(),
+// updatePoints(total) and, with an editable note, noteEdited(text).
 Item {
     id: root
     objectName: "customerInfoView"
@@ -14,12 +15,14 @@ Item {
     property string email: ""
     property var lastVisit: undefined
     property string customerId: ""
+    // Shows the bin icon, which reports deleted().
     property bool canDelete: false
     property int points: 0
     property bool emailVerified: false
     property bool phoneVerified: false
     property string avatar: ""
     property string note: ""
+    // An editable note field in place of `note`, showing noteText.
     property bool hasNoteField: false
     property string noteText: ""
     property bool noteEditable: true
@@ -29,66 +32,207 @@ Item {
     signal noteEdited(string text)
 
     implicitWidth: 350
-    implicitHeight: column.implicitHeight + 24
+    implicitHeight: column.implicitHeight + 13
 
-    Rectangle {
-        anchors.fill: parent
-        radius: 12
-        color: "#F8F9FB"
-        border.color: "#EEEEEE"
+    CustomerInfoModel {
+        id: info
+        phone: root.phone
+        phoneCode: root.phoneCode
+        email: root.email
+        lastVisit: root.lastVisit
+        points: root.points
+        onPointsUpdated: (total) => root.updatePoints(total)
+    }
+
+    component Link: Text {
+        id: link
+        signal tapped()
+        font: AppTextStyles.poppinsW400(14)
+        font.underline: true
+        color: "#1DA1F2"
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        TapHandler { onTapped: link.tapped() }
+    }
+
+    component Eye: AppImage {
+        asset: "assets/icons/ic_eye_off.svg"
+        imageWidth: 18
+        imageHeight: 18
+        tint: "#7A7A7A"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Show details"
+        TapHandler { onTapped: info.reveal() }
     }
 
     Column {
         id: column
-        x: 16
-        y: 12
-        width: parent.width - 32
-        spacing: 6
+        width: parent.width
+        spacing: 12
 
-        Text {
-            objectName: "customerInfoName"
+        Row {
             width: parent.width
-            text: root.name
-            font: AppTextStyles.poppinsW600(16)
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
+            spacing: 10
+            AppAvatar {
+                size: 40
+                avatar: root.avatar
+                backgroundColor: "#BBE3FB"
+            }
+            Column {
+                width: parent.width - 50 - (bin.visible ? bin.width + 10 : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    objectName: "customerInfoName"
+                    width: parent.width
+                    text: root.name
+                    elide: Text.ElideRight
+                    font: AppTextStyles.poppinsW500(16)
+                    color: "black"
+                }
+                Text {
+                    objectName: "customerInfoLastVisit"
+                    text: info.lastVisitText
+                    font: AppTextStyles.poppinsW400(12)
+                    color: "#7A7A7A"
+                }
+            }
+            AppImage {
+                id: bin
+                objectName: "customerInfoDelete"
+                visible: root.canDelete
+                anchors.verticalCenter: parent.verticalCenter
+                asset: "assets/icons/ic_bin.svg"
+                imageWidth: 22
+                imageHeight: 22
+                Accessible.role: Accessible.Button
+                Accessible.name: "Remove customer"
+                TapHandler { onTapped: root.deleted() }
+            }
         }
-        Text {
-            objectName: "customerInfoLastVisit"
-            visible: root.lastVisit !== undefined && root.lastVisit !== null
-            text: visible ? "Last visit: " + Qt.formatDate(root.lastVisit, "MMM d, yyyy") : ""
-            font: AppTextStyles.poppinsW400(12)
-            color: "#6B6B6B"
-        }
-        Text {
-            objectName: "customerInfoPhone"
-            text: CustomerPhoneText.display(root.phone, root.phoneCode)
-            font: AppTextStyles.poppinsW400(14)
-        }
-        Text {
-            objectName: "customerInfoEmail"
-            visible: root.email.length > 0
+
+        Row {
             width: parent.width
-            text: CustomerPhoneText.hidden() ? "*****************" : root.email
-            font: AppTextStyles.poppinsW400(14)
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
+            Column {
+                width: 55
+                spacing: 6
+                Text { height: 20; text: "Phone"; font: AppTextStyles.poppinsW400(13); color: "#7A7A7A" }
+                Text { height: 20; text: "Email"; font: AppTextStyles.poppinsW400(13); color: "#7A7A7A" }
+            }
+            Column {
+                width: parent.width - 55
+                spacing: 6
+                Row {
+                    height: 20
+                    spacing: 6
+                    TextEdit {
+                        objectName: "customerInfoPhone"
+                        readOnly: true
+                        selectByMouse: true
+                        text: info.phoneText
+                        font: AppTextStyles.poppinsW400(14)
+                        color: "black"
+                    }
+                    AppImage {
+                        objectName: "customerInfoCopy"
+                        visible: info.isShowInfo
+                        asset: "assets/icons/ic_copy.svg"
+                        imageWidth: 16
+                        imageHeight: 16
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Copy phone"
+                        TapHandler { onTapped: info.copyPhone() }
+                    }
+                    AppImage {
+                        objectName: "customerInfoPhoneBadge"
+                        visible: root.phoneVerified && root.phone.length > 0
+                        asset: "assets/icons/ic_verifed.svg"
+                        imageWidth: 15
+                        imageHeight: 15
+                        tint: "#1DA1F2"
+                    }
+                    Eye { objectName: "customerInfoPhoneEye" }
+                }
+                Row {
+                    height: 20
+                    spacing: 6
+                    TextEdit {
+                        objectName: "customerInfoEmail"
+                        readOnly: true
+                        selectByMouse: true
+                        text: info.emailText
+                        font: AppTextStyles.poppinsW400(14)
+                        color: "black"
+                    }
+                    AppImage {
+                        objectName: "customerInfoEmailBadge"
+                        visible: root.emailVerified && root.email.length > 0
+                        asset: "assets/icons/ic_verifed.svg"
+                        imageWidth: 15
+                        imageHeight: 15
+                        tint: "#1DA1F2"
+                    }
+                    Eye { objectName: "customerInfoEmailEye" }
+                }
+            }
         }
-        Text {
-            objectName: "customerInfoNote"
-            visible: root.note.length > 0
+
+        Column {
+            visible: root.hasNoteField
             width: parent.width
-            text: root.note
-            wrapMode: Text.Wrap
-            font: AppTextStyles.poppinsW400(13)
-            color: "#433B54"
-            textFormat: Text.PlainText
+            spacing: 6
+            Text { text: "Add note"; font: AppTextStyles.poppinsW400(13); color: "#7A7A7A" }
+            AppFormField {
+                objectName: "customerNoteField"
+                width: parent.width
+                maximumLines: 2
+                readOnly: !root.noteEditable
+                text: root.noteText
+                onEdited: (text) => root.noteEdited(text)
+            }
         }
-        Text {
-            objectName: "customerInfoPoints"
-            text: root.points + " points"
-            font: AppTextStyles.poppinsW500(14)
-            color: "#1DA1F2"
+
+        Rectangle {
+            visible: !root.hasNoteField && root.note.length > 0
+            width: parent.width
+            height: noteLabel.implicitHeight + 16
+            color: "#FFFDE7"
+            border.color: "#FDD835"
+            radius: 4
+            Text {
+                id: noteLabel
+                objectName: "customerInfoNote"
+                x: 8
+                y: 8
+                width: parent.width - 16
+                text: root.note
+                wrapMode: Text.Wrap
+                font: AppTextStyles.poppinsW400(14)
+                color: "black"
+            }
         }
+
+        Item {
+            width: parent.width
+            height: 22
+            Link {
+                objectName: "customerInfoHistory"
+                anchors.left: parent.left
+                text: "Appointments History"
+                onTapped: info.openHistory(root.customerId)
+            }
+            Link {
+                objectName: "customerInfoPoints"
+                anchors.right: parent.right
+                text: info.pointsText
+                onTapped: info.openPoints(root.customerId)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#DDDDDD"
     }
 }

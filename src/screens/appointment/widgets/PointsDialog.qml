@@ -1,0 +1,56 @@
+import QtQuick
+import Plumeo
+
+// "Reward" or "Redeem" over the keypad; Done sends the change.
+Column {
+    id: root
+    objectName: "pointsDialog"
+
+    property var request: null
+    property string customerId: ""
+    property int points: 0
+
+    spacing: 16
+
+    PointsDialogModel {
+        id: model
+        customerId: root.customerId
+        points: root.points
+    }
+
+    AppSegmentedControl {
+        objectName: "pointsSegments"
+        width: parent.width
+        segments: ({ 0: "Reward", 1: "Redeem" })
+        selectedIndex: model.segment
+        selectedColor: "#1DA1F2"
+        selectedTextColor: "white"
+        onTapped: (index) => model.segment = index
+    }
+
+    // Built anew for each segment, so a switch empties the amount.
+    Loader {
+        id: keypadLoader
+        width: parent.width
+        sourceComponent: keypadComponent
+        Connections {
+            target: model
+            function onChanged() {
+                keypadLoader.active = false
+                keypadLoader.active = true
+            }
+        }
+    }
+
+    Component {
+        id: keypadComponent
+        KeyboardPointView {
+            objectName: "pointsKeypad"
+            width: keypadLoader.width
+            isShowInput: true
+            handlesCancel: true
+            onDone: (value) => model.done(value, root.request)
+            onCancel: if (root.request) root.request.close()
+        }
+    }
+}
