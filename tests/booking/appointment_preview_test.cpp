@@ -35,9 +35,9 @@ TEST_F(Preview, SameProviderChainsOthersRunSideBySide) {
     AppointmentPreviewCubit cubit;
     CustomerModel customer;
     customer.userId = QStringLiteral("cust-1");
-    cubit.onAddAptByService(customer, m_start,
-                            {line("a", "staff-1", 30), line("b", "staff-1", 15),
-                             line("c", "staff-2", 20)});
+    cubit.onAddAptByService(
+        customer, m_start,
+        {line("a", "staff-1", 30), line("b", "staff-1", 15), line("c", "staff-2", 20)});
     const QList<AppointmentModel>& apts = cubit.state().appointments;
     ASSERT_EQ(apts.size(), 2);
     // The other provider's service first, from the booking start.

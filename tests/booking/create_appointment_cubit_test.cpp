@@ -3,13 +3,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "booking/booking_fixture.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "screens/create_appointment/cubit/service_change_diff.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/event_bus.h"
+#include "support/booking_fixture.h"
 #include "support/wait_until.h"
 
 namespace {

@@ -23,8 +23,7 @@ std::optional<int> wholeValue(const HistoryDataDTO& entry) {
 
 HistoryPointsCubit::HistoryPointsCubit(QObject* parent)
     : CubitMixin<HistoryPointsState>(HistoryPointsState{}, parent),
-      m_shopId(getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString())) {
-}
+      m_shopId(getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString())) {}
 
 void HistoryPointsCubit::setCustomerId(const QString& id) {
     if (id == m_customerId) {
@@ -42,9 +41,9 @@ QVariantList HistoryPointsCubit::rows() const {
     QVariantList list;
     for (const HistoryDataDTO& entry : state().items) {
         list.append(QVariantMap{
-            {QStringLiteral("date"), entry.timestamp ? formatDatePattern(*entry.timestamp,
-                                                                         QStringLiteral("MMM dd yyyy"))
-                                                     : QString()},
+            {QStringLiteral("date"),
+             entry.timestamp ? formatDatePattern(*entry.timestamp, QStringLiteral("MMM dd yyyy"))
+                             : QString()},
             {QStringLiteral("type"), entry.type.value_or(QString())},
             {QStringLiteral("change"), changeText(wholeValue(entry).value_or(0))}});
     }

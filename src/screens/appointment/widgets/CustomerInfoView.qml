@@ -47,7 +47,8 @@ Item {
     component Link: Text {
         id: link
         signal tapped()
-        font: AppTextStyles.poppinsW400(14)
+        font.family: "Poppins"
+        font.pixelSize: 14
         font.underline: true
         color: "#1DA1F2"
         Accessible.role: Accessible.Link

@@ -96,7 +96,8 @@ QString CustomerInfoModel::emailText() const {
 QString CustomerInfoModel::lastVisitText() const {
     const std::optional<QDateTime> visit = picker_values::dateOf(m_lastVisit);
     return QStringLiteral("Last visit ") +
-           (visit ? formatDatePattern(*visit, QStringLiteral("MMM dd, yyyy")) : QStringLiteral("--"));
+           (visit ? formatDatePattern(*visit, QStringLiteral("MMM dd, yyyy"))
+                  : QStringLiteral("--"));
 }
 
 QString CustomerInfoModel::pointsText() const {

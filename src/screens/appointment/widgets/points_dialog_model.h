@@ -17,7 +17,8 @@ class PointsDialogModel : public QObject {
     // 0 "Reward", 1 "Redeem".
     Q_PROPERTY(int segment READ segment WRITE setSegment NOTIFY changed)
 public:
-    static inline const QString kNotEnough = QStringLiteral("Do not have enough points to redeeem!");
+    static inline const QString kNotEnough =
+        QStringLiteral("Do not have enough points to redeeem!");
 
     using QObject::QObject;
 

@@ -1,4 +1,4 @@
-#include "booking/booking_fixture.h"
+#include "support/booking_fixture.h"
 
 #include <QDir>
 #include <QTest>
