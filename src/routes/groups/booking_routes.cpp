@@ -1,9 +1,83 @@
+#include <QVariantMap>
+
+#include "models/appointment/appointment_model.h"
+#include "models/staff/staff_model.h"
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/create_appointment/cubit/create_appointment_cubit.h"
+#include "screens/create_block_time/create_block_time_controller.h"
+#include "screens/services/api/review/review_api_client.h"
+#include "screens/services/di/get_it.h"
 
 namespace route_groups {
 
-std::unique_ptr<RoutePage> buildBookingRoute(const RouteSettings&) {
+namespace {
+
+template <typename T>
+std::optional<T> entry(const QVariantMap& map, const char* key) {
+    const QVariant value = map.value(QString::fromLatin1(key));
+    if (value.metaType() == QMetaType::fromType<T>()) {
+        return value.value<T>();
+    }
+    return std::nullopt;
+}
+
+std::optional<QDateTime> dateEntry(const QVariantMap& map) {
+    const QVariant value = map.value(QStringLiteral("date"));
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid()) {
+        return value.toDateTime();
+    }
+    if (value.typeId() == QMetaType::QDate && value.toDate().isValid()) {
+        return value.toDate().startOfDay();
+    }
+    return std::nullopt;
+}
+
+// "/create_appointment" with {"staff", "date", "apt", "isAgenda", "totalTime"}.
+std::unique_ptr<RoutePage> createAppointment(const RouteSettings& s) {
+    const QVariantMap map = s.argument.toMap();
+    CreateAppointmentCubit::Options options;
+    options.apt = entry<AppointmentModel>(map, "apt");
+    options.isAgenda = map.value(QStringLiteral("isAgenda")).toBool();
+    if (map.contains(QStringLiteral("totalTime"))) {
+        options.totalTime = map.value(QStringLiteral("totalTime")).toInt();
+    }
+    auto* cubit = new CreateAppointmentCubit(getIt().get<ReviewApiClient>(), dateEntry(map),
+                                             entry<StaffModel>(map, "staff").value_or(StaffModel{}),
+                                             std::move(options));
+    return std::make_unique<RoutePage>(
+        s.name, s.argument,
+        RoutesManager::pageUrl(
+            QStringLiteral("screens/create_appointment/CreateAppointmentScreen.qml")),
+        cubit);
+}
+
+// "/create_block" with {"staff", "date", "block", "totalTime"}.
+std::unique_ptr<RoutePage> createBlock(const RouteSettings& s) {
+    const QVariantMap map = s.argument.toMap();
+    CreateBlockTimeController::Options options;
+    options.date = dateEntry(map);
+    options.block = entry<AppointmentModel>(map, "block");
+    if (map.contains(QStringLiteral("totalTime"))) {
+        options.totalTime = map.value(QStringLiteral("totalTime")).toInt();
+    }
+    auto* controller = new CreateBlockTimeController(
+        entry<StaffModel>(map, "staff").value_or(StaffModel{}), std::move(options));
+    return std::make_unique<RoutePage>(s.name, s.argument,
+                                       RoutesManager::pageUrl(QStringLiteral(
+                                           "screens/create_block_time/CreateBlockTimeScreen.qml")),
+                                       controller);
+}
+
+}  // namespace
+
+std::unique_ptr<RoutePage> buildBookingRoute(const RouteSettings& s) {
+    if (s.name == QStringLiteral("/create_appointment")) {
+        return createAppointment(s);
+    }
+    if (s.name == QStringLiteral("/create_block")) {
+        return createBlock(s);
+    }
     return nullptr;
 }
 

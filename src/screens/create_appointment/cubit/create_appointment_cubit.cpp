@@ -5,16 +5,26 @@
 #include <cmath>
 
 #include "components/selection_dialog/dialog_selection_view.h"
+#include "constants/data_constants.h"
+#include "routes/app_navigator.h"
+#include "routes/navigation_state_ext.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/create_appointment/cubit/confirm_update_services.h"
 #include "screens/create_appointment/widgets/picker_rules.h"
 #include "screens/create_appointment/widgets/picker_values.h"
+#include "screens/create_block_time/create_block_time_controller.h"
+#include "screens/create_customer/customer_edit_arg.h"
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/event_bus.h"
+#include "screens/services/event_bus/ui_events.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
+#include "screens/settings/setting_route_arg.h"
+#include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/app_utils.h"
 #include "utils/date_pattern.h"
 #include "utils/date_time_utils.h"
@@ -37,6 +47,20 @@ bool isStaffed(const ServiceModel& line) {
     }
     const std::optional<QString> id = line.provider->staffId();
     return id && !id->isEmpty() && !id->contains(QLatin1String("anyone"), Qt::CaseInsensitive);
+}
+
+// The line's label as the drop-down names it; "None" unless it is one of the three.
+QString shownLabel(const ServiceModel& line) {
+    if (!line.labelIsValid()) {
+        return QStringLiteral("None");
+    }
+    for (const QString& label :
+         {QStringLiteral("None"), QStringLiteral("Anyone"), QStringLiteral("Requested")}) {
+        if (label.compare(*line.label, Qt::CaseInsensitive) == 0) {
+            return label;
+        }
+    }
+    return QStringLiteral("None");
 }
 
 bool hasHourZero(const std::optional<QDateTime>& date) {
@@ -510,6 +534,7 @@ QCoro::Task<> CreateAppointmentCubit::onSubmit() {
             DialogUtils::showSuccessToast(kCreated);
             if (!AppUtils::isTablet()) {
                 editState([](CreateAppointmentState& st) { st.isPop = true; });
+                Q_EMIT closeRequested();
             }
         },
         std::move(options));
@@ -567,6 +592,7 @@ QCoro::Task<> CreateAppointmentCubit::updateAppointment() {
             EventBusManager::eventBus().fire(UpdateAptEvent{updated});
             if (!AppUtils::isTablet()) {
                 editState([](CreateAppointmentState& st) { st.isPop = true; });
+                Q_EMIT closeRequested();
             }
         },
         std::move(options));
@@ -615,7 +641,173 @@ void CreateAppointmentCubit::chooseCustomer(const QVariant& customer) {
 }
 
 void CreateAppointmentCubit::customerAdded(const QVariant& customer) {
+    if (const auto arg = valueAs<CustomerEditArg>(customer)) {
+        completeAddCustomer(arg->customer && arg->customer->userId ? arg->customer : std::nullopt);
+        return;
+    }
     completeAddCustomer(valueAs<CustomerModel>(customer));
+}
+
+void CreateAppointmentCubit::pickCustomer() {
+    QPointer<CreateAppointmentCubit> self(this);
+    auto onAdd = [self](const QString& text) {
+        if (!self) {
+            return;
+        }
+        StaffPasscodeToAction::verifyPasscode(
+            [self, text] {
+                if (self) {
+                    self->addCustomer(text);
+                }
+            },
+            StaffPermissionType::addNewCustomer, {}, self.data());
+    };
+    [](QPointer<CreateAppointmentCubit> self,
+       QCoro::Task<std::optional<CustomerModel>> picking) -> QCoro::Task<> {
+        const std::optional<CustomerModel> chosen = co_await std::move(picking);
+        if (self && chosen) {
+            self->selectCustomer(*chosen);
+        }
+    }(self, ::selectCustomer(QStringLiteral("Select a customer"), DataConstants::customers, onAdd));
+}
+
+void CreateAppointmentCubit::addCustomerFromPlus() {
+    QPointer<CreateAppointmentCubit> self(this);
+    StaffPasscodeToAction::verifyPasscode(
+        [self] {
+            if (self) {
+                self->addCustomer(QString());
+            }
+        },
+        StaffPermissionType::addNewCustomer, {}, this);
+}
+
+QList<StaffModel> CreateAppointmentCubit::offeredStaff() const {
+    QList<StaffModel> offered;
+    for (const StaffModel& member :
+         StaffRepo::ins().getStaffInDay(DayOfCalendarCubit::ins().state().date)) {
+        if (!StaffRepo::isAnyoneId(member.staffId()) && !StaffRepo::isAnyoneId(member.id)) {
+            offered.append(member);
+        }
+    }
+    return offered;
+}
+
+void CreateAppointmentCubit::pickStaff(int index) {
+    QPointer<CreateAppointmentCubit> self(this);
+    [](QPointer<CreateAppointmentCubit> self, QCoro::Task<std::optional<StaffModel>> picking,
+       int index) -> QCoro::Task<> {
+        const std::optional<StaffModel> chosen = co_await std::move(picking);
+        if (self && chosen) {
+            self->onSelectStaff(*chosen, index);
+        }
+    }(self, ::selectStaff(QStringLiteral("Select a staff"), offeredStaff()), index);
+}
+
+QList<int> CreateAppointmentCubit::durationChoicesFor(int minutes) {
+    QList<int> choices;
+    for (int m = 15; m <= 720; m += 15) {
+        choices.append(m);
+    }
+    if (!choices.contains(minutes)) {
+        choices.prepend(minutes);
+    }
+    return choices;
+}
+
+QVariantList CreateAppointmentCubit::durationChoices(int index) const {
+    const int minutes = index >= 0 && index < state().groupServices.size()
+                            ? state().groupServices[index].time.value_or(0)
+                            : 0;
+    QVariantList list;
+    for (const int m : durationChoicesFor(minutes)) {
+        list.append(m);
+    }
+    return list;
+}
+
+void CreateAppointmentCubit::pickDuration(int index) {
+    const QVariantList choices = durationChoices(index);
+    QStringList labels;
+    for (const QVariant& m : choices) {
+        labels.append(AppUtils::convertIntToHour(m.toInt()));
+    }
+    QPointer<CreateAppointmentCubit> self(this);
+    [](QPointer<CreateAppointmentCubit> self, QCoro::Task<std::optional<int>> picking,
+       QVariantList choices, int index) -> QCoro::Task<> {
+        const std::optional<int> row = co_await std::move(picking);
+        if (self && row && *row >= 0 && *row < choices.size()) {
+            self->onChangedProductTime(choices[*row].toInt(), index);
+        }
+    }(self, ::selectText(QStringLiteral("Select a time"), labels, true), choices, index);
+}
+
+void CreateAppointmentCubit::timePicked(int hour, int minute) {
+    onChangedTime(hour, minute);
+    if (AppUtils::isTablet()) {
+        EventBusManager::eventBus().fire(UpdateTheBlockSelectedStartTime{hour, minute});
+    }
+}
+
+void CreateAppointmentCubit::firstSlotPicked(int slot) {
+    if (slot >= 0) {
+        onChangedTime(6 + slot / 4, (slot % 4) * 15);
+    }
+}
+
+void CreateAppointmentCubit::createBlockTime() {
+    QPointer<CreateAppointmentCubit> self(this);
+    StaffPasscodeToAction::verifyPasscode(
+        [self] {
+            if (!self) {
+                return;
+            }
+            if (AppUtils::isTablet()) {
+                self->showCreateBlock();
+                return;
+            }
+            QVariantMap argument{{QStringLiteral("staff"), QVariant::fromValue(self->m_staff)}};
+            if (self->m_date) {
+                argument.insert(QStringLiteral("date"), *self->m_date);
+            }
+            if (self->m_totalTime) {
+                argument.insert(QStringLiteral("totalTime"), *self->m_totalTime);
+            }
+            Q_EMIT self->closeRequested();
+            if (AppNavigator* navigator = navigatorKey()) {
+                NavigationStateExt::showCupertinoModalNamed(
+                    *navigator, QStringLiteral("/create_block"), argument);
+            }
+        },
+        StaffPermissionType::createBlocktime, {}, this);
+}
+
+void CreateAppointmentCubit::assignServices(int index) {
+    AppNavigator* navigator = navigatorKey();
+    if (!navigator || index < 0 || index >= state().groupServices.size()) {
+        return;
+    }
+    const StaffModel member = state().groupServices[index].provider.value_or(m_staff);
+    QPointer<CreateAppointmentCubit> self(this);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(navigator, &AppNavigator::popped, this, [self, member, connection] {
+        QObject::disconnect(*connection);
+        if (self) {
+            self->getDetailStaff(member);
+        }
+    });
+    navigator->pushNamed(QStringLiteral("/settings"), QVariant::fromValue(SettingRouteArg{}));
+}
+
+bool CreateAppointmentCubit::lineHasServices(int index) const {
+    if (index < 0 || index >= state().groupServices.size()) {
+        return false;
+    }
+    return !servicesOf(state().groupServices[index].provider.value_or(m_staff)).isEmpty();
+}
+
+bool CreateAppointmentCubit::canChangeLabel() const {
+    return !(m_apt && DataConstants::role == QStringLiteral("Staff"));
 }
 
 bool CreateAppointmentCubit::hasCustomer() const {
@@ -635,9 +827,10 @@ QVariantList CreateAppointmentCubit::lines() const {
             {QStringLiteral("index"), static_cast<int>(i)},
             {QStringLiteral("hasService"), line.id.has_value()},
             {QStringLiteral("serviceName"), line.name.value_or(QString())},
-            {QStringLiteral("staffName"), line.provider ? line.provider->getFullName() : QString()},
+            {QStringLiteral("staffName"),
+             line.provider ? line.provider->firstName.value_or(QString()) : QString()},
             {QStringLiteral("time"), line.time.value_or(0)},
-            {QStringLiteral("label"), line.label.value_or(QStringLiteral("None"))},
+            {QStringLiteral("label"), shownLabel(line)},
         });
     }
     return list;
@@ -664,4 +857,20 @@ QVariant CreateAppointmentCubit::selectedTime() const {
 
 QStringList CreateAppointmentCubit::labels() const {
     return {QStringLiteral("None"), QStringLiteral("Anyone"), QStringLiteral("Requested")};
+}
+
+QObject* CreateAppointmentCubit::blockTimeController() {
+    if (!m_blockTime) {
+        CreateBlockTimeController::Options options;
+        options.date = m_date;
+        options.totalTime = m_totalTime;
+        QPointer<CreateAppointmentCubit> self(this);
+        options.onClose = [self] {
+            if (self) {
+                self->dismissCreate();
+            }
+        };
+        m_blockTime = new CreateBlockTimeController(m_staff, std::move(options), this);
+    }
+    return m_blockTime;
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include <QtQml/qqmlregistration.h>
+
 #include "base/cubit_mixin.h"
 #include "models/appointment/appointment_model.h"
 #include "models/customer/visit_customer_model.h"
@@ -25,6 +27,8 @@ class PlatformPlumeoAIClient;
 // staff record, so loading them never makes a line differ from its baseline.
 class CreateAppointmentCubit : public CubitMixin<CreateAppointmentState> {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the booking routes and the side panel")
     Q_PROPERTY(bool isEdit READ isEdit CONSTANT)
     Q_PROPERTY(QString aptNote READ aptNote WRITE setAptNote NOTIFY notesChanged)
     Q_PROPERTY(QString customerNote READ customerNote WRITE setCustomerNote NOTIFY notesChanged)
@@ -93,6 +97,31 @@ public:
     Q_INVOKABLE void pickStaffFor(const QVariant& member, int index);
     Q_INVOKABLE void chooseCustomer(const QVariant& customer);
     Q_INVOKABLE void customerAdded(const QVariant& customer);
+    // The customer picker; its add row passes the add-customer gate.
+    Q_INVOKABLE void pickCustomer();
+    // The plus icon: the add-customer gate, then the empty customer form.
+    Q_INVOKABLE void addCustomerFromPlus();
+    Q_INVOKABLE void pickStaff(int index);
+    // The phone's duration picker ("Select a time").
+    Q_INVOKABLE void pickDuration(int index);
+    // The durations a line offers: 15 to 720 minutes, its own first when not among them.
+    Q_INVOKABLE QVariantList durationChoices(int index) const;
+    static QList<int> durationChoicesFor(int minutes);
+    // The time field's pick; on a tablet the grid's picked range follows it.
+    Q_INVOKABLE void timePicked(int hour, int minute);
+    // The first slot of the range picked on the tablet's day grid.
+    Q_INVOKABLE void firstSlotPicked(int slot);
+    // "or create block time": the block-time gate, then the blocked-time form.
+    Q_INVOKABLE void createBlockTime();
+    // "Please assign the service": the settings, then the line's services again.
+    Q_INVOKABLE void assignServices(int index);
+    // The staff offered on every line: those working on the calendar's day, no lanes.
+    QList<StaffModel> offeredStaff() const;
+    // The lines' staff member's services, for the line's service field.
+    Q_INVOKABLE bool lineHasServices(int index) const;
+    Q_INVOKABLE bool canChangeLabel() const;
+    // The blocked-time form shown over this one in the side panel (made once).
+    Q_INVOKABLE QObject* blockTimeController();
 
     bool hasChanged() const;
     bool isDisable() const;
@@ -135,6 +164,8 @@ public:
 Q_SIGNALS:
     void notesChanged();
     void formChanged();
+    // The phone's form closes its sheet (after a save or for the block-time form).
+    void closeRequested();
 
 private:
     template <typename F>
@@ -173,4 +204,5 @@ private:
     std::optional<VisitCustomerModel> m_visitRecord;
     QList<ServiceModel> m_baseline;
     QHash<QString, QList<ServiceModel>> m_services;
+    QObject* m_blockTime = nullptr;
 };

@@ -1,0 +1,181 @@
+#include "screens/appointment_list/widgets/calendar_side_panel.h"
+
+#include "models/base/record_shop_time.h"
+#include "routes/route_page.h"
+#include "routes/routes_manager.h"
+#include "screens/appointment_list/cubits/appointment_preview_cubit.h"
+#include "screens/checkout/checkout_page_argument.h"
+#include "screens/create_appointment/cubit/create_appointment_cubit.h"
+#include "screens/services/api/review/review_api_client.h"
+#include "screens/services/di/get_it.h"
+
+namespace {
+
+QString idOf(const std::optional<AppointmentModel>& apt) {
+    return apt && apt->id ? *apt->id : QString();
+}
+
+// The appointment's start as a wall-clock time of the shop.
+std::optional<QDateTime> shopStart(const AppointmentModel& apt) {
+    if (!apt.fromDate) {
+        return std::nullopt;
+    }
+    const QDateTime zoned = record_time::strToShopZone(*apt.fromDate);
+    return QDateTime(zoned.date(), zoned.time());
+}
+
+}  // namespace
+
+SidePanelContent sidePanelContent(const ModifyAptState& state) {
+    using Kind = ModifyAptState::Kind;
+    using Content = SidePanelContent::Kind;
+    const std::optional<AppointmentModel>& apt = state.appointment;
+    switch (state.kind) {
+        case Kind::ModifyAptInitial:
+        case Kind::AppointmentViewState:
+            return {};
+        case Kind::CheckoutAptState:
+            return {Content::Checkout, QStringLiteral("checkout:") + idOf(apt)};
+        case Kind::SelectedStaffState:
+            return {Content::CreateForm, QStringLiteral("create")};
+        case Kind::EditAptState:
+            return {Content::EditForm, QStringLiteral("edit:") + idOf(apt)};
+        case Kind::SelectedAptState:
+            break;
+    }
+    if (!apt) {
+        return {};
+    }
+    if (apt->status == BookingStatus::CLOSE || apt->status == BookingStatus::CHECK_OUT) {
+        return {Content::Checkout, QStringLiteral("checkout:") + idOf(apt)};
+    }
+    if (apt->type == QStringLiteral("BLOCKED")) {
+        return {Content::BlockForm, QStringLiteral("block:") + idOf(apt)};
+    }
+    return {Content::Detail, QStringLiteral("detail:") + idOf(apt)};
+}
+
+CalendarSidePanel::CalendarSidePanel(QObject* parent) : QObject(parent) {}
+
+CalendarSidePanel::~CalendarSidePanel() {
+    if (m_page) {
+        m_page->closeHolder();
+    }
+}
+
+void CalendarSidePanel::attach(ModifyAptCubit* modify, AppointmentPreviewCubit* preview) {
+    if (m_modify) {
+        disconnect(m_modify, nullptr, this, nullptr);
+    }
+    m_modify = modify;
+    m_preview = preview;
+    if (m_modify) {
+        connect(m_modify, &BaseCubit::stateChanged, this, &CalendarSidePanel::follow);
+    }
+    follow();
+}
+
+void CalendarSidePanel::setClearPickedRange(std::function<void()> clear) {
+    m_clearPickedRange = std::move(clear);
+}
+
+void CalendarSidePanel::follow() {
+    const ModifyAptState state = m_modify ? m_modify->state() : ModifyAptState{};
+    SidePanelContent next = sidePanelContent(state);
+    // A new booking gets a fresh form on every such state.
+    if (next.kind == SidePanelContent::Kind::CreateForm) {
+        next.key += QString::number(++m_serial);
+    }
+    if (next == m_content && m_page) {
+        return;
+    }
+    if (next.kind == SidePanelContent::Kind::None && m_preview) {
+        m_preview->onClear();
+    }
+    if (next.kind == SidePanelContent::Kind::Checkout && m_preview) {
+        m_preview->onClear();
+    }
+    std::unique_ptr<RoutePage> old = std::move(m_page);
+    m_content = next;
+    m_page = build(state, next);
+    Q_EMIT pageChanged();
+    if (old) {
+        old->closeHolder();
+        old.release()->deleteLater();
+    }
+}
+
+std::unique_ptr<RoutePage> CalendarSidePanel::build(const ModifyAptState& state,
+                                                    const SidePanelContent& content) {
+    using Content = SidePanelContent::Kind;
+    QPointer<ModifyAptCubit> modify = m_modify;
+    auto dismiss = [modify] {
+        if (modify) {
+            modify->dismissModify();
+        }
+    };
+    switch (content.kind) {
+        case Content::None:
+            return nullptr;
+        case Content::Checkout:
+            return RoutesManager::generateRoute(
+                {QStringLiteral("/checkoutPage"),
+                 QVariant::fromValue(CheckoutPageArgument{*state.appointment, dismiss})});
+        case Content::CreateForm:
+        case Content::EditForm: {
+            CreateAppointmentCubit::Options options;
+            options.dismiss = dismiss;
+            std::optional<QDateTime> start = state.start;
+            StaffModel staff;
+            if (content.kind == Content::EditForm) {
+                options.apt = state.appointment;
+                start = shopStart(*state.appointment);
+                staff = ModifyAptCubit::staffOf(*state.appointment);
+            } else {
+                staff = state.staff.value_or(StaffModel{});
+                options.totalTime = state.totalTime;
+            }
+            auto* form = new CreateAppointmentCubit(getIt().get<ReviewApiClient>(), start,
+                                                    std::move(staff), std::move(options));
+            if (content.kind == Content::CreateForm) {
+                linkPreview(form);
+            }
+            return std::make_unique<RoutePage>(
+                QStringLiteral("/create_appointment"), QVariant(),
+                RoutesManager::pageUrl(
+                    QStringLiteral("screens/create_appointment/CreateAppointmentScreen.qml")),
+                form);
+        }
+        case Content::BlockForm:
+        case Content::Detail:
+            return std::make_unique<RoutePage>(
+                content.kind == Content::BlockForm ? QStringLiteral("/create_block")
+                                                   : QStringLiteral("/detail_appointment"),
+                QVariant(), RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
+    }
+    return nullptr;
+}
+
+void CalendarSidePanel::linkPreview(QObject* formObject) {
+    auto* form = static_cast<CreateAppointmentCubit*>(formObject);
+    QPointer<CreateAppointmentCubit> guarded(form);
+    auto last = std::make_shared<CreateAppointmentState>(form->state());
+    connect(form, &BaseCubit::stateChanged, this, [this, guarded, last] {
+        if (!guarded) {
+            return;
+        }
+        const CreateAppointmentState& now = guarded->state();
+        if (now.serviceDataList() == last->serviceDataList() && now.date == last->date &&
+            now.customer == last->customer) {
+            return;
+        }
+        *last = now;
+        const QList<ServiceModel> chosen = now.serviceDataList();
+        if (!chosen.isEmpty() && m_clearPickedRange) {
+            m_clearPickedRange();
+        }
+        if (m_preview) {
+            m_preview->onAddAptByService(now.customer, now.date, chosen);
+        }
+    });
+}

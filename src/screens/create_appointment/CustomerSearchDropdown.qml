@@ -1,0 +1,69 @@
+import QtQuick
+import Plumeo
+
+// The booking form's customer: the customer card once chosen, else a field that opens
+// the customer search, with a plus icon that adds a new customer.
+Item {
+    id: root
+    objectName: "customerSearchDropdown"
+
+    property CreateAppointmentCubit cubit: null
+    readonly property var customer: cubit ? cubit.customerValue : undefined
+
+    implicitHeight: cubit && cubit.hasCustomer ? card.implicitHeight : 48
+    height: implicitHeight
+
+    CustomerInfoView {
+        id: card
+        visible: root.cubit !== null && root.cubit.hasCustomer
+        width: root.width
+        name: root.customer ? (root.customer.customerName || root.customer.fullName || root.customer.firstName || "") : ""
+        phone: root.customer ? (root.customer.phoneNumber || root.customer.phone || "") : ""
+        phoneCode: root.customer ? (root.customer.phoneCode || "") : ""
+        email: root.customer ? (root.customer.email || "") : ""
+        lastVisit: root.customer && root.customer.visit ? new Date(root.customer.visit) : undefined
+        customerId: root.customer ? (root.customer.userId || "") : ""
+        points: root.customer ? (root.customer.points || 0) : 0
+        emailVerified: root.customer ? root.customer.emailVerified === true : false
+        phoneVerified: root.customer ? root.customer.phoneVerified === true : false
+        canDelete: true
+        hasNoteField: true
+        noteText: root.cubit ? root.cubit.customerNote : ""
+        noteEditable: root.cubit !== null && root.cubit.customerNoteKnown
+        onDeleted: root.cubit.removeCustomer()
+        onNoteEdited: (text) => root.cubit.customerNote = text
+    }
+
+    Rectangle {
+        visible: !card.visible
+        objectName: "chooseCustomerField"
+        width: root.width
+        height: 48
+        radius: 8
+        color: "#F4F4F4"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Choose a customer"
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Choose a customer"
+            font: AppTextStyles.poppinsW400(15)
+            color: "#9E9E9E"
+        }
+        TapHandler { onTapped: root.cubit.pickCustomer() }
+        AppImage {
+            objectName: "addCustomerPlus"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            asset: "assets/icons/ic_plus_circle.svg"
+            imageWidth: 24
+            imageHeight: 24
+            tint: "#1DA1F2"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Add customer"
+            TapHandler { onTapped: root.cubit.addCustomerFromPlus() }
+        }
+    }
+}
