@@ -8,7 +8,7 @@ Item {
     objectName: "customerSearchDropdown"
 
     property CreateAppointmentCubit cubit: null
-    readonly property var customer: cubit ? cubit.customerValue : undefined
+    readonly property var card: cubit ? cubit.customerCard : ({})
 
     implicitHeight: cubit && cubit.hasCustomer ? card.implicitHeight : 48
     height: implicitHeight
@@ -17,20 +17,21 @@ Item {
         id: card
         visible: root.cubit !== null && root.cubit.hasCustomer
         width: root.width
-        name: root.customer ? (root.customer.customerName || root.customer.fullName || root.customer.firstName || "") : ""
-        phone: root.customer ? (root.customer.phoneNumber || root.customer.phone || "") : ""
-        phoneCode: root.customer ? (root.customer.phoneCode || "") : ""
-        email: root.customer ? (root.customer.email || "") : ""
-        lastVisit: root.customer && root.customer.visit ? new Date(root.customer.visit) : undefined
-        customerId: root.customer ? (root.customer.userId || "") : ""
-        points: root.customer ? (root.customer.points || 0) : 0
-        emailVerified: root.customer ? root.customer.emailVerified === true : false
-        phoneVerified: root.customer ? root.customer.phoneVerified === true : false
+        name: root.card.name || ""
+        phone: root.card.phone || ""
+        phoneCode: root.card.phoneCode || ""
+        email: root.card.email || ""
+        lastVisit: root.card.lastVisit
+        customerId: root.card.customerId || ""
+        points: root.card.points || 0
+        emailVerified: root.card.emailVerified === true
+        phoneVerified: root.card.phoneVerified === true
         canDelete: true
         hasNoteField: true
         noteText: root.cubit ? root.cubit.customerNote : ""
         noteEditable: root.cubit !== null && root.cubit.customerNoteKnown
         onDeleted: root.cubit.removeCustomer()
+        onUpdatePoints: (total) => root.cubit.setCustomerPoints(total)
         onNoteEdited: (text) => root.cubit.customerNote = text
     }
 

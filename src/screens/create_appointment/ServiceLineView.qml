@@ -27,7 +27,7 @@ Column {
         }
         Column {
             visible: root.cubit !== null && !root.cubit.isLoadingService && root.line !== null
-                     && !root.cubit.lineHasServices(root.line.index) && root.cubit.lines.length > 0
+                     && !(root.cubit.servicesRevision, root.cubit.lineHasServices(root.line.index)) && root.cubit.lines.length > 0
             width: parent.width
             spacing: 4
             Text {
@@ -51,7 +51,7 @@ Column {
         Rectangle {
             objectName: "chooseServiceField"
             visible: root.cubit !== null && !root.cubit.isLoadingService && root.line !== null
-                     && root.cubit.lineHasServices(root.line.index) && root.cubit.lines.length > 0
+                     && (root.cubit.servicesRevision, root.cubit.lineHasServices(root.line.index)) && root.cubit.lines.length > 0
             width: parent.width
             height: 48
             radius: 8

@@ -6,6 +6,7 @@
 
 #include "components/selection_dialog/dialog_selection_view.h"
 #include "constants/data_constants.h"
+#include "models/base/record_shop_time.h"
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
@@ -165,6 +166,8 @@ QCoro::Task<bool> CreateAppointmentCubit::loadServices(StaffModel member) {
         [&](StaffModel detail) {
             m_services.insert(id, detail.products.value_or(QList<ServiceModel>()));
             loaded = true;
+            ++m_servicesRevision;
+            Q_EMIT servicesLoaded();
         },
         std::move(options));
     co_await std::move(call);
@@ -816,6 +819,36 @@ bool CreateAppointmentCubit::hasCustomer() const {
 
 QVariant CreateAppointmentCubit::customerValue() const {
     return hasCustomer() ? QVariant::fromValue(*state().customer) : QVariant();
+}
+
+QVariantMap CreateAppointmentCubit::customerCard() const {
+    if (!hasCustomer()) {
+        return {};
+    }
+    const CustomerModel& c = *state().customer;
+    QVariant lastVisit;
+    if (c.visit && !c.visit->isEmpty()) {
+        if (const std::optional<QDateTime> visit = record_time::parseIso(*c.visit)) {
+            lastVisit = *visit;
+        }
+    }
+    return {{QStringLiteral("name"), c.customerName.value_or(c.firstName.value_or(QString()))},
+            {QStringLiteral("phone"), c.phoneNumber.value_or(c.phone.value_or(QString()))},
+            {QStringLiteral("phoneCode"), c.phoneCode.value_or(QString())},
+            {QStringLiteral("email"), c.email.value_or(QString())},
+            {QStringLiteral("lastVisit"), lastVisit},
+            {QStringLiteral("customerId"), c.userId.value_or(QString())},
+            {QStringLiteral("points"), c.points.value_or(0)},
+            {QStringLiteral("emailVerified"), c.emailVerified.value_or(false)},
+            {QStringLiteral("phoneVerified"), c.phoneVerified.value_or(false)}};
+}
+
+void CreateAppointmentCubit::setCustomerPoints(int points) {
+    editState([points](CreateAppointmentState& s) {
+        if (s.customer) {
+            s.customer->points = points;
+        }
+    });
 }
 
 QVariantList CreateAppointmentCubit::lines() const {

@@ -42,6 +42,9 @@ class CreateAppointmentCubit : public CubitMixin<CreateAppointmentState> {
     Q_PROPERTY(bool isPop READ isPop NOTIFY stateChanged)
     Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY stateChanged)
     Q_PROPERTY(QVariant customerValue READ customerValue NOTIFY stateChanged)
+    // What the customer card shows: "name", "phone", "phoneCode", "email", "lastVisit",
+    // "customerId", "points", "emailVerified", "phoneVerified".
+    Q_PROPERTY(QVariantMap customerCard READ customerCard NOTIFY stateChanged)
     Q_PROPERTY(QVariantList lines READ lines NOTIFY stateChanged)
     Q_PROPERTY(QVariant startDate READ startDate NOTIFY stateChanged)
     Q_PROPERTY(QString timeText READ timeText NOTIFY stateChanged)
@@ -49,6 +52,8 @@ class CreateAppointmentCubit : public CubitMixin<CreateAppointmentState> {
     Q_PROPERTY(QStringList labels READ labels CONSTANT)
     Q_PROPERTY(QString staffName READ staffName CONSTANT)
     Q_PROPERTY(QString pendingCustomerText READ pendingCustomerText NOTIFY stateChanged)
+    // Counts the staff service lists loaded, so that views asking lineHasServices rebind.
+    Q_PROPERTY(int servicesRevision READ servicesRevision NOTIFY servicesLoaded)
 public:
     struct Options {
         std::optional<AppointmentModel> apt;
@@ -86,6 +91,8 @@ public:
     void addCustomer(const QString& text);
     void completeAddCustomer(std::optional<CustomerModel> customer);
     Q_INVOKABLE void removeCustomer();
+    // The card's points dialog changed the customer's total.
+    Q_INVOKABLE void setCustomerPoints(int points);
     Q_INVOKABLE void showCreateBlock();
     Q_INVOKABLE void dismissCreate();
     QCoro::Task<> onSubmit();
@@ -150,12 +157,14 @@ public:
     bool isPop() const { return state().isPop; }
     bool hasCustomer() const;
     QVariant customerValue() const;
+    QVariantMap customerCard() const;
     QVariantList lines() const;
     QVariant startDate() const;
     QString timeText() const;
     QVariant selectedTime() const;
     QStringList labels() const;
     QString staffName() const { return m_staff.getFullName(); }
+    int servicesRevision() const { return m_servicesRevision; }
     QString pendingCustomerText() const { return m_pendingCustomerText.value_or(QString()); }
 
     // The item ids an update deletes: those of the first-loaded lines no line carries now.
@@ -166,6 +175,7 @@ Q_SIGNALS:
     void formChanged();
     // The phone's form closes its sheet (after a save or for the block-time form).
     void closeRequested();
+    void servicesLoaded();
 
 private:
     template <typename F>
@@ -205,4 +215,5 @@ private:
     QList<ServiceModel> m_baseline;
     QHash<QString, QList<ServiceModel>> m_services;
     QObject* m_blockTime = nullptr;
+    int m_servicesRevision = 0;
 };
