@@ -1,0 +1,64 @@
+#include "screens/appointment/widgets/appointment_card.h"
+
+#include <cmath>
+
+#include "constants/date_time_ext.h"
+#include "utils/date_time_utils.h"
+
+AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
+                                    const QList<AppointmentModel>& customerAppointments) {
+    AppointmentCard c;
+    c.blocked = apt.type == QStringLiteral("BLOCKED");
+    c.noShow = apt.status == BookingStatus::NO_SHOW;
+    const MetadataModel meta = apt.metadata.value_or(MetadataModel{});
+    const int minutes = apt.getDuration();
+    c.gridHeight = std::abs(minutes) / 15.0 * 25.0;
+    if (!c.blocked) {
+        c.serviceRows.append(meta.productName.value_or(QString()).toUpper());
+        for (const AppointmentModel& extra :
+             meta.includedItems.value_or(QList<AppointmentModel>{})) {
+            const auto name = extra.metadata ? extra.metadata->productName : std::nullopt;
+            c.serviceRows.append(name.value_or(QString()).toUpper());
+        }
+    }
+    if (c.blocked) {
+        c.customerText = QStringLiteral("Blocked time");
+    } else {
+        const QString name = meta.customerName.value_or(QString());
+        c.customerText = name;
+        if (meta.customerId && !meta.customerId->isEmpty() && customerAppointments.size() > 1) {
+            for (qsizetype i = 0; i < customerAppointments.size(); ++i) {
+                if (customerAppointments[i].id == apt.id) {
+                    c.customerText =
+                        QStringLiteral("(%1/%2) ").arg(i + 1).arg(customerAppointments.size()) +
+                        name;
+                    break;
+                }
+            }
+        }
+    }
+    if (meta.note && !meta.note->isEmpty()) {
+        c.noteText = QStringLiteral("*Note: ") + *meta.note;
+    }
+    if (!apt.isAptLessThan15Minute() && apt.fromDate) {
+        const QString from =
+            DateTimeExt::toHHmmA(DateTimeUtils::strToDateWithTz(*apt.fromDate)).toLower();
+        const QString to = DateTimeExt::toHHmmA(DateTimeUtils::strToDateWithTz(
+                                                    apt.endDateIncludeExtra().value_or(QString())))
+                               .toLower();
+        c.timeText = from + QStringLiteral(" - ") + to;
+    }
+    const QString label = meta.label.value_or(QString());
+    if ((label == QStringLiteral("Anyone") || label == QStringLiteral("Requested")) &&
+        minutes > 15) {
+        c.chip = label;
+    }
+    c.stripColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(apt.getHeaderColor());
+    c.bodyColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(apt.getBodyColor());
+    return c;
+}
+
+double AppointmentCard::gridTop(const QDateTime& shopStart) {
+    const double minutes = (shopStart.time().hour() - 6) * 60.0 + shopStart.time().minute();
+    return minutes * 5.0 / 3.0 - 1.0;
+}

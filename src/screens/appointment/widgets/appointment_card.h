@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "models/appointment/appointment_model.h"
+
+// What one appointment or blocked-time card shows, decided once per card.
+struct AppointmentCard {
+    bool blocked = false;
+    bool noShow = false;
+    // Upper-cased service names: the item's own, then each included item's.
+    QStringList serviceRows;
+    // "Blocked time", or the customer's name with its "(i/n) " prefix.
+    QString customerText;
+    // "*Note: ..." or empty.
+    QString noteText;
+    // "hh:mm am - hh:mm pm"; empty when the card is under 16 minutes (no time row).
+    QString timeText;
+    // "Anyone" or "Requested" over 15 minutes, else empty.
+    QString chip;
+    QColor stripColor;
+    QColor bodyColor;
+    // Grid height: |duration| / 15 x 25.
+    double gridHeight = 0;
+
+    static AppointmentCard of(const AppointmentModel& apt,
+                              const QList<AppointmentModel>& customerAppointments);
+    // Top of a card in the day grid: (minutes since 06:00) x 5/3 - 1.
+    static double gridTop(const QDateTime& shopStart);
+};

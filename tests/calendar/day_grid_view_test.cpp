@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "calendar/calendar_support.h"
+#include "components/ui_kit_setup.h"
+#include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
+#include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/appointment_list/widgets/day_grid_model.h"
+#include "support/qml_finder.h"
+
+namespace {
+
+class DayGridView : public CalendarFixture {
+protected:
+    void load(QSize size) {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        installUiKit(*m_engine);
+        m_engine->loadData(QByteArray("import QtQuick\nimport QtQuick.Window\nimport Plumeo\n"
+                                      "Window { visible: true; width: ") +
+                           QByteArray::number(size.width()) +
+                           "; height: " + QByteArray::number(size.height()) +
+                           "\n AppointmentListPage { anchors.fill: parent } }");
+        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        m_scope = m_window->findChild<CalendarTabScope*>();
+        ASSERT_NE(m_scope, nullptr);
+        ASSERT_TRUE(waitUntil([this] { return m_scope->grid()->rowCount() > 0; }));
+    }
+    void TearDown() override {
+        m_engine.reset();
+        CalendarFixture::TearDown();
+    }
+    // A window point of the grid: column, slot.
+    QPoint at(int column, int slot) const {
+        const double w = m_scope->grid()->columnWidth();
+        auto* grid = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+        const QPointF local(column * w + w / 2 - grid->property("contentX").toDouble(),
+                            slot * 25 + 12 - grid->property("contentY").toDouble());
+        return grid->mapToScene(local).toPoint();
+    }
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    CalendarTabScope* m_scope = nullptr;
+};
+
+TEST_F(DayGridView, ATapOnAFreeSlotHandsOverItsStartAndAQuarter) {
+    load(QSize(1280, 800));
+    DayGridModel* grid = m_scope->grid();
+    ASSERT_EQ(grid->columnStaffId(0), QStringLiteral("anyone"));
+    ASSERT_EQ(grid->columnStaffId(2), QStringLiteral("user-staff-1"));
+    // Only cards near the view have delegates.
+    EXPECT_LT(grid->rowCount(), 40);
+    m_window->grabWindow().save(QStringLiteral("/tmp/cal_grid_tablet.png"));
+
+    QSignalSpy handed(grid, &DayGridModel::pickHandedOver);
+    auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+    body->setProperty("contentY", 12 * 25);  // 09:00 at the top
+    QTest::qWait(50);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, at(2, 18));  // 10:30 for Mia: free
+    ASSERT_TRUE(waitUntil([&] { return handed.size() == 1; }));
+    EXPECT_EQ(handed.first().at(0).toString(), QStringLiteral("user-staff-1"));
+    EXPECT_EQ(handed.first().at(1).toDateTime().time(), QTime(10, 30));
+    EXPECT_EQ(handed.first().at(2).toInt(), 15);
+
+    // An "Anyone" lane takes no pick.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, at(0, 14));
+    QTest::qWait(50);
+    EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(DayGridView, PhoneWindowShowsTheGridWithTheMinimumColumnWidth) {
+    load(QSize(390, 844));
+    EXPECT_EQ(m_scope->grid()->columnWidth(), 100);
+    m_window->grabWindow().save(QStringLiteral("/tmp/cal_grid_phone.png"));
+}
+
+}  // namespace
