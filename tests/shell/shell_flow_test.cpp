@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "constants/app_settings.h"
 #include "constants/data_constants.h"
 #include "main/my_app.h"
 #include "main/plumeo_application.h"
@@ -18,6 +19,7 @@
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "screens/services/logging/crash_reporting.h"
 #include "support/coro_wait.h"
+#include "support/local_server_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
 #include "utils/app_utils.h"
@@ -33,8 +35,16 @@ protected:
         DataConstants::clear();
         auto sink = std::make_unique<MemoryReportSink>();
         m_reports = sink.get();
+        // The calendar tab loads its shop at once: every service role on the stand-in.
+        m_server = startLocalServer();
+        QHash<QString, QString> roles;
+        for (const char* role :
+             {"platform", "tenant", "auth", "user", "permission", "notification", "salon"}) {
+            roles.insert(QStringLiteral("prod/") + QLatin1String(role), m_server->baseUrl());
+            roles.insert(QStringLiteral("dev/") + QLatin1String(role), m_server->baseUrl());
+        }
         m_app = std::make_unique<PlumeoApplication>(PlumeoApplication::Options{
-            AppSettings(),
+            AppSettings::fromValues(roles),
             DependenceInjection::Options{m_dir.filePath(QStringLiteral("preferences.ini")),
                                          []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
                                              co_return std::make_unique<MemoryCredentialStore>();
@@ -52,6 +62,7 @@ protected:
     }
     void TearDown() override {
         m_app.reset();
+        m_server.reset();
         CrashReporting::stop();
         DataConstants::clear();
     }
@@ -64,6 +75,7 @@ protected:
 
     QTemporaryDir m_dir;
     MemoryReportSink* m_reports = nullptr;
+    std::unique_ptr<LocalServer> m_server;
     std::unique_ptr<PlumeoApplication> m_app;
 };
 
@@ -93,7 +105,7 @@ TEST_F(RunningApp, RouteTableRefusesWrongArgumentsAndPopsGiveHaptics) {
 
 TEST_F(RunningApp, MainShellShowsTheOwnersTabsAndFollowsTheBar) {
     start([](SharedPrefManager& p) {
-        p.setString(PrefKeys::shopId, QStringLiteral("shop-1"));
+        p.setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));  // the stand-in's shop
         p.setString(PrefKeys::role, QStringLiteral("Admin"));
     });
     // Tokens live in memory only: the test puts one in before the first route.
@@ -120,7 +132,7 @@ TEST_F(RunningApp, MainShellShowsTheOwnersTabsAndFollowsTheBar) {
 
 TEST_F(RunningApp, SignOutClearsTheSessionAndOpensLogin) {
     start([](SharedPrefManager& p) {
-        p.setString(PrefKeys::shopId, QStringLiteral("shop-1"));
+        p.setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));  // the stand-in's shop
         p.setString(PrefKeys::role, QStringLiteral("Staff"));
         p.setString(PrefKeys::mode, QStringLiteral("calendar"));
         p.setString(PrefKeys::timezone, QStringLiteral("America/Chicago"));
