@@ -203,6 +203,11 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
                 ++failures;
                 continue;
             }
+            if (sample.opened) {
+                RoutePage* page = sample.sheet ? navigator->sheet() : navigator->currentPage();
+                co_await QCoro::sleepFor(100ms);
+                sample.opened(page ? page->holder() : nullptr);
+            }
             co_await settle(server);
             const QImage shot = window->grabWindow();
             const QString dir = options.outDir + QLatin1Char('/') + size.name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -14,6 +15,7 @@ struct GallerySample {
     bool asStaff = false;                  // signed in as the demo staff member
     bool sheet = false;                    // opened as a bottom sheet
     std::function<void()> prepare;         // run before the route opens (stand-in switches...)
+    std::function<void(QObject*)> opened;  // run with the page's holder once it opened
 };
 
 // Each screen family lists its own samples in gallery/samples/<family>_samples.cpp.

@@ -1,4 +1,57 @@
+#include <QObject>
+
 #include "gallery_sample.h"
+#include "local_server.h"
+#include "screens/settings/report/payroll_cubit.h"
+#include "screens/settings/report/select_time_args.h"
+#include "utils/app_clock.h"
+
+namespace {
+
+// The reports and the loyalty rules.
+QList<GallerySample> reportSamples() {
+    const auto sample = [](const char* route, const char* state = "loaded") {
+        GallerySample s;
+        s.route = QString::fromLatin1(route);
+        s.state = QString::fromLatin1(state);
+        return s;
+    };
+    // "This week", generated.
+    const auto generateThisWeek = [](QObject* holder) {
+        if (auto* cubit = qobject_cast<PayrollCubit*>(holder)) {
+            cubit->onChangeSelectedTime(report_range::compute(TimeType::thisWeek, AppClock::now(),
+                                                              QDateTime(), QDateTime()));
+            cubit->generate();
+        }
+    };
+    QList<GallerySample> out;
+    out << sample("/pointsAndReward");
+    out << sample("/report");
+    out << sample("/payroll", "empty");
+    GallerySample ownerReport = sample("/payroll");
+    ownerReport.opened = generateThisWeek;
+    out << ownerReport;
+    GallerySample daily = sample("/daily");
+    daily.opened = generateThisWeek;
+    out << daily;
+    GallerySample staffReport = sample("/payroll");
+    staffReport.asStaff = true;
+    staffReport.opened = generateThisWeek;
+    out << staffReport;
+    GallerySample staffDaily = sample("/daily", "empty");
+    staffDaily.asStaff = true;
+    out << staffDaily;
+    GallerySample custom = sample("/selectTimePage", "custom");
+    custom.argument = [] {
+        const QDateTime now = AppClock::now();
+        return QVariant::fromValue(SelectTimeArgs{TimeType::custom, now.addDays(-10), now});
+    };
+    out << custom;
+    out << sample("/selectStaffPage");
+    return out;
+}
+
+}  // namespace
 
 #include <QCoreApplication>
 
@@ -23,7 +76,7 @@ QVariant billingHolder() {
 }  // namespace
 
 QList<GallerySample> gallery_samples::checkout() {
-    return {
+    QList<GallerySample> samples = {
         {.route = QStringLiteral("/checkoutPage"),
          .state = QStringLiteral("open"),
          .argument = [] { return seededBooking("grp-37"); },
@@ -48,4 +101,5 @@ QList<GallerySample> gallery_samples::checkout() {
                                             QStringLiteral("Visa")});
              }},
     };
+    return samples + reportSamples();
 }

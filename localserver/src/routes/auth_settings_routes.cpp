@@ -45,6 +45,12 @@ bool twoNumbers(const QJsonObject& body, const char* a, const char* b) {
     return body.value(QLatin1String(a)).isDouble() && body.value(QLatin1String(b)).isDouble();
 }
 
+// Loyalty rules are never negative.
+bool anyNegative(const QJsonObject& body, const char* a, const char* b) {
+    return body.value(QLatin1String(a)).toDouble() < 0 ||
+           body.value(QLatin1String(b)).toDouble() < 0;
+}
+
 QJsonObject numbers(const QJsonObject& body, const char* a, const char* b) {
     return QJsonObject{{QLatin1String(a), body.value(QLatin1String(a)).toDouble()},
                        {QLatin1String(b), body.value(QLatin1String(b)).toDouble()}};
@@ -104,6 +110,10 @@ void registerAuthSettingsRoutes(LocalRouter& router, LocalStore& store) {
                       return LocalReply::failure(
                           422, QStringLiteral("cashRatio and cardRatio are needed"));
                   }
+                  if (anyNegative(body, "cashRatio", "cardRatio")) {
+                      return LocalReply::failure(
+                          422, QStringLiteral("cashRatio and cardRatio cannot be negative"));
+                  }
                   saveSetting(store, r.params.value(kShopId), QStringLiteral("points"),
                               numbers(body, "cashRatio", "cardRatio"));
                   return LocalReply::envelope(true);
@@ -119,6 +129,10 @@ void registerAuthSettingsRoutes(LocalRouter& router, LocalStore& store) {
             const QJsonObject body = r.jsonObject();
             if (!twoNumbers(body, "amount", "points")) {
                 return LocalReply::failure(422, QStringLiteral("amount and points are needed"));
+            }
+            if (anyNegative(body, "amount", "points")) {
+                return LocalReply::failure(422,
+                                           QStringLiteral("amount and points cannot be negative"));
             }
             saveSetting(store, r.params.value(kShopId), QStringLiteral("rewards"),
                         numbers(body, "amount", "points"));

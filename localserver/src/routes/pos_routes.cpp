@@ -83,6 +83,34 @@ std::optional<Period> periodOf(const LocalRequest& r) {
     return p;
 }
 
+// Whether the request comes from a staff member's login.
+std::optional<QJsonObject> staffLogin(const LocalStore& store, const LocalRequest& r) {
+    const auto account = sessionAccount(store, r);
+    if (account &&
+        account->value(QStringLiteral("roles")).toArray().contains(QStringLiteral("Staff"))) {
+        return account;
+    }
+    return std::nullopt;
+}
+
+// The staff member with that staff id or user id.
+std::optional<QJsonObject> memberBy(const LocalStore& store, const QString& id) {
+    if (id.isEmpty()) {
+        return std::nullopt;
+    }
+    if (auto member = recordBy(store, QStringLiteral("staff"), QStringLiteral("id"), id)) {
+        return member;
+    }
+    return recordBy(store, QStringLiteral("staff"), QStringLiteral("userId"), id);
+}
+
+bool isOwnRecord(const QJsonObject& account, const QJsonObject& member) {
+    const QString memberId = member.value(QStringLiteral("id")).toString();
+    const QString memberUser = member.value(QStringLiteral("userId")).toString();
+    return memberId == account.value(QStringLiteral("staffId")).toString() ||
+           (!memberUser.isEmpty() && memberUser == account.value(QStringLiteral("id")).toString());
+}
+
 LocalReply badPeriod() {
     return LocalReply::failure(422, QStringLiteral("startDate and endDate are needed, in order"));
 }
@@ -92,6 +120,10 @@ LocalReply badPeriod() {
 void registerPosRoutes(LocalRouter& router, LocalStore& store) {
     router.on(
         "GET", QStringLiteral("/pos/api/v3/pos/payroll/shop"), [&store](const LocalRequest& r) {
+            if (staffLogin(store, r)) {
+                return refusal(403, QStringLiteral("FORBIDDEN"),
+                               QStringLiteral("The shop report is for owners"));
+            }
             const auto period = periodOf(r);
             if (!period) {
                 return badPeriod();
@@ -115,11 +147,16 @@ void registerPosRoutes(LocalRouter& router, LocalStore& store) {
             if (!period) {
                 return badPeriod();
             }
-            const auto staff =
-                recordBy(store, QStringLiteral("staff"), QStringLiteral("id"),
-                         r.query.queryItemValue(QStringLiteral("staffId"), QUrl::FullyDecoded));
+            const auto staff = memberBy(
+                store, r.query.queryItemValue(QStringLiteral("staffId"), QUrl::FullyDecoded));
             if (!staff) {
                 return LocalReply::failure(404, QStringLiteral("Staff member not found"));
+            }
+            // A staff login sees its own record only.
+            const auto account = staffLogin(store, r);
+            if (account && !isOwnRecord(*account, *staff)) {
+                return refusal(403, QStringLiteral("FORBIDDEN"),
+                               QStringLiteral("Only your own payroll can be shown"));
             }
             return LocalReply::envelope(recordOf(store, *staff, period->from, period->to));
         });

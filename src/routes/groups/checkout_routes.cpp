@@ -3,6 +3,10 @@
 #include "screens/biiling/payment_method_cubit.h"
 #include "screens/biiling/payment_success_model.h"
 #include "screens/checkout/checkout_page_model.h"
+#include "screens/settings/point_and_reward/point_and_reward_cubit.h"
+#include "screens/settings/report/payroll_cubit.h"
+#include "screens/settings/report/select_staff_cubit.h"
+#include "screens/settings/report/select_time_page_model.h"
 
 namespace {
 
@@ -38,6 +42,37 @@ std::unique_ptr<RoutePage> receiptPage(const RouteSettings& s) {
         RoutesManager::pageUrl(QStringLiteral("screens/biiling/PaymentSuccessPage.qml")), model);
 }
 
+// The reports, their pickers and the loyalty rules.
+std::unique_ptr<RoutePage> reportPage(const RouteSettings& s) {
+    const auto page = [&s](const char* file, BaseCubit* holder) {
+        return std::make_unique<RoutePage>(s.name, s.argument,
+                                           RoutesManager::pageUrl(QLatin1String(file)), holder);
+    };
+    if (s.name == QStringLiteral("/pointsAndReward")) {
+        return page("screens/settings/point_and_reward/PointsAndRewardPage.qml",
+                    new PointAndRewardCubit());
+    }
+    if (s.name == QStringLiteral("/report")) {
+        return page("screens/settings/report/ReportScreen.qml", nullptr);
+    }
+    if (s.name == QStringLiteral("/payroll")) {
+        return page("screens/settings/report/PayrollScreen.qml", new PayrollCubit(false));
+    }
+    if (s.name == QStringLiteral("/daily")) {
+        return page("screens/settings/report/DailyScreen.qml", new PayrollCubit(true));
+    }
+    if (s.name == QStringLiteral("/selectTimePage")) {
+        const SelectTimeArgs current = s.argument.canConvert<SelectTimeArgs>()
+                                           ? s.argument.value<SelectTimeArgs>()
+                                           : SelectTimeArgs{};
+        return page("screens/settings/report/SelectTimePage.qml", new SelectTimePageModel(current));
+    }
+    if (s.name == QStringLiteral("/selectStaffPage")) {
+        return page("screens/settings/report/SelectStaffPage.qml", new SelectStaffCubit());
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 namespace route_groups {
@@ -57,6 +92,9 @@ std::unique_ptr<RoutePage> buildCheckoutRoute(const RouteSettings& s) {
     }
     if (s.name == QStringLiteral("/billingPaymentSuccess")) {
         return receiptPage(s);
+    }
+    if (auto report = reportPage(s)) {
+        return report;
     }
     return nullptr;
 }

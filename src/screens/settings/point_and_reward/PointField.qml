@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Plumeo
+
+// One labelled number field of the points and reward page over a text controller: at
+// most 12 characters, a tap selects the whole text, every edit is reported.
+Column {
+    id: root
+
+    property SettingTextController controller: null
+    property string label: "Points"
+    property string hintText: "0"
+    // The amount field: whole dollars shown as "$" and "#,##0".
+    property bool dollars: false
+    readonly property alias input: field
+
+    signal edited()
+
+    spacing: 4
+    width: 120
+
+    Text {
+        text: root.label
+        font: AppTextStyles.poppinsW400(12)
+        color: "#7B7B7B"
+    }
+
+    Rectangle {
+        width: root.width
+        height: 44
+        radius: 8
+        color: "white"
+        border.width: 1
+        border.color: field.activeFocus ? "#1DA1F2" : "#DDDDDD"
+
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            verticalAlignment: Text.AlignVCenter
+            visible: field.text.length === 0
+            text: root.hintText
+            font: AppTextStyles.poppinsW400(14)
+            color: "#9A9A9A"
+        }
+
+        TextField {
+            id: field
+            objectName: root.objectName + "Input"
+            anchors.fill: parent
+            leftPadding: 12
+            rightPadding: 12
+            background: null
+            font: AppTextStyles.poppinsW400(14)
+            maximumLength: 12
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            text: root.controller ? root.controller.text : ""
+            Accessible.name: root.label
+            onTextChanged: if (root.controller && root.controller.text !== text)
+                               root.controller.text = text
+            // After the formatter has put its text back.
+            onTextEdited: Qt.callLater(root.edited)
+            onActiveFocusChanged: if (activeFocus) selectAll()
+            TapHandler { onTapped: { field.forceActiveFocus(); field.selectAll() } }
+        }
+
+        FormatterBinding {
+            target: root.dollars ? field : null
+            formatters: [ InputFormatter { kind: InputFormatter.USDRoundPrice } ]
+        }
+    }
+}
