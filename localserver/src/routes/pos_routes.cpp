@@ -141,23 +141,23 @@ void registerPosRoutes(LocalRouter& router, LocalStore& store) {
                 {QStringLiteral("data"), records}});
         });
 
-    router.on(
-        "GET", QStringLiteral("/pos/api/v3/pos/payroll/staff"), [&store](const LocalRequest& r) {
-            const auto period = periodOf(r);
-            if (!period) {
-                return badPeriod();
-            }
-            const auto staff = memberBy(
-                store, r.query.queryItemValue(QStringLiteral("staffId"), QUrl::FullyDecoded));
-            if (!staff) {
-                return LocalReply::failure(404, QStringLiteral("Staff member not found"));
-            }
-            // A staff login sees its own record only.
-            const auto account = staffLogin(store, r);
-            if (account && !isOwnRecord(*account, *staff)) {
-                return refusal(403, QStringLiteral("FORBIDDEN"),
-                               QStringLiteral("Only your own payroll can be shown"));
-            }
-            return LocalReply::envelope(recordOf(store, *staff, period->from, period->to));
-        });
+    router.on("GET", QStringLiteral("/pos/api/v3/pos/payroll/staff"),
+              [&store](const LocalRequest& r) {
+                  const auto period = periodOf(r);
+                  if (!period) {
+                      return badPeriod();
+                  }
+                  const auto staff = memberBy(
+                      store, r.query.queryItemValue(QStringLiteral("staffId"), QUrl::FullyDecoded));
+                  if (!staff) {
+                      return LocalReply::failure(404, QStringLiteral("Staff member not found"));
+                  }
+                  // A staff login sees its own record only.
+                  const auto account = staffLogin(store, r);
+                  if (account && !isOwnRecord(*account, *staff)) {
+                      return refusal(403, QStringLiteral("FORBIDDEN"),
+                                     QStringLiteral("Only your own payroll can be shown"));
+                  }
+                  return LocalReply::envelope(recordOf(store, *staff, period->from, period->to));
+              });
 }

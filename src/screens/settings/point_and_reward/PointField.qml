@@ -10,11 +10,12 @@ Column {
     property SettingTextController controller: null
     property string label: "Points"
     property string hintText: "0"
-    // The amount field: whole dollars shown as "$" and "#,##0".
+    // The amount field: its holder formats what is typed (whole dollars, "$" and
+    // "#,##0") and writes it into the controller itself.
     property bool dollars: false
     readonly property alias input: field
 
-    signal edited()
+    signal edited(string text)
 
     spacing: 4
     width: 120
@@ -55,17 +56,13 @@ Column {
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             text: root.controller ? root.controller.text : ""
             Accessible.name: root.label
-            onTextChanged: if (root.controller && root.controller.text !== text)
-                               root.controller.text = text
-            // After the formatter has put its text back.
-            onTextEdited: Qt.callLater(root.edited)
+            onTextEdited: {
+                if (root.controller && !root.dollars)
+                    root.controller.text = text
+                root.edited(text)
+            }
             onActiveFocusChanged: if (activeFocus) selectAll()
-            TapHandler { onTapped: { field.forceActiveFocus(); field.selectAll() } }
         }
 
-        FormatterBinding {
-            target: root.dollars ? field : null
-            formatters: [ InputFormatter { kind: InputFormatter.USDRoundPrice } ]
-        }
     }
 }

@@ -174,7 +174,7 @@ Rectangle {
                             hintText: "$0"
                             dollars: true
                             controller: page.cubit ? page.cubit.rewardAmount : null
-                            onEdited: page.cubit.onChangeListener()
+                            onEdited: (text) => page.cubit.onAmountEdited(text)
                         }
                     }
                 }

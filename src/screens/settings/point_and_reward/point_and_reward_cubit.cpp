@@ -135,6 +135,14 @@ void PointAndRewardCubit::onChangeListener() {
     emit(state().copyWith([same](PointAndRewardState& s) { s.canSave = !same; }));
 }
 
+void PointAndRewardCubit::onAmountEdited(const QString& text) {
+    // Too many digits for an amount keep the previous text.
+    if (const auto formatted = USDRoundPriceFormatter::usdPriceFormat(text)) {
+        m_rewardAmount->setText(*formatted);
+    }
+    onChangeListener();
+}
+
 void PointAndRewardCubit::save() {
     QPointer<PointAndRewardCubit> self(this);
     DataConstants::checkReadOnlyInvoke([self] {

@@ -37,6 +37,8 @@ public:
 
     // After every edit: "Save" is off exactly when all four values equal the loaded rules.
     Q_INVOKABLE void onChangeListener();
+    // The amount field's edit: kept as whole dollars, "$" and "#,##0", then compared.
+    Q_INVOKABLE void onAmountEdited(const QString& text);
     // "Save": refused for a read-only session, else onSave.
     Q_INVOKABLE void save();
     QCoro::Task<> onSave();

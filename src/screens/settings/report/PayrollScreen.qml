@@ -82,8 +82,9 @@ Rectangle {
                             Text {
                                 objectName: "payrollStaffOthers"
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: page.cubit ? page.cubit.showOthers(page.tablet)
-                                                      && page.cubit.staffCount >= 0 : false
+                                visible: page.cubit ? (page.tablet ? page.cubit.othersOnTablet
+                                                                   : page.cubit.othersOnPhone)
+                                                    : false
                                 text: "others"
                                 font: AppTextStyles.poppinsW400(14)
                             }

@@ -22,6 +22,9 @@ class PayrollCubit : public CubitMixin<PayrollState> {
     // The chosen staff members' names joined by ", "; empty when none is chosen.
     Q_PROPERTY(QString staffNames READ staffNames NOTIFY stateChanged)
     Q_PROPERTY(int staffCount READ staffCount NOTIFY stateChanged)
+    // Whether "others" follows the names on a tablet and on a phone.
+    Q_PROPERTY(bool othersOnTablet READ othersOnTablet NOTIFY stateChanged)
+    Q_PROPERTY(bool othersOnPhone READ othersOnPhone NOTIFY stateChanged)
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY stateChanged)
     // The owner's table: maps with "name" and "total" (money text).
     Q_PROPERTY(QVariantList ownerRows READ ownerRows NOTIFY stateChanged)
@@ -41,6 +44,8 @@ public:
     int staffCount() const { return static_cast<int>(state().selectStaffs.size()); }
     // Whether "others" follows the names: more than 4 chosen on a tablet, 2 on a phone.
     Q_INVOKABLE bool showOthers(bool tablet) const;
+    bool othersOnTablet() const { return showOthers(true); }
+    bool othersOnPhone() const { return showOthers(false); }
     bool hasReport() const;
     QVariantList ownerRows() const;
     QString totalText() const;
