@@ -1,5 +1,6 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/settings/notification_setting/notification_setting_cubit.h"
 
 namespace route_groups {
 
@@ -12,11 +13,23 @@ std::unique_ptr<RoutePage> activitiesPage(const RouteSettings& s) {
         RoutesManager::pageUrl(QStringLiteral("screens/notification/ActivityPage.qml")));
 }
 
+// The notification settings with a new holder.
+std::unique_ptr<RoutePage> notificationSettingPage(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument,
+        RoutesManager::pageUrl(
+            QStringLiteral("screens/settings/notification_setting/NotificationSettingScreen.qml")),
+        new NotificationSettingCubit());
+}
+
 }  // namespace
 
 std::unique_ptr<RoutePage> buildActivityRoute(const RouteSettings& s) {
     if (s.name == QStringLiteral("/activities")) {
         return activitiesPage(s);
+    }
+    if (s.name == QStringLiteral("/notificationSettingScreen")) {
+        return notificationSettingPage(s);
     }
     return nullptr;
 }

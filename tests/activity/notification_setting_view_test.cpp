@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonObject>
+
+#include "activity/activity_app.h"
+#include "constants/data_constants.h"
+#include "screens/settings/notification_setting/notification_setting_cubit.h"
+#include "support/wait_until.h"
+
+namespace {
+
+class NotificationSettingView : public ActivityApp {};
+
+TEST_F(NotificationSettingView, TickABoxSwitchTheCountryAndSave) {
+    start(QSize(1280, 800));
+    DataConstants::shopData.metadata = ShopMetadataModel{};
+    navigator().pushNamed(QStringLiteral("/notificationSettingScreen"));
+    auto* cubit = qobject_cast<NotificationSettingCubit*>(navigator().currentPage()->holder());
+    ASSERT_NE(cubit, nullptr);
+    QQuickItem* save = item(QStringLiteral("notificationSettingSave"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->property("enabledNow").toBool());
+    if (!qEnvironmentVariableIsEmpty("PLUMEO_SHOTS")) {
+        spinFor(300);
+        window().grabWindow().save(QDir(qEnvironmentVariable("PLUMEO_SHOTS"))
+                                       .filePath("tablet_notification_settings0.png"));
+    }
+    ASSERT_TRUE(tap(QStringLiteral("setting_isSendReminderSMS")));
+    ASSERT_TRUE(waitUntil([&] { return save->property("enabledNow").toBool(); }));
+    cubit->chooseDelay(QStringLiteral("sendRemindAfter"), QStringLiteral("days"), 1);
+    cubit->setOwnerCountry(1);
+    ASSERT_TRUE(typeInto(QStringLiteral("ownerPhoneField"), QStringLiteral("0412345678")));
+    if (!qEnvironmentVariableIsEmpty("PLUMEO_SHOTS")) {
+        spinFor(300);
+        window().grabWindow().save(QDir(qEnvironmentVariable("PLUMEO_SHOTS"))
+                                       .filePath("tablet_notification_settings.png"));
+    }
+    ASSERT_TRUE(tapItem(save));
+    ASSERT_TRUE(waitUntil([&] { return !sentTo("PUT", "/v3/tenant/shops/").isEmpty(); }));
+    const QJsonObject metadata = bodyJson(sentTo("PUT", "/v3/tenant/shops/").first())
+                                     .toObject()
+                                     .value("metadata")
+                                     .toObject();
+    EXPECT_TRUE(metadata.value("isSendReminderSMS").toBool());
+    EXPECT_EQ(metadata.value("sendRemindAfter").toInt(), 1440);
+    EXPECT_EQ(metadata.value("ownerPhone").toString(), QStringLiteral("610412345678"));
+    EXPECT_TRUE(waitUntil([&] { return !save->property("enabledNow").toBool(); }));
+}
+
+}  // namespace
