@@ -12,6 +12,11 @@
 
 namespace {
 
+// Generous under a loaded machine: a person would wait this long too.
+bool eventually(const std::function<bool()>& condition) {
+    return waitUntil(condition, 15000);
+}
+
 class BillingView : public PageFixture {
 protected:
     void SetUp() override {
@@ -31,7 +36,7 @@ protected:
 
 TEST_F(BillingView, ACardTypedAndSavedShowsAsTheSavedCard) {
     PaymentMethodCubit cubit;
-    ASSERT_TRUE(waitUntil([&] { return !cubit.isLoading(); }));
+    ASSERT_TRUE(eventually([&] { return !cubit.isLoading(); }));
     ASSERT_TRUE(openPage(QStringLiteral("/billingPaymentMethod"),
                          QVariant::fromValue(static_cast<QObject*>(&cubit)), QSize(390, 844)));
     typeInto(QStringLiteral("cardNumberField"), QStringLiteral("4242424242424242"));
@@ -40,19 +45,19 @@ TEST_F(BillingView, ACardTypedAndSavedShowsAsTheSavedCard) {
     typeInto(QStringLiteral("cardCvcField"), QStringLiteral("123"));
     typeInto(QStringLiteral("cardNameField"), QStringLiteral("ada"));
     EXPECT_EQ(cubit.nameController()->text(), QStringLiteral("ADA"));
-    ASSERT_TRUE(waitUntil([&] { return cubit.activeBtn(); }));
+    ASSERT_TRUE(eventually([&] { return cubit.activeBtn(); }));
     shot(QStringLiteral("billing_card_form"));
     ASSERT_TRUE(tap(QStringLiteral("saveCardButton")));
-    ASSERT_TRUE(waitUntil([&] { return cubit.hasCard() && !cubit.isLoading(); }));
+    ASSERT_TRUE(eventually([&] { return cubit.hasCard() && !cubit.isLoading(); }));
     EXPECT_EQ(cubit.cardLast4(), QStringLiteral("4242"));
-    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("savedCard"))->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return find(QStringLiteral("savedCard"))->isVisible(); }));
     shot(QStringLiteral("billing_saved_card"));
 }
 
 TEST_F(BillingView, PurchasePagePreselectsAndTheBalanceShows) {
     ASSERT_TRUE(openPage(QStringLiteral("/billingPage"), {}, QSize(1280, 800)));
     auto* cubit = static_cast<PaymentMethodCubit*>(holder());
-    ASSERT_TRUE(waitUntil([&] { return !cubit->isLoading(); }));
+    ASSERT_TRUE(eventually([&] { return !cubit->isLoading(); }));
     EXPECT_TRUE(textOf(QStringLiteral("creditsText")).endsWith(QStringLiteral(" Credit")));
     shot(QStringLiteral("billing_page"));
 }

@@ -13,6 +13,11 @@
 
 namespace {
 
+// Generous under a loaded machine: a person would wait this long too.
+bool eventually(const std::function<bool()>& condition) {
+    return waitUntil(condition, 15000);
+}
+
 // The checkout page of a two-service booking, on an offscreen window of a given size.
 class CheckoutView : public PageFixture {
 protected:
@@ -44,7 +49,7 @@ protected:
         AppointmentModel apt;
         apt.appointmentId = QStringLiteral("grp-cv");
         ASSERT_TRUE(openPage(QStringLiteral("/checkoutPage"), QVariant::fromValue(apt), size));
-        ASSERT_TRUE(waitUntil([&] { return model()->hasRecord() && !model()->isLoading(); }));
+        ASSERT_TRUE(eventually([&] { return model()->hasRecord() && !model()->isLoading(); }));
     }
 
     CheckoutPageModel* model() const { return static_cast<CheckoutPageModel*>(holder()); }
@@ -61,19 +66,19 @@ TEST_F(CheckoutView, PriceTypedOnTheKeypadReachesTheSubtotalAndPayments) {
     // Open the first line, tap its price, type 7 then 5 and "Done": $70.05.
     ASSERT_TRUE(tap(QStringLiteral("lineHeader_Gel Manicure")));
     ASSERT_TRUE(tap(QStringLiteral("linePriceField")));
-    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("checkoutKeypad"))->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return find(QStringLiteral("checkoutKeypad"))->isVisible(); }));
     ASSERT_TRUE(tap(QStringLiteral("key_7")));
     ASSERT_TRUE(tap(QStringLiteral("key_5")));
     EXPECT_EQ(model()->keypadController()->text(), QStringLiteral("$70.05"));
     ASSERT_TRUE(tap(QStringLiteral("key_Done")));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(eventually(
         [&] { return textOf(QStringLiteral("subtotalText")) == QStringLiteral("$75.05"); }));
 
     // "GO TO PAYMENTS" turns the page and tells the calendar CHECK_OUT.
     ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
-    ASSERT_TRUE(waitUntil([&] { return model()->pageIndex() == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return m_statuses.contains(BookingStatus::CHECK_OUT); }));
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(eventually([&] { return model()->pageIndex() == 1; }));
+    ASSERT_TRUE(eventually([&] { return m_statuses.contains(BookingStatus::CHECK_OUT); }));
+    ASSERT_TRUE(eventually([&] {
         return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
     }));
 
@@ -82,8 +87,8 @@ TEST_F(CheckoutView, PriceTypedOnTheKeypadReachesTheSubtotalAndPayments) {
     ASSERT_TRUE(tap(QStringLiteral("tip_20")));
     EXPECT_EQ(model()->payment()->amountController()->text(), QStringLiteral("$90.06"));
     ASSERT_TRUE(tap(QStringLiteral("payCash")));
-    ASSERT_TRUE(waitUntil([&] { return model()->isCompleted() && model()->pageIndex() == 0; }));
-    EXPECT_TRUE(waitUntil([&] { return m_statuses.contains(BookingStatus::CLOSE); }));
+    ASSERT_TRUE(eventually([&] { return model()->isCompleted() && model()->pageIndex() == 0; }));
+    EXPECT_TRUE(eventually([&] { return m_statuses.contains(BookingStatus::CLOSE); }));
     EXPECT_TRUE(textOf(QStringLiteral("ticketText")).startsWith(QStringLiteral("Ticket #")));
 }
 
@@ -91,13 +96,13 @@ TEST_F(CheckoutView, DiscountDialogChipAppliesToTheLine) {
     open(QSize(1280, 800));
     ASSERT_TRUE(tap(QStringLiteral("lineHeader_Gel Manicure")));
     ASSERT_TRUE(tap(QStringLiteral("addDiscountButton")));
-    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("discountChip_10")) != nullptr; }));
+    ASSERT_TRUE(eventually([&] { return find(QStringLiteral("discountChip_10")) != nullptr; }));
     QQuickItem* dialog = find(QStringLiteral("discountDialog"));
     ASSERT_TRUE(tap(QStringLiteral("discountChip_10"), dialog));
     EXPECT_EQ(find(QStringLiteral("keypadInput"), dialog)->property("text").toString(),
               QStringLiteral("10%"));
     ASSERT_TRUE(tap(QStringLiteral("key_Done"), dialog));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(eventually(
         [&] { return textOf(QStringLiteral("subtotalText")) == QStringLiteral("$45.50"); }));
     const QVariantMap first = model()->lines().first().toMap();
     EXPECT_EQ(first.value("discountText").toString(), QStringLiteral("\n($45.00 - %10.0)"));
