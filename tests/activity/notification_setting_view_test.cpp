@@ -26,8 +26,20 @@ TEST_F(NotificationSettingView, TickABoxSwitchTheCountryAndSave) {
         window().grabWindow().save(QDir(qEnvironmentVariable("PLUMEO_SHOTS"))
                                        .filePath("tablet_notification_settings0.png"));
     }
-    ASSERT_TRUE(tap(QStringLiteral("setting_isSendReminderSMS")));
-    ASSERT_TRUE(waitUntil([&] { return save->property("enabledNow").toBool(); }));
+    // The rows are laid out once the layouts have been polished.
+    QQuickItem* box = item(QStringLiteral("setting_isSendReminderSMS"));
+    ASSERT_NE(box, nullptr);
+    QPointF last(-1, -1);
+    waitUntil([&] {
+        const QPointF now = box->mapToScene(QPointF(0, 0));
+        const bool settled = now == last;
+        last = now;
+        spinFor(50);
+        return settled;
+    });
+    ASSERT_TRUE(tapItem(box));
+    ASSERT_TRUE(waitUntil([&] { return save->property("enabledNow").toBool(); }))
+        << cubit->flag("isSendReminderSMS");
     cubit->chooseDelay(QStringLiteral("sendRemindAfter"), QStringLiteral("days"), 1);
     cubit->setOwnerCountry(1);
     ASSERT_TRUE(typeInto(QStringLiteral("ownerPhoneField"), QStringLiteral("0412345678")));
