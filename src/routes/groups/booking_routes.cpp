@@ -4,6 +4,7 @@
 #include "models/staff/staff_model.h"
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/appointment/views/waiting_time.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "screens/create_block_time/create_block_time_controller.h"
 #include "screens/services/api/review/review_api_client.h"
@@ -77,6 +78,13 @@ std::unique_ptr<RoutePage> buildBookingRoute(const RouteSettings& s) {
     }
     if (s.name == QStringLiteral("/create_block")) {
         return createBlock(s);
+    }
+    if (s.name == QStringLiteral("/selectWaitingTime")) {
+        return std::make_unique<RoutePage>(
+            s.name, s.argument,
+            RoutesManager::pageUrl(
+                QStringLiteral("screens/appointment/views/SelectWaitingTimeScreen.qml")),
+            new SelectWaitingTimeController());
     }
     return nullptr;
 }
