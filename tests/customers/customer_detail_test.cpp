@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "customers/customer_app.h"
+#include "support/running_app_fixture.h"
 #include "routes/app_navigator.h"
 #include "screens/settings/customer/customer_detail_cubit.h"
 #include "support/backend_fixture.h"

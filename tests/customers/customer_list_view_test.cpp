@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "customers/customer_app.h"
+#include "support/running_app_fixture.h"
 #include "routes/app_navigator.h"
 #include "screens/create_customer/customer_edit_arg.h"
 #include "support/qml_finder.h"

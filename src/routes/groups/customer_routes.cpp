@@ -1,5 +1,6 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/settings/blacklist/blacklist_cubit.h"
 #include "screens/settings/customer/customer_detail_cubit.h"
 
 namespace route_groups {
@@ -24,6 +25,12 @@ std::unique_ptr<RoutePage> buildCustomerRoute(const RouteSettings& s) {
             RoutesManager::pageUrl(
                 QStringLiteral("screens/settings/customer/CustomerDetailScreen.qml")),
             new CustomerDetailCubit(s.argument.value<CustomerModel>()));
+    }
+    if (s.name == QStringLiteral("/blacklist")) {
+        return std::make_unique<RoutePage>(
+            s.name, s.argument,
+            RoutesManager::pageUrl(QStringLiteral("screens/settings/blacklist/BlacklistPage.qml")),
+            new BlacklistCubit());
     }
     if (s.name == QStringLiteral("/customers")) {
         return std::make_unique<RoutePage>(

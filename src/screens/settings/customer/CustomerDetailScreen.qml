@@ -22,7 +22,7 @@ Rectangle {
         Item {
             objectName: "customerDetailEdit"
             width: editLabel.implicitWidth + 32
-            height: 48
+            height: 56
             Accessible.name: "Edit"
             Accessible.role: Accessible.Button
             Text {

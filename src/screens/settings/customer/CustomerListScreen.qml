@@ -34,7 +34,7 @@ Rectangle {
         Item {
             objectName: "customerAddButton"
             width: 48
-            height: 48
+            height: 56
             Accessible.name: "Add customer"
             Accessible.role: Accessible.Button
             AppImage {

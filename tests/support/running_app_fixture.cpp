@@ -1,4 +1,4 @@
-#include "customers/customer_app.h"
+#include "support/running_app_fixture.h"
 
 #include <QTest>
 

@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Plumeo
+
+// The page of "/blacklist": the shop's blacklisted numbers as removable chips with an
+// input for more, saved from the app bar.
+Rectangle {
+    id: page
+    objectName: "blacklistPage"
+    color: "white"
+
+    property var route
+    readonly property BlacklistCubit cubit: route ? route.holder : null
+
+    Connections {
+        target: page.cubit
+        function onClearInput() { input.text = "" }
+        function onFocusInput() { Qt.callLater(() => input.forceActiveFocus()) }
+    }
+
+    MyAppBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: "Blacklist"
+        bottomLine: true
+
+        Item {
+            objectName: "blacklistSave"
+            width: saveLabel.implicitWidth + 32
+            height: 56
+            Accessible.name: "Save"
+            Accessible.role: Accessible.Button
+            Text {
+                id: saveLabel
+                objectName: "blacklistSaveLabel"
+                anchors.centerIn: parent
+                text: "Save"
+                font: AppTextStyles.poppinsW500(16)
+                color: page.cubit && page.cubit.canSave ? "#1DA1F2" : "#9E9E9E"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (page.cubit) page.cubit.save()
+            }
+        }
+    }
+
+    AppLoadingDot {
+        anchors.centerIn: parent
+        visible: page.cubit !== null && page.cubit.isLoading
+    }
+
+    Column {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        spacing: 8
+        visible: page.cubit !== null && !page.cubit.isLoading
+
+        Text {
+            text: "Enter phone number"
+            font: AppTextStyles.poppinsW500(14)
+            color: "#433B54"
+        }
+
+        Rectangle {
+            width: parent.width
+            height: Math.min(Math.max(chipFlow.implicitHeight + 16, 56), page.height / 2)
+            radius: 8
+            border.color: "#DDDDDD"
+            border.width: 1
+
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 8
+                contentHeight: chipFlow.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Flow {
+                    id: chipFlow
+                    width: parent.width
+                    spacing: 8
+
+                    Repeater {
+                        model: page.cubit ? page.cubit.chips : []
+                        Rectangle {
+                            id: chip
+                            required property string modelData
+                            required property int index
+                            objectName: "blacklistChip" + index
+                            height: 40
+                            width: chipText.implicitWidth + 56
+                            radius: 20
+                            color: "#F1F2F6"
+                            Text {
+                                id: chipText
+                                objectName: "blacklistChipText"
+                                anchors.left: parent.left
+                                anchors.leftMargin: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: chip.modelData
+                                textFormat: Text.PlainText
+                                font: AppTextStyles.poppinsW400(14)
+                            }
+                            Item {
+                                objectName: "blacklistChipRemove" + chip.index
+                                anchors.right: parent.right
+                                width: 40
+                                height: 40
+                                Accessible.name: "Remove " + chip.modelData
+                                Accessible.role: Accessible.Button
+                                AppImage {
+                                    anchors.centerIn: parent
+                                    asset: "assets/icons/ic_circle_close.svg"
+                                    imageWidth: 18
+                                    imageHeight: 18
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: page.cubit.onRemove(chip.modelData)
+                                }
+                            }
+                        }
+                    }
+
+                    Item {
+                        width: Math.max(200, chipFlow.width / 2)
+                        height: 40
+
+                        TextField {
+                            id: input
+                            objectName: "blacklistInput"
+                            anchors.left: parent.left
+                            anchors.right: addButton.visible ? addButton.left : parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            background: null
+                            font: AppTextStyles.poppinsW400(14)
+                            inputMethodHints: Qt.ImhDialableCharactersOnly
+                            EnterKey.type: Qt.EnterKeyDone
+                            onTextChanged: if (page.cubit) page.cubit.inputChanged(text)
+                            onAccepted: page.cubit.addInput(text)
+                            Accessible.name: "Phone number"
+                        }
+                        Item {
+                            id: addButton
+                            objectName: "blacklistAdd"
+                            anchors.right: parent.right
+                            width: 56
+                            height: 40
+                            visible: page.cubit !== null && page.cubit.enableAdd
+                            Accessible.name: "Add"
+                            Accessible.role: Accessible.Button
+                            Text {
+                                anchors.centerIn: parent
+                                text: "Add"
+                                font: AppTextStyles.poppinsW500(14)
+                                color: "#1DA1F2"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: page.cubit.addInput(input.text)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
