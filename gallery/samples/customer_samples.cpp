@@ -42,6 +42,7 @@ QList<GallerySample> gallery_samples::customer() {
         {.route = QStringLiteral("/customers"), .state = QStringLiteral("loaded")},
         {.route = QStringLiteral("/customers"), .state = QStringLiteral("staff"), .asStaff = true},
         {.route = QStringLiteral("/blacklist"), .state = QStringLiteral("loaded")},
+        {.route = QStringLiteral("/googleReview"), .state = QStringLiteral("loaded")},
         {.route = QStringLiteral("/customer_detail"),
          .state = QStringLiteral("loaded"),
          .argument = [] { return QVariant::fromValue(demoCustomer()); }},

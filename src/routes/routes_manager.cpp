@@ -13,10 +13,11 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
 #include "screens/create_customer/customer_edit_arg.h"
+#include "screens/google_review/google_review_cubit.h"
 #include "screens/main_shell/main_shell_model.h"
-#include "screens/settings/setting_route_arg.h"
 #include "screens/services/logging/app_logger.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
+#include "screens/settings/setting_route_arg.h"
 #include "utils/app_utils.h"
 
 namespace {
@@ -74,7 +75,8 @@ const std::vector<RouteEntry>& routeTable() {
         {QStringLiteral("/mainShell"), args::none(), &mainShell},
         {QStringLiteral("/choose_service"), args::none(), {}},
         {QStringLiteral("/choose_customer"), args::none(), {}},
-        {QStringLiteral("/edit_customer"), args::required<CustomerEditArg>("a customer edit argument"),
+        {QStringLiteral("/edit_customer"),
+         args::required<CustomerEditArg>("a customer edit argument"),
          {}},
         {QStringLiteral("/customer_detail"), args::required<CustomerModel>("a customer"), {}},
         {QStringLiteral("/create_appointment"), args::requiredMap(), {}},
@@ -143,10 +145,11 @@ const std::vector<RouteEntry>& routeTable() {
         {QStringLiteral("/holidayHours"), args::none(), {}},
         {QStringLiteral("/pointsAndReward"), args::none(), {}},
         {QStringLiteral("/googleReview"), args::none(), {}},
-        {QStringLiteral("/createAReview"), anyArgument, {}},
-        {QStringLiteral("/blacklist"), args::none(), {}},
-        {QStringLiteral("/settings"), args::optional<SettingRouteArg>("a settings argument"),
+        {QStringLiteral("/createAReview"),
+         args::required<GoogleReviewCubit*>("the reviews page's holder"),
          {}},
+        {QStringLiteral("/blacklist"), args::none(), {}},
+        {QStringLiteral("/settings"), args::optional<SettingRouteArg>("a settings argument"), {}},
         {QStringLiteral("/selectWaitingTime"), args::none(), {}},
         {QStringLiteral("/bookingSetting"), args::none(), {}},
         {QStringLiteral("/checkinSetting"), args::none(), {}},

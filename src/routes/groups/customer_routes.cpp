@@ -1,5 +1,6 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/google_review/google_review_cubit.h"
 #include "screens/settings/blacklist/blacklist_cubit.h"
 #include "screens/settings/customer/customer_detail_cubit.h"
 
@@ -31,6 +32,19 @@ std::unique_ptr<RoutePage> buildCustomerRoute(const RouteSettings& s) {
             s.name, s.argument,
             RoutesManager::pageUrl(QStringLiteral("screens/settings/blacklist/BlacklistPage.qml")),
             new BlacklistCubit());
+    }
+    if (s.name == QStringLiteral("/googleReview")) {
+        return std::make_unique<RoutePage>(
+            s.name, s.argument,
+            RoutesManager::pageUrl(QStringLiteral("screens/google_review/GoogleReviewScreen.qml")),
+            new GoogleReviewCubit());
+    }
+    if (s.name == QStringLiteral("/createAReview")) {
+        // The reviews page's holder, shown here without being owned.
+        return std::make_unique<RoutePage>(
+            s.name, s.argument,
+            RoutesManager::pageUrl(QStringLiteral("screens/google_review/CreateReply.qml")),
+            nullptr, s.argument.value<GoogleReviewCubit*>());
     }
     if (s.name == QStringLiteral("/customers")) {
         return std::make_unique<RoutePage>(

@@ -320,8 +320,12 @@ QCoro::Task<> CustomerFormController::create() {
     setBusy(true);
     QPointer<CustomerFormController> self(this);
     std::optional<CustomerModel> created;
-    co_await safeDataCall<CustomerModel>(getIt().get<IdentityApiClient>()->createCustomer(body),
-                                         [&created](CustomerModel c) { created = std::move(c); });
+    const std::unique_ptr<IdentityApiClient> client = getIt().get<IdentityApiClient>();
+    std::function<void(CustomerModel)> onCreated = [&created](CustomerModel c) {
+        created = std::move(c);
+    };
+    QCoro::Task<BaseResponse<CustomerModel>> call = client->createCustomer(body);
+    co_await safeDataCall<CustomerModel>(std::move(call), std::move(onCreated));
     if (!self || isClosed()) {
         co_return;
     }
@@ -356,11 +360,12 @@ QCoro::Task<> CustomerFormController::update() {
     const std::optional<int> day = m_day;
     const std::optional<int> month = m_month;
 
+    const std::unique_ptr<ReviewApiClient> reviews = getIt().get<ReviewApiClient>();
+    const std::unique_ptr<IdentityApiClient> identity = getIt().get<IdentityApiClient>();
     std::optional<VisitCustomerModel> savedVisit;
     try {
         const BaseResponse<VisitCustomerModel> answer =
-            co_await getIt().get<ReviewApiClient>()->updateCustomerNote(noteBody(note), customerId,
-                                                                        shop);
+            co_await reviews->updateCustomerNote(noteBody(note), customerId, shop);
         if (answer.success == true && hostVisit) {
             savedVisit = hostVisit->copyWith([&note](VisitCustomerModel& v) { v.note = note; });
         }
@@ -374,7 +379,7 @@ QCoro::Task<> CustomerFormController::update() {
     std::optional<BaseResponse<QJsonValue>> answer;
     std::optional<LoggedError> failure;
     try {
-        answer = co_await getIt().get<IdentityApiClient>()->editCustomer(customerId, body);
+        answer = co_await identity->editCustomer(customerId, body);
     } catch (...) {
         failure = currentLoggedError();
     }

@@ -50,8 +50,9 @@ QCoro::Task<> BlacklistCubit::getBlacklist() {
     emit(state().copyWith([](BlacklistState& s) { s.isLoading = true; }));
     std::optional<BaseResponse<ReqBlacklist>> answer;
     std::optional<LoggedError> failure;
+    const std::unique_ptr<AuthApiClient> client = getIt().get<AuthApiClient>();
     try {
-        answer = co_await getIt().get<AuthApiClient>()->getBlacklist();
+        answer = co_await client->getBlacklist();
     } catch (...) {
         failure = currentLoggedError();
     }
@@ -131,8 +132,9 @@ QCoro::Task<> BlacklistCubit::onSetBlacklist() {
     QPointer<BlacklistCubit> self(this);
     const QStringList phones = state().blacklistPhone;
     bool saved = false;
+    const std::unique_ptr<AuthApiClient> client = getIt().get<AuthApiClient>();
     try {
-        const auto answer = co_await getIt().get<AuthApiClient>()->setBlacklist(phoneList(phones));
+        const auto answer = co_await client->setBlacklist(phoneList(phones));
         saved = answer.data == true;
     } catch (...) {
         logFailure(QStringLiteral("blacklist save failed"), currentLoggedError());

@@ -52,9 +52,9 @@ QCoro::Task<bool> CustomerCubit::searchCustomer(QString search) {
     QPointer<CustomerCubit> self(this);
     std::optional<QList<CustomerModel>> found;
     bool failed = false;
+    const std::unique_ptr<AuthApiClient> client = getIt().get<AuthApiClient>();
     try {
-        const auto answer =
-            co_await getIt().get<AuthApiClient>()->getCustomers(page, kPageSize, keyword);
+        const auto answer = co_await client->getCustomers(page, kPageSize, keyword);
         found = answer.data ? answer.data->data.value_or(QList<CustomerModel>())
                             : QList<CustomerModel>();
     } catch (...) {

@@ -79,8 +79,11 @@ QCoro::Task<> CustomerDetailCubit::getData() {
         co_return;
     }
     // Both reads are on the way before either is awaited.
-    auto visitRead = settle(getIt().get<ReviewApiClient>()->getVisitCustomer(shopId, customerId));
-    auto customerRead = settle(getIt().get<IdentityApiClient>()->findCustomerById(customerId));
+    // The clients live until both answers are in.
+    const std::unique_ptr<ReviewApiClient> reviews = getIt().get<ReviewApiClient>();
+    const std::unique_ptr<IdentityApiClient> identity = getIt().get<IdentityApiClient>();
+    auto visitRead = settle(reviews->getVisitCustomer(shopId, customerId));
+    auto customerRead = settle(identity->findCustomerById(customerId));
     const Read<VisitCustomerModel> visit = co_await std::move(visitRead);
     const Read<CustomerModel> customer = co_await std::move(customerRead);
     if (!self) {

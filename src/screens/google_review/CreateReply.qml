@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Plumeo
+
+// The page of "/createAReview": the selected review and the reply field.
+Rectangle {
+    id: page
+    objectName: "createReply"
+    color: "white"
+
+    property var route
+    readonly property GoogleReviewCubit cubit: route ? route.holder : null
+    readonly property var review: cubit ? cubit.parent : ({})
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: (mouse) => { page.forceActiveFocus(); mouse.accepted = false }
+    }
+
+    MyAppBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: "Edit reply"
+        bottomLine: true
+    }
+
+    Flickable {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: body.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: body
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 12
+
+            Row {
+                spacing: 10
+                AppInternetImage { width: 40; height: 40; radius: 20; url: page.review.photo || "" }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.review.name || ""
+                    textFormat: Text.PlainText
+                    font: AppTextStyles.poppinsW500(14)
+                }
+            }
+            Row {
+                spacing: 8
+                RatingStars { value: page.review.stars || 0; starSize: 16 }
+                Text {
+                    text: page.review.time || ""
+                    font: AppTextStyles.poppinsW400(12)
+                    color: "#6B6B6B"
+                }
+            }
+            AppReadMoreText {
+                width: parent.width
+                text: page.review.text || ""
+                trimLength: 240
+            }
+            Row {
+                width: parent.width
+                spacing: 10
+                AppInternetImage { width: 40; height: 40; radius: 20 }
+                TextArea {
+                    id: replyField
+                    objectName: "replyField"
+                    width: parent.width - 50
+                    height: Math.min(Math.max(implicitHeight, 80), 400)
+                    placeholderText: "Replying publicly"
+                    wrapMode: TextEdit.Wrap
+                    font: AppTextStyles.poppinsW400(14)
+                    text: page.review.reply || ""
+                    background: Rectangle { radius: 8; border.color: "#BBBBBB"; border.width: 1 }
+                    Accessible.name: "Replying publicly"
+                }
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: "This customer will be notified about your reply, and it will be publicly visible on your Business Profile"
+                font: AppTextStyles.poppinsW400(12)
+                color: "#9E9E9E"
+            }
+            Item {
+                width: parent.width
+                height: 44
+                AppButton {
+                    objectName: "replySubmit"
+                    anchors.right: parent.right
+                    width: 110
+                    height: 44
+                    radius: 22
+                    centered: true
+                    text: "Reply"
+                    onTapped: page.cubit.submit(replyField.text)
+                    Accessible.name: "Reply"
+                }
+            }
+        }
+    }
+}
