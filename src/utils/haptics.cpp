@@ -7,6 +7,11 @@ int& impacts() {
     return count;
 }
 
+int& lightImpacts() {
+    static int count = 0;
+    return count;
+}
+
 }  // namespace
 
 void Haptics::heavyImpact() {
@@ -15,4 +20,12 @@ void Haptics::heavyImpact() {
 
 int Haptics::heavyImpactCount() {
     return impacts();
+}
+
+void Haptics::lightImpact() {
+    ++lightImpacts();
+}
+
+int Haptics::lightImpactCount() {
+    return lightImpacts();
 }

@@ -6,4 +6,6 @@ public:
     Haptics() = delete;
     static void heavyImpact();
     static int heavyImpactCount();
+    static void lightImpact();
+    static int lightImpactCount();
 };

@@ -101,7 +101,8 @@ TEST_F(ReviewApi, ShopsOfTheSignedInUserAndPartialUpdates) {
     ASSERT_TRUE(mine.data);
     ASSERT_EQ(mine.data->size(), 1);
     EXPECT_EQ(mine.data->first().id, QStringLiteral("shop-demo-1"));
-    EXPECT_EQ(runTask(c.getListShopsWithStaff("user-staff-1")).data->size(), 1);
+    EXPECT_EQ(runTask(c.getListShopsWithStaff("user-owner-1")).data->size(), 1);
+    EXPECT_THROW(runTask(c.getListShopsWithStaff("user-staff-1")), DioException);  // not mine
 
     const QJsonObject waiting{{QStringLiteral("metadata"),
                                QJsonObject{{QStringLiteral("statusConfig"),

@@ -66,6 +66,19 @@ QJsonObject visitOf(const QJsonObject& customer) {
         {QStringLiteral("note"), customer.value(QStringLiteral("note")).toString()}};
 }
 
+// A signed-in account reaches only its own shops; a request without a known session only
+// the demo shop.
+bool reachesShop(const LocalStore& store, const LocalRequest& r, const QString& shopId) {
+    if (const auto account = sessionAccount(store, r)) {
+        return account->value(QStringLiteral("shopIds")).toArray().contains(shopId);
+    }
+    return store.shop().value(QStringLiteral("id")).toString() == shopId;
+}
+
+LocalReply notYourShop() {
+    return LocalReply::failure(403, QStringLiteral("You do not have access to this shop"));
+}
+
 LocalReply unknownShop() {
     return LocalReply::failure(404, QStringLiteral("Shop not found"));
 }
@@ -78,6 +91,7 @@ LocalReply unknownCustomer() {
 
 void registerTenantRoutes(LocalRouter& router, LocalStore& store) {
     // The demo shop's passcode (revealing hidden customer details) and text-message credits.
+    seedCollection(store, QStringLiteral("shops"));
     if (!store.shop().contains(QStringLiteral("passcode"))) {
         store.shop().insert(QStringLiteral("passcode"), QStringLiteral("2468"));
     }
@@ -96,9 +110,15 @@ void registerTenantRoutes(LocalRouter& router, LocalStore& store) {
 
     router.on("GET", QStringLiteral("/v3/tenant/shop-users/{userId}/shops"),
               [&store](const LocalRequest& r) {
-                  const auto account =
-                      recordBy(store, kAccounts, QStringLiteral("id"), r.params.value("userId"));
-                  return LocalReply::envelope(account ? shopsOf(store, *account) : QJsonArray{});
+                  // Only the signed-in account's own list.
+                  const auto me = sessionAccount(store, r);
+                  if (!me) {
+                      return LocalReply::failure(401, QStringLiteral("Unauthorized"));
+                  }
+                  if (me->value(QStringLiteral("id")).toString() != r.params.value("userId")) {
+                      return LocalReply::failure(403, QStringLiteral("Not your shop list"));
+                  }
+                  return LocalReply::envelope(shopsOf(store, *me));
               });
 
     // The signed-in staff member's own record: "?shop_id=&user_id=&role=ROLE_PROVIDER".
@@ -117,14 +137,22 @@ void registerTenantRoutes(LocalRouter& router, LocalStore& store) {
     });
 
     router.on("GET", QStringLiteral("/v3/tenant/shops/{shopId}"), [&store](const LocalRequest& r) {
-        const auto shop = shopById(store, r.params.value(QStringLiteral("shopId")));
-        return shop ? LocalReply::envelope(*shop) : unknownShop();
+        const QString shopId = r.params.value(QStringLiteral("shopId"));
+        const auto shop = shopById(store, shopId);
+        if (!shop) {
+            return unknownShop();
+        }
+        return reachesShop(store, r, shopId) ? LocalReply::envelope(*shop) : notYourShop();
     });
 
     router.on("PUT", QStringLiteral("/v3/tenant/shops/{shopId}"), [&store](const LocalRequest& r) {
-        const auto shop = shopById(store, r.params.value(QStringLiteral("shopId")));
+        const QString shopId = r.params.value(QStringLiteral("shopId"));
+        const auto shop = shopById(store, shopId);
         if (!shop) {
             return unknownShop();
+        }
+        if (!reachesShop(store, r, shopId)) {
+            return notYourShop();
         }
         const QJsonObject updated = merged(*shop, r.jsonObject());
         saveShop(store, updated);

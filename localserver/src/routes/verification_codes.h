@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 class LocalStore;
 
 // One-time codes of the stand-in: one live code per subject (a phone with its country code,
 // or a password reset of an account). Issuing prints the code on the stand-in's console; no
-// answer carries it.
+// answer carries it. A code lapses 10 minutes after it was issued.
 namespace route_support {
+
+inline constexpr qint64 kCodeLifetimeSeconds = 10 * 60;
+// The clock the lapse is measured with (tests move it); an empty one restores the system's.
+void setCodeClock(std::function<QDateTime()> clock);
 
 QString issueCode(LocalStore& store, const QString& subject, const QString& purpose);
 // Marks the subject's code confirmed when it equals `code`.

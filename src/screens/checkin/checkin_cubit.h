@@ -35,6 +35,14 @@ public:
     // Loads the shop's services; a failure is logged and leaves the list as it was.
     QCoro::Task<> getServices();
 
+    // Asks whether the shop has a point-of-sale link (only with a stored session); a
+    // failure is logged and leaves both flags as they were.
+    QCoro::Task<> getVerifyPostSync();
+    bool hasPosConfig() const { return m_hasPosConfig; }
+    bool posConfigChecked() const { return m_posConfigChecked; }
+
 private:
     QList<ServiceModel> m_services;
+    bool m_hasPosConfig = false;
+    bool m_posConfigChecked = false;
 };

@@ -7,6 +7,7 @@
 #include "utils/formatters/digital_input_formatter.h"
 #include "utils/formatters/expiry_date_input_formatter.h"
 #include "utils/formatters/international_phone_formatter.h"
+#include "utils/formatters/no_whitespace_formatter.h"
 #include "utils/formatters/percent_formatter.h"
 #include "utils/formatters/usd_price_formatter.h"
 
@@ -85,6 +86,9 @@ void InputFormatter::rebuild() {
             break;
         case Kind::Percent:
             m_formatter = std::make_unique<PercentFormatter>();
+            break;
+        case Kind::NoWhitespace:
+            m_formatter = std::make_unique<NoWhitespaceFormatter>();
             break;
     }
     Q_EMIT changed();

@@ -31,6 +31,8 @@ public:
         USDPrice,
         USDRoundPrice,
         Percent,
+        // Refuses white space (it is dropped from what is typed or pasted).
+        NoWhitespace,
     };
     Q_ENUM(Kind)
 

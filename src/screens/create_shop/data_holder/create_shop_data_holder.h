@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "models/shop/shop_model.h"
+
+// The one draft of a shop registration for the whole run, filled by the sign-up's code
+// confirmation or the basic shop information and read by the registration steps.
+class CreateShopDataHolder {
+public:
+    static CreateShopDataHolder& ins();
+
+    std::optional<QString> businessName;
+    std::optional<QString> ownerName;
+    std::optional<QString> phoneNumber;
+    std::optional<QString> email;
+    std::optional<QString> industry;
+    // The shop list registers a shop instead of listing the account's shops.
+    bool isReady = false;
+    // The time zone, offset and weekly hours chosen during the registration.
+    ShopModel shop;
+
+    // Sign-out: forgets the business name, owner name, phone number and the ready flag;
+    // the e-mail, industry and shop draft stay until the next writer replaces them.
+    void dispose();
+
+private:
+    CreateShopDataHolder();
+};

@@ -1,0 +1,47 @@
+import QtQuick
+import Plumeo
+
+// One tab per way of typing the user name, phone first, 31 apart; the chosen one blue
+// with a 2-pixel underline.
+Row {
+    id: root
+    objectName: "loginByTabs"
+
+    property int current: 0
+    signal tabTapped(int index)
+
+    spacing: 31
+
+    Repeater {
+        model: LoginFormRules.tabTitles()
+
+        Item {
+            id: tab
+            required property string modelData
+            required property int index
+            readonly property bool chosen: root.current === index
+            objectName: "loginByTab" + index
+            width: label.implicitWidth
+            height: label.implicitHeight + 8
+            Accessible.role: Accessible.PageTab
+            Accessible.name: modelData
+
+            Text {
+                id: label
+                text: tab.modelData
+                font: AppTextStyles.poppinsW500(16)
+                color: tab.chosen ? "#1DA1F2" : "#707B99"
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 2
+                color: "#1DA1F2"
+                visible: tab.chosen
+            }
+            TapHandler {
+                onTapped: root.tabTapped(tab.index)
+            }
+        }
+    }
+}
