@@ -114,7 +114,7 @@ TEST(StartUp, OpensTheFirstRouteInTheRootWindow) {
     EXPECT_EQ(app.myApp()->navigator()->currentRouteName(), QStringLiteral("/login"));
     EXPECT_EQ(navigatorKey(), app.myApp()->navigator());
     EXPECT_TRUE(
-        waitUntil([&] { return findItem(window, QStringLiteral("emptyPage")) != nullptr; }));
+        waitUntil([&] { return findItem(window, QStringLiteral("loginScreen")) != nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return firstFrame.count() > 0; }));
 
     ASSERT_FALSE(reports->logs.isEmpty());

@@ -34,7 +34,8 @@ TEST(LocalServer, DemoSeedHasTheShopAndAWeekOfAppointments) {
     EXPECT_EQ(store.collection(QStringLiteral("categories")).size(), 3);
     EXPECT_EQ(store.collection(QStringLiteral("services")).size(), 12);
     EXPECT_EQ(store.collection(QStringLiteral("customers")).size(), 30);
-    EXPECT_EQ(store.collection(QStringLiteral("accounts")).size(), 5);  // owner, staff, two-shop owner, new owner, unconfirmed
+    EXPECT_EQ(store.collection(QStringLiteral("accounts")).size(),
+              5);  // owner, staff, two-shop owner, new owner, unconfirmed
     EXPECT_FALSE(store.shop().value(QStringLiteral("id")).toString().isEmpty());
 
     QDate first, last;

@@ -18,10 +18,10 @@ std::unique_ptr<RoutePage> page(const RouteSettings& s, const char* qml, BaseCub
 
 std::unique_ptr<RoutePage> buildAuthRoute(const RouteSettings& s) {
     if (s.name == QStringLiteral("/login")) {
-        const LoginScreenArgument prefill = s.argument.metaType() ==
-                                                    QMetaType::fromType<LoginScreenArgument>()
-                                                ? s.argument.value<LoginScreenArgument>()
-                                                : LoginScreenArgument{};
+        const LoginScreenArgument prefill =
+            s.argument.metaType() == QMetaType::fromType<LoginScreenArgument>()
+                ? s.argument.value<LoginScreenArgument>()
+                : LoginScreenArgument{};
         return page(s, "screens/login/LoginScreen.qml", new LoginCubit(prefill));
     }
     if (s.name == QStringLiteral("/list_shop")) {

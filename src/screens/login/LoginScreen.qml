@@ -114,6 +114,7 @@ Rectangle {
             }
 
             AppButton {
+                centered: true
                 objectName: "loginButton"
                 width: parent.width
                 height: 52

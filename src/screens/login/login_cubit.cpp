@@ -117,12 +117,12 @@ void LoginCubit::onSignedIn(const LoginModel& model, bool isRetry) {
     }
 }
 
-void LoginCubit::onFailed(const QString& message, const QString& username,
-                          const QString& password, bool isRetry) {
+void LoginCubit::onFailed(const QString& message, const QString& username, const QString& password,
+                          bool isRetry) {
     const bool notConfirmed = message == kNotConfirmed;
     logWarn(QStringLiteral("login failed"),
-            {{QStringLiteral("reason"), notConfirmed ? QStringLiteral("user_not_verified")
-                                                     : QStringLiteral("auth_rejected")},
+            {{QStringLiteral("reason"),
+              notConfirmed ? QStringLiteral("user_not_verified") : QStringLiteral("auth_rejected")},
              {QStringLiteral("is_retry"), isRetry}});
     if (isRetry || !notConfirmed) {
         return;

@@ -6,8 +6,7 @@
 namespace {
 
 QCoro::Task<> runResend(QPointer<EnterOptController> self, OtpCodeSource* source,
-                        QPointer<QObject> sourceObject,
-                        std::function<void(bool)> done) {
+                        QPointer<QObject> sourceObject, std::function<void(bool)> done) {
     bool sent = false;
     if (sourceObject) {
         auto call = source->onResendCode();

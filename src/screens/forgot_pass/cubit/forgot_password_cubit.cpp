@@ -92,7 +92,8 @@ QCoro::Task<> ForgotPasswordCubit::changePassword(QString newPassword) {
         std::move(call),
         [self](const QString&) {
             if (self) {
-                self->emit(self->state().copyWith([](ForgotPasswordState& s) { s.isSuccess = true; }));
+                self->emit(
+                    self->state().copyWith([](ForgotPasswordState& s) { s.isSuccess = true; }));
             }
         },
         busyOptions());
@@ -129,7 +130,7 @@ bool ForgotPasswordRules::canContinue(int loginBy, const QString& text) {
         return false;
     }
     return loginBy == static_cast<int>(LoginBy::phone) ? text.size() >= 10
-                                                        : EmailStringExt::emailValid(text);
+                                                       : EmailStringExt::emailValid(text);
 }
 
 bool ForgotPasswordRules::canReset(const QString& password, const QString& confirmation) {

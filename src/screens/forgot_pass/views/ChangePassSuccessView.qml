@@ -35,6 +35,7 @@ Item {
             height: Math.max(0, parent.height - 137 - 2 * 30 - 52 - 40)
         }
         AppButton {
+            centered: true
             objectName: "goToLoginButton"
             width: parent.width
             height: 52

@@ -38,6 +38,7 @@ Column {
     }
 
     AppButton {
+        centered: true
         objectName: "continueButton"
         width: parent.width
         height: 52

@@ -70,6 +70,7 @@ Flickable {
         }
         Item { width: 1; height: 16 }
         AppButton {
+            centered: true
             objectName: "resetButton"
             width: parent.width
             height: 52

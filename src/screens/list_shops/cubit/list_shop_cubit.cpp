@@ -111,8 +111,7 @@ QList<ShopModel> ListShopCubit::matching(const QList<ShopModel>& shops, const QS
 QCoro::Task<> ListShopCubit::getListShop(bool isSetting) {
     m_isSetting = isSetting;
     QPointer<ListShopCubit> self(this);
-    const bool asStaff =
-        getIt().get<SharedPrefManager>()->getString(PrefKeys::role) == kStaff;
+    const bool asStaff = getIt().get<SharedPrefManager>()->getString(PrefKeys::role) == kStaff;
     SafeCallOptions options;
     options.showLoading = [self](bool busy) {
         if (self) {
@@ -149,7 +148,7 @@ void ListShopCubit::onShopsLoaded(QList<ShopModel> shops) {
             openRegistrationForm();
         }
         getIt().get<SharedPrefManager>()->setString(PrefKeys::shopCount,
-                                                     QString::number(shops.size()));
+                                                    QString::number(shops.size()));
         if (shops.size() == 1) {
             QCoro::Task<> choosing = getInfoShop(shops.first().id.value_or(QString()));
             return;
