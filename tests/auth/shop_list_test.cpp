@@ -61,7 +61,6 @@ void signIn(AppNavigator& navigator, const char* user, const char* password) {
 
 TEST_F(AuthApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
     start();
-    prefs()->setString(PrefKeys::shopPhone, QStringLiteral("5120000000"));  // an earlier shop's
     signIn(navigator(), "twoshops@plumeo.test", "demo-owner2");
     ASSERT_TRUE(waitRoute(QStringLiteral("/list_shop")));
     ASSERT_NE(waitItem(QStringLiteral("shopRow1")), nullptr);
@@ -78,7 +77,6 @@ TEST_F(AuthApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
     EXPECT_EQ(only->property("modelData").toMap().value("name"),
               QStringLiteral("Lotus Nail Studio"));
 
-    // The shop without a phone number leaves no earlier shop's number behind.
     tap(waitItem(QStringLiteral("shopRow0")));
     ASSERT_TRUE(waitRoute(QStringLiteral("/mainShell")));
     EXPECT_EQ(navigator().depth(), 1);
@@ -86,7 +84,7 @@ TEST_F(AuthApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
     EXPECT_EQ(prefs()->getString(PrefKeys::shopName), QStringLiteral("Lotus Nail Studio"));
     EXPECT_EQ(prefs()->getString(PrefKeys::timezone), QStringLiteral("America/Chicago"));
     EXPECT_EQ(prefs()->getString(PrefKeys::shopAvatar), QString());
-    EXPECT_FALSE(prefs()->getString(PrefKeys::shopPhone).has_value());
+    EXPECT_EQ(prefs()->getString(PrefKeys::shopPhone), QStringLiteral("5125550142"));
     EXPECT_EQ(shopTimezoneName, QStringLiteral("America/Chicago"));
     EXPECT_EQ(DataConstants::shopData.id, QStringLiteral("shop-demo-1"));
     // The point-of-sale check runs after the shop choice.
@@ -97,6 +95,15 @@ TEST_F(AuthApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
         }
         return false;
     }));
+
+    // Switching to the shop without a phone number leaves no earlier shop's number behind.
+    navigator().pushNamed(QStringLiteral("/list_shop"),
+                          QVariant::fromValue(ListShopScreenArgument{}));
+    auto* list = qobject_cast<ListShopCubit*>(navigator().currentPage()->holder());
+    runTask(list->getInfoShop(QStringLiteral("shop-demo-2")));
+    ASSERT_TRUE(waitRoute(QStringLiteral("/mainShell")));
+    EXPECT_EQ(prefs()->getString(PrefKeys::shopId), QStringLiteral("shop-demo-2"));
+    EXPECT_FALSE(prefs()->getString(PrefKeys::shopPhone).has_value());
 }
 
 TEST_F(AuthApp, CheckinModeOpensTheKioskAndAFailedShopReadChangesNothing) {
