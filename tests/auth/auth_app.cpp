@@ -49,8 +49,15 @@ void AuthApp::SetUp() {
 }
 
 void AuthApp::TearDown() {
+    // Pages that still load (the main shell's tabs) go first; their cancelled requests end
+    // before the stand-in stops, so nothing of this test reaches the next one.
+    if (m_app && m_app->myApp()) {
+        navigator().pushNamedAndRemoveAll(QStringLiteral("/login"));
+    }
     DioClient::setup().cancelAll();
+    spinFor(100);
     m_app.reset();
+    DioClient::setup().cancelAll();
     CrashReporting::stop();
     m_server.reset();
     DataConstants::clear();

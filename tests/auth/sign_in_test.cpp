@@ -151,7 +151,7 @@ TEST_F(AuthApp, FailuresOfTheSignIn) {
         if (dialog.isEmpty()) {
             EXPECT_TRUE(m_dialogs.isEmpty());
         } else {
-            ASSERT_EQ(m_dialogs.size(), 1);
+            ASSERT_EQ(m_dialogs.size(), 1) << m_dialogs.join(" / ").toStdString();
             if (dialog != QStringLiteral("*")) {
                 EXPECT_EQ(m_dialogs.first(), dialog);
             }
@@ -214,8 +214,8 @@ TEST_F(AuthApp, PhoneTabFormatsAndTabletOffersCheckinMode) {
     EXPECT_EQ(user->property("text").toString(), QStringLiteral("(201) 555-0123"));
     // Switching tabs clears the typed name.
     tap(waitItem(QStringLiteral("loginByTab1")));
-    EXPECT_TRUE(waitUntil([&] { return user->property("text").toString().isEmpty(); }));
-    tap(waitItem(QStringLiteral("loginByTab0")));
+    EXPECT_TRUE(waitUntil([&] { return user->property("text").toString().isEmpty(); }))
+        << m_dialogs.join(" / ").toStdString() tap(waitItem(QStringLiteral("loginByTab0")));
     QQuickItem* box = waitItem(QStringLiteral("checkinModeBox"));
     ASSERT_NE(box, nullptr);
     tap(box);
