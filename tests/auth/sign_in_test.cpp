@@ -215,7 +215,8 @@ TEST_F(AuthApp, PhoneTabFormatsAndTabletOffersCheckinMode) {
     // Switching tabs clears the typed name.
     tap(waitItem(QStringLiteral("loginByTab1")));
     EXPECT_TRUE(waitUntil([&] { return user->property("text").toString().isEmpty(); }))
-        << m_dialogs.join(" / ").toStdString() tap(waitItem(QStringLiteral("loginByTab0")));
+        << m_dialogs.join(" / ").toStdString();
+    tap(waitItem(QStringLiteral("loginByTab0")));
     QQuickItem* box = waitItem(QStringLiteral("checkinModeBox"));
     ASSERT_NE(box, nullptr);
     tap(box);
