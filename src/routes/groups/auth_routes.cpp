@@ -4,6 +4,7 @@
 #include "screens/list_shops/cubit/list_shop_cubit.h"
 #include "screens/list_shops/list_shop_screen_argument.h"
 #include "screens/login/login_cubit.h"
+#include "screens/verify/cubit/verify_cubit.h"
 
 namespace route_groups {
 
@@ -31,6 +32,16 @@ std::unique_ptr<RoutePage> buildAuthRoute(const RouteSettings& s) {
     }
     if (s.name == QStringLiteral("/forgot_pass")) {
         return page(s, "screens/forgot_pass/ForgotPasswordScreen.qml", new ForgotPasswordCubit());
+    }
+    if (s.name == QStringLiteral("/verifyPhone")) {
+        std::optional<VerifyPhoneNumberArg> arg;
+        if (s.argument.metaType() == QMetaType::fromType<VerifyPhoneNumberArg>()) {
+            arg = s.argument.value<VerifyPhoneNumberArg>();
+        }
+        return page(s, "screens/verify/VerifyPhoneNumber.qml", new VerifyCubit(arg));
+    }
+    if (s.name == QStringLiteral("/enterShopInfoForRegister")) {
+        return page(s, "screens/create_shop/EnterShopInfoForRegisterPage.qml", nullptr);
     }
     return nullptr;
 }

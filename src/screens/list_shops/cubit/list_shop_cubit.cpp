@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <algorithm>
+#include <stdexcept>
 
 #include "constants/data_constants.h"
 #include "models/shop/register_shop_dto.h"
@@ -12,6 +13,7 @@
 #include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/checkin/checkin_cubit.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
+#include "screens/create_shop/shop_info_form.h"
 #include "screens/notification/notification_cubit.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
@@ -206,18 +208,26 @@ bool ListShopCubit::canRegisterFromEmpty(const QString& searchText) const {
 }
 
 void ListShopCubit::registerFromEmpty(const QString& searchText) {
-    if (canRegisterFromEmpty(searchText) || m_isRegistering) {
-        QCoro::Task<> registering = onRegisterShop();
+    if (!canRegisterFromEmpty(searchText) && !m_isRegistering) {
+        return;
     }
+    // Without a complete draft the form opens again instead.
+    if (!ShopInfoForm::draftComplete()) {
+        openRegistrationForm();
+        return;
+    }
+    QCoro::Task<> registering = onRegisterShop();
 }
 
 QCoro::Task<> ListShopCubit::getInfoShop(QString shopId, bool autoNavigate) {
     QPointer<ListShopCubit> self(this);
+    m_shopRead = false;
     auto call = fetchShop(std::move(shopId));
     auto task = safeDataCall<ShopModel>(
         std::move(call),
         [self, autoNavigate](ShopModel shop) {
             if (self) {
+                self->m_shopRead = true;
                 self->startSession(shop, autoNavigate);
             }
         },
@@ -272,21 +282,37 @@ void ListShopCubit::startSession(const ShopModel& shop, bool autoNavigate) {
 
 QCoro::Task<> ListShopCubit::onRegisterShop() {
     QPointer<ListShopCubit> self(this);
+    // A registration needs the business name and a valid e-mail; otherwise the list stays
+    // on "Have no records", whose tap opens the form again.
+    if (!ShopInfoForm::draftComplete()) {
+        m_loadedEmpty = true;
+        emit(ListShopState{state().listShops, state().searchResults, false});
+        co_return;
+    }
     emit(ListShopState{state().listShops, state().searchResults, true});
     try {
-        const CreateShopDataHolder& draft = CreateShopDataHolder::ins();
+        CreateShopDataHolder& draft = CreateShopDataHolder::ins();
         RegisterShopDTO body;
         body.name = draft.businessName;
         body.email = draft.email;
         auto call = sendRegistration(body);
         const BaseResponse<RegisterShopDTO> answer = co_await std::move(call);
-        if (self && answer.data) {
-            const QString shopId = answer.data->shopId.value_or(QString());
+        const QString shopId = answer.data ? answer.data->shopId.value_or(QString()) : QString();
+        // Only a registration that reports success with the new shop's id goes on.
+        if (answer.success != true || shopId.isEmpty()) {
+            throw std::runtime_error("the registration gave no shop");
+        }
+        if (self) {
             auto reading = self->getInfoShop(shopId, false);
             co_await std::move(reading);
-            if (AppNavigator* navigator = navigatorKey()) {
-                navigator->pushNamedAndRemoveAll(QStringLiteral("/businessHoursForCreateShop"));
-            }
+        }
+        if (!self || !self->m_shopRead) {
+            throw std::runtime_error("the registered shop could not be read");
+        }
+        // The shop exists: no second registration from the same draft.
+        draft.isReady = false;
+        if (AppNavigator* navigator = navigatorKey()) {
+            navigator->pushNamedAndRemoveAll(QStringLiteral("/businessHoursForCreateShop"));
         }
     } catch (...) {
         logError(QStringLiteral("register shop failed"), {.error = currentLoggedError()});

@@ -54,4 +54,6 @@ private:
     bool m_isSetting;
     bool m_isRegistering;
     bool m_loadedEmpty = false;
+    // The last getInfoShop read its shop.
+    bool m_shopRead = false;
 };
