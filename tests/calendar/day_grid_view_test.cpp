@@ -9,6 +9,7 @@
 #include "calendar/calendar_support.h"
 #include "components/ui_kit_setup.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
+#include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "support/qml_finder.h"
@@ -73,6 +74,14 @@ TEST_F(DayGridView, ATapOnAFreeSlotHandsOverItsStartAndAQuarter) {
     QTest::mouseClick(m_window, Qt::LeftButton, {}, at(0, 14));
     QTest::qWait(50);
     EXPECT_EQ(handed.size(), 1);
+
+    // A tap on Mia's 09:00 card selects it and clears the pick.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, at(2, 13));
+    ASSERT_TRUE(waitUntil([&] {
+        return m_scope->modify().state().kind == ModifyAptState::Kind::SelectedAptState;
+    }));
+    EXPECT_EQ(m_scope->modify().state().appointment->id, QStringLiteral("apt-37"));
+    EXPECT_TRUE(m_scope->pick().state().isEmpty());
 }
 
 TEST_F(DayGridView, PhoneWindowShowsTheGridWithTheMinimumColumnWidth) {

@@ -8,6 +8,7 @@
 
 class AppointmentListCubit;
 class DayOfCalendarCubit;
+class ModifyAptCubit;
 class PickTimeToCreatingAptCubit;
 class TimeslotsCubit;
 
@@ -26,6 +27,7 @@ public:
     AppointmentListCubit& list() const { return *m_list; }
     PickTimeToCreatingAptCubit& pick() const { return *m_pick; }
     TimeslotsCubit& slots() const { return *m_slots; }
+    ModifyAptCubit& modify() const { return *m_modify; }
     DayOfCalendarCubit* day() const { return m_day; }
 
     // Pull to refresh.
@@ -40,5 +42,6 @@ private:
     std::unique_ptr<AppointmentListCubit> m_list;
     std::unique_ptr<TimeslotsCubit> m_slots;
     std::unique_ptr<PickTimeToCreatingAptCubit> m_pick;
+    std::unique_ptr<ModifyAptCubit> m_modify;
     std::unique_ptr<DayGridModel> m_grid;
 };
