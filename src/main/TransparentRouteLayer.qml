@@ -22,6 +22,8 @@ Item {
             anchors.fill: parent
             opacity: 0
             focus: true
+            // A closing route takes no more input while it fades out.
+            enabled: !closing
 
             Component.onCompleted: opacity = 1
             Behavior on opacity {
@@ -48,8 +50,10 @@ Item {
             function close() {
                 closing = true
                 focus = false
-                if (opacity === 0 || !navigator || navigator.transparentFadeMs === 0)
+                if (opacity === 0 || !navigator || navigator.transparentFadeMs === 0) {
+                    visible = false
                     destroy()
+                }
                 else
                     opacity = 0
             }

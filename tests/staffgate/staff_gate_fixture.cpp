@@ -1,6 +1,7 @@
 #include "staffgate/staff_gate_fixture.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QTest>
 
 #include "components/ui_kit_setup.h"
@@ -32,6 +33,7 @@ Window {
         id: content
         anchors.fill: parent
         PageStack { id: stack; objectName: "rootStack"; anchors.fill: parent }
+        Item { id: placed; objectName: "placed"; anchors.fill: parent }
         TransparentRouteLayer { anchors.fill: parent; navigator: window.navigator }
         DialogLayer { anchors.fill: parent; host: window.host }
         ToastLayer { anchors.fill: parent; host: window.host }
@@ -71,8 +73,16 @@ void StaffGateFixture::SetUp() {
 
 void StaffGateFixture::TearDown() {
     AnimationLoading::dismiss();
+    m_placed.clear();
+    // Page views go first, while their routes and the engine still exist; then the
+    // routes, then the engine.
+    if (QQuickItem* stack = m_window ? item(QStringLiteral("rootStack")) : nullptr) {
+        QMetaObject::invokeMethod(stack, "clear");
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setNavigatorKey(nullptr);
     m_navigator.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = nullptr;
     m_engine.reset();
     DialogUtils::setHost(nullptr);
@@ -110,6 +120,23 @@ void StaffGateFixture::session(const QString& role, const std::optional<QString>
         metadata.isPasscodeEnabled = recordCopy;
         DataConstants::shopData.metadata = metadata;
     }
+}
+
+QQuickItem* StaffGateFixture::place(const QByteArray& qml, const QVariantMap& properties) {
+    QQmlComponent component(m_engine.get());
+    component.setData("import QtQuick\nimport Plumeo\n" + qml,
+                      QUrl(QStringLiteral("file:///placed.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    auto* placed = qobject_cast<QQuickItem*>(object.get());
+    if (!placed) {
+        return nullptr;
+    }
+    object.release();
+    placed->setParentItem(item(QStringLiteral("placed")));
+    m_placed.emplace_back(placed);
+    QCoreApplication::processEvents();
+    return placed;
 }
 
 QQuickItem* StaffGateFixture::item(const QString& objectName) const {

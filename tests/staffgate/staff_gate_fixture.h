@@ -44,6 +44,9 @@ protected:
     void session(const QString& role, const std::optional<QString>& staffId,
                  std::optional<bool> settingsCopy, std::optional<bool> recordCopy);
 
+    // Builds a QML snippet (with "import Plumeo") over the window's pages, with the given
+    // initial properties.
+    QQuickItem* place(const QByteArray& qml, const QVariantMap& properties = {});
     QQuickItem* item(const QString& objectName) const;
     bool click(const QString& objectName);
     void clickItem(QQuickItem* target);
@@ -61,4 +64,5 @@ protected:
     std::unique_ptr<AppNavigator> m_navigator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
+    std::vector<std::unique_ptr<QQuickItem>> m_placed;
 };

@@ -84,8 +84,13 @@ QCoro::Task<GateOutcome> StaffPasscodeToAction::verifyPasscode(std::function<voi
     if (!metadata || metadata->isPasscodeEnabled != true) {
         co_return run();
     }
-    const std::optional<bool> verified = co_await VerifyPasscodeToAction::show(
-        [permission](QString passcode) { return checkPasscode(std::move(passcode), permission); });
+    // Arguments are named before each wait: temporaries inside a co_await expression are
+    // not safe with every compiler.
+    VerifyPasscodeToAction::Verifier verifier = [permission](QString passcode) {
+        return checkPasscode(std::move(passcode), permission);
+    };
+    QCoro::Task<std::optional<bool>> keypad = VerifyPasscodeToAction::show(std::move(verifier));
+    const std::optional<bool> verified = co_await std::move(keypad);
     if (!gate.alive() || !verified) {
         co_return GateOutcome::Dropped;
     }
@@ -104,8 +109,10 @@ QCoro::Task<bool> StaffPasscodeToAction::checkPasscode(QString passcode,
     bool verified = false;
     try {
         const auto client = getIt().get<PermissionClient>();
-        const BaseResponse<QJsonValue> answer = co_await client->verifyPasscode(
-            std::move(passcode), staffPermissionTypeName(permission));
+        QString name = staffPermissionTypeName(permission);
+        QCoro::Task<BaseResponse<QJsonValue>> call =
+            client->verifyPasscode(std::move(passcode), std::move(name));
+        const BaseResponse<QJsonValue> answer = co_await std::move(call);
         // A data of false is a refusal even when the envelope says success.
         const bool dataRefuses = answer.data && answer.data->isBool() && !answer.data->toBool();
         verified = answer.success == true && !dataRefuses;
@@ -125,8 +132,8 @@ QCoro::Task<Permission> StaffPasscodeToAction::loadOwnPermission() {
     Permission own;
     try {
         const auto client = getIt().get<PermissionClient>();
-        const BaseResponse<PermissionUserInfo> answer =
-            co_await client->getStaffPermission(staffId);
+        QCoro::Task<BaseResponse<PermissionUserInfo>> call = client->getStaffPermission(staffId);
+        const BaseResponse<PermissionUserInfo> answer = co_await std::move(call);
         if (answer.data && answer.data->permissions) {
             own = *answer.data->permissions;
         }

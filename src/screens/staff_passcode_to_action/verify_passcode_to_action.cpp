@@ -30,8 +30,9 @@ QCoro::Task<std::optional<bool>> VerifyPasscodeToAction::show(Verifier verifier)
             nav->closeTransparentRoute(shown.data(), verified);
         }
     });
-    const QVariant result =
-        co_await navigator->pushTransparentRouteWithRouteSetting(std::move(page));
+    QCoro::Task<QVariant> shownRoute =
+        navigator->pushTransparentRouteWithRouteSetting(std::move(page));
+    const QVariant result = co_await std::move(shownRoute);
     if (!result.isValid()) {
         co_return std::nullopt;
     }
@@ -67,7 +68,8 @@ QCoro::Task<> VerifyPasscodeToAction::validate(QString entered) {
     bool verified = false;
     bool failed = false;
     try {
-        verified = co_await m_verifier(std::move(entered));
+        QCoro::Task<bool> check = m_verifier(std::move(entered));
+        verified = co_await std::move(check);
     } catch (...) {
         failed = true;
     }
