@@ -227,7 +227,12 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         patch.remove(QStringLiteral("products"));
         patch.remove(QStringLiteral("appointments"));
         patch.remove(QStringLiteral("workingHours"));
-        const QJsonObject member = scheduling::merged(staff.at(at).toObject(), patch);
+        QJsonObject member = scheduling::merged(staff.at(at).toObject(), patch);
+        // An explicit null status re-activates an archived member.
+        if (patch.contains(QStringLiteral("status")) &&
+            patch.value(QStringLiteral("status")).isNull()) {
+            member.remove(QStringLiteral("status"));
+        }
         staff.replace(at, member);
         return LocalReply::envelope(withProducts(store, member));
     });

@@ -1,17 +1,48 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/settings/staff_member/cubits/staff_member/staff_member_screen_model.h"
+#include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_cubit.h"
 #include "screens/settings/staff_member/cubits/staff_passcode/staff_passcode_cubit.h"
 
 namespace route_groups {
 
 namespace {
 
+QUrl staffPage(const QString& file) {
+    return RoutesManager::pageUrl(QStringLiteral("screens/settings/staff_member/pages/") + file);
+}
+
 std::unique_ptr<RoutePage> staffPermissions(const RouteSettings& s) {
     return std::make_unique<RoutePage>(
-        s.name, s.argument,
-        RoutesManager::pageUrl(QStringLiteral(
-            "screens/settings/staff_member/pages/mobile_page/StaffPermissionMobilePage.qml")),
+        s.name, s.argument, staffPage(QStringLiteral("mobile_page/StaffPermissionMobilePage.qml")),
         new StaffPasscodeCubit(s.argument.toString()));
+}
+
+// {"staffId": text or none, "isWorkingHour": bool}, or no argument.
+std::unique_ptr<RoutePage> staffMember(const RouteSettings& s) {
+    const QVariantMap map = s.argument.toMap();
+    const QVariant id = map.value(QStringLiteral("staffId"));
+    std::optional<QString> staffId;
+    if (id.isValid() && !id.isNull()) {
+        staffId = id.toString();
+    }
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, staffPage(QStringLiteral("StaffMemberScreen.qml")),
+        new StaffMemberScreenModel(staffId, map.value(QStringLiteral("isWorkingHour")).toBool()));
+}
+
+// A StaffMemberDetailArgument, or a member alone.
+std::unique_ptr<RoutePage> staffMemberDetail(const RouteSettings& s) {
+    StaffMemberDetailArgument argument;
+    if (s.argument.canConvert<StaffMemberDetailArgument>() &&
+        s.argument.metaType() == QMetaType::fromType<StaffMemberDetailArgument>()) {
+        argument = s.argument.value<StaffMemberDetailArgument>();
+    } else if (s.argument.metaType() == QMetaType::fromType<StaffModel>()) {
+        argument.staff = s.argument.value<StaffModel>();
+    }
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, staffPage(QStringLiteral("mobile_page/StaffMemberDetail.qml")),
+        new StaffMemberDetailCubit(std::move(argument)));
 }
 
 }  // namespace
@@ -19,6 +50,12 @@ std::unique_ptr<RoutePage> staffPermissions(const RouteSettings& s) {
 std::unique_ptr<RoutePage> buildStaffRoute(const RouteSettings& s) {
     if (s.name == QStringLiteral("/staffPermissions")) {
         return staffPermissions(s);
+    }
+    if (s.name == QStringLiteral("/staffMember")) {
+        return staffMember(s);
+    }
+    if (s.name == QStringLiteral("/staffMemberDetail")) {
+        return staffMemberDetail(s);
     }
     return nullptr;
 }

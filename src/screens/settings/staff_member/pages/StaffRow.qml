@@ -1,0 +1,52 @@
+import QtQuick
+import Plumeo
+
+// One staff member in the list: avatar, name (two lines at most) and a chevron; the
+// selected member's row is light blue on a tablet.
+Rectangle {
+    id: row
+    objectName: "staffRow_" + staffId
+
+    property string staffId: ""
+    property string name: ""
+    property string avatar: ""
+    property bool selected: false
+
+    signal tapped()
+
+    height: 60
+    color: selected ? "#E3F2FD" : "white"
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+
+    AppAvatar {
+        id: picture
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        size: 30
+        avatar: row.avatar
+    }
+    Text {
+        anchors.left: picture.right
+        anchors.leftMargin: 12
+        anchors.right: chevron.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.name
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        font: AppTextStyles.poppinsW500(14)
+        color: "black"
+    }
+    AppImage {
+        id: chevron
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        asset: "assets/icons/ic_chevron_right.svg"
+        imageHeight: 20
+        tint: "#9E9E9E"
+    }
+}

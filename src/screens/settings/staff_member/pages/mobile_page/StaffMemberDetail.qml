@@ -1,0 +1,133 @@
+import QtQuick
+import Plumeo
+
+// The page of "/staffMemberDetail": the member's photo and name in the bar with the
+// archive control, and a menu of the record's sections.
+Rectangle {
+    id: page
+    objectName: "staffMemberDetail"
+    color: ColorConstants.bg
+
+    property var route
+    readonly property StaffMemberDetailCubit cubit: route ? route.holder : null
+
+    Connections {
+        target: page.cubit
+        function onCloseRequested() { MyApp.navigator.pop() }
+    }
+
+    MyAppBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        bottomLine: true
+        titleComponent: Component {
+            Row {
+                spacing: 8
+                AppAvatar {
+                    objectName: "staffDetailAvatar"
+                    size: 32
+                    avatar: page.cubit ? page.cubit.avatar : ""
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "staffDetailName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.cubit ? page.cubit.fullName : ""
+                    font: AppTextStyles.poppinsW600(17)
+                    color: "black"
+                }
+            }
+        }
+
+        Item {
+            objectName: "staffDetailMore"
+            visible: page.cubit !== null && page.cubit.canArchive
+            width: visible ? 48 : 0
+            height: 56
+            Accessible.role: Accessible.Button
+            Accessible.name: page.cubit && page.cubit.isArchived ? "Re-activate" : "Archive"
+            AppImage {
+                anchors.centerIn: parent
+                asset: "assets/icons/ic_dots.svg"
+                imageHeight: 24
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: page.cubit.archivePressed()
+            }
+        }
+    }
+
+    AppLoadingDot {
+        anchors.centerIn: parent
+        width: 80
+        height: 40
+        visible: page.cubit !== null && page.cubit.isLoading
+    }
+    Text {
+        objectName: "staffDetailMissing"
+        anchors.centerIn: parent
+        visible: page.cubit !== null && !page.cubit.isLoading && !page.cubit.hasStaff
+        text: "Cannot get staff member information"
+        font: AppTextStyles.poppinsW400(14)
+        color: "#666666"
+    }
+
+    Rectangle {
+        objectName: "staffDetailMenu"
+        visible: page.cubit !== null && !page.cubit.isLoading && page.cubit.hasStaff
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        height: menu.height
+        radius: 12
+        color: "white"
+        clip: true
+
+        Column {
+            id: menu
+            width: parent.width
+            Repeater {
+                model: page.cubit ? page.cubit.tabs : []
+                Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "staffSection" + modelData.tab
+                    width: menu.width
+                    height: 52
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.label
+                    Text {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.label
+                        font: AppTextStyles.poppinsW500(15)
+                        color: "black"
+                    }
+                    AppImage {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        asset: "assets/icons/ic_chevron_right.svg"
+                        imageHeight: 20
+                        tint: "#9E9E9E"
+                    }
+                    Rectangle {
+                        visible: index > 0
+                        width: parent.width
+                        height: 1
+                        color: "#EEEEEE"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: StaffSectionPages.openPhoneSection(modelData.tab, page.cubit)
+                    }
+                }
+            }
+        }
+    }
+}
