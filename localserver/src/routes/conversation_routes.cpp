@@ -253,8 +253,11 @@ void registerConversationRoutes(LocalRouter& router, LocalStore& store) {
     });
 
     router.on("PATCH", kMessages + QStringLiteral("/conversations/read"), [&store](const LocalRequest& r) {
-        const QString type = r.query.queryItemValue(QStringLiteral("identityType"));
-        const QString id = r.query.queryItemValue(QStringLiteral("identityId"));
+        const QString type =
+            r.query.queryItemValue(QStringLiteral("identityType"), QUrl::FullyDecoded);
+        // Phone-number ids arrive with their "+" percent-encoded.
+        const QString id =
+            r.query.queryItemValue(QStringLiteral("identityId"), QUrl::FullyDecoded);
         if (id.isEmpty()) {
             return scheduling::refuse(400, QStringLiteral("identityId is required"));
         }
