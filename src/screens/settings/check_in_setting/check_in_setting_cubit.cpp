@@ -51,8 +51,12 @@ std::optional<int> CheckInSettingCubit::pointsOf(const QString& text) {
 }
 
 void CheckInSettingCubit::pointsListener() {
-    const std::optional<int> storedPoints = stored() ? stored()->checkinPoint : std::nullopt;
-    const bool changed = pointsOf(m_points->text()) != storedPoints;
+    // Compared as plain values: an optional here trips GCC's maybe-uninitialized check at -O2.
+    const bool hasStored = stored() && stored()->checkinPoint.has_value();
+    const int storedValue = hasStored ? *stored()->checkinPoint : 0;
+    const std::optional<int> typed = pointsOf(m_points->text());
+    const bool changed =
+        typed.has_value() != hasStored || (hasStored && typed.value_or(0) != storedValue);
     if (changed != state().changedText) {
         change([changed](CheckInSettingState& st) { st.changedText = changed; });
     }
