@@ -82,10 +82,12 @@ TEST_F(CustomerCubitTest, TheNewestCallWins) {
         m_server->failures().add({.pathPrefix = kCustomers, .delayMs = 300});
         bool firstDone = false;
         bool firstResult = true;
-        auto first = [&]() -> QCoro::Task<> {
+        // The coroutine's lambda must outlive it: a temporary one dies before it resumes.
+        const auto firstBody = [&]() -> QCoro::Task<> {
             firstResult = co_await cubit.searchCustomer(QStringLiteral("Page"));
             firstDone = true;
-        }();
+        };
+        auto first = firstBody();
         if (c.thenReset) {
             cubit.reset();
             ASSERT_TRUE(waitUntil([&] { return firstDone; }));
