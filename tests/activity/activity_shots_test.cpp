@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "activity/activity_app.h"
+#include "support/shop_app.h"
 #include "screens/notification/notification_cubit.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
@@ -11,7 +11,7 @@ namespace {
 
 // Pictures of the Activity tab; run with --gtest_also_run_disabled_tests, written to
 // $PLUMEO_SHOTS (default /tmp).
-class ActivityShots : public ActivityApp {};
+class ActivityShots : public ShopApp {};
 
 TEST_F(ActivityShots, DISABLED_ActivityPage) {
     for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {

@@ -2,14 +2,14 @@
 
 #include <QTest>
 
-#include "activity/activity_app.h"
+#include "support/shop_app.h"
 #include "screens/notification/notification_cubit.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
 
 namespace {
 
-class ActivityViews : public ActivityApp {
+class ActivityViews : public ShopApp {
 protected:
     NotificationCubit& notifications() { return *m_app->myApp()->notificationCubit(); }
 };

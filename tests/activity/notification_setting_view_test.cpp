@@ -3,14 +3,14 @@
 #include <QDir>
 #include <QJsonObject>
 
-#include "activity/activity_app.h"
+#include "support/shop_app.h"
 #include "constants/data_constants.h"
 #include "screens/settings/notification_setting/notification_setting_cubit.h"
 #include "support/wait_until.h"
 
 namespace {
 
-class NotificationSettingView : public ActivityApp {};
+class NotificationSettingView : public ShopApp {};
 
 TEST_F(NotificationSettingView, TickABoxSwitchTheCountryAndSave) {
     start(QSize(1280, 800));

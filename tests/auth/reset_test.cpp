@@ -1,4 +1,4 @@
-#include "auth_app.h"
+#include "support/signed_in_app.h"
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
 #include "routes/verification_codes.h"
@@ -90,7 +90,7 @@ TEST(EnterOpt, CountdownReadOnlyAtZeroAndResend) {
 }
 
 // The whole reset through the screen, with the code read from the stand-in's console.
-TEST_F(AuthApp, ResetWalksThroughTheStepsAndBack) {
+TEST_F(SignedInApp, ResetWalksThroughTheStepsAndBack) {
     start();
     navigator().pushNamed(QStringLiteral("/forgot_pass"));
     auto* cubit = qobject_cast<ForgotPasswordCubit*>(navigator().currentPage()->holder());
@@ -164,7 +164,7 @@ TEST_F(AuthApp, ResetWalksThroughTheStepsAndBack) {
     EXPECT_FALSE(leaked);
 }
 
-TEST_F(AuthApp, ResetCodesLapseAfterTenMinutes) {
+TEST_F(SignedInApp, ResetCodesLapseAfterTenMinutes) {
     start(kTablet);
     navigator().pushNamed(QStringLiteral("/forgot_pass"));
     auto* cubit = qobject_cast<ForgotPasswordCubit*>(navigator().currentPage()->holder());

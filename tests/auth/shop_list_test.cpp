@@ -1,7 +1,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "auth_app.h"
+#include "support/signed_in_app.h"
 #include "constants/data_constants.h"
 #include "routes/app_navigator.h"
 #include "screens/list_shops/cubit/list_shop_cubit.h"
@@ -59,7 +59,7 @@ void signIn(AppNavigator& navigator, const char* user, const char* password) {
     runTask(cubit->login(QString::fromLatin1(user), QString::fromLatin1(password)));
 }
 
-TEST_F(AuthApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
+TEST_F(SignedInApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
     start();
     signIn(navigator(), "twoshops@plumeo.test", "demo-owner2");
     ASSERT_TRUE(waitRoute(QStringLiteral("/list_shop")));
@@ -106,7 +106,7 @@ TEST_F(AuthApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
     EXPECT_FALSE(prefs()->getString(PrefKeys::shopPhone).has_value());
 }
 
-TEST_F(AuthApp, CheckinModeOpensTheKioskAndAFailedShopReadChangesNothing) {
+TEST_F(SignedInApp, CheckinModeOpensTheKioskAndAFailedShopReadChangesNothing) {
     start(kTablet);
     // From the settings: the list shows even one shop and writes no count.
     signIn(navigator(), "owner@plumeo.test", "demo-owner");
@@ -151,7 +151,7 @@ TEST_F(AuthApp, CheckinModeOpensTheKioskAndAFailedShopReadChangesNothing) {
     EXPECT_EQ(after, notificationCalls);
 }
 
-TEST_F(AuthApp, EmptyListsAndFailedLoads) {
+TEST_F(SignedInApp, EmptyListsAndFailedLoads) {
     start();
     // A staff member without shops is signed out at once.
     m_server->store()

@@ -1,7 +1,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "auth_app.h"
+#include "support/signed_in_app.h"
 #include "constants/data_constants.h"
 #include "routes/app_navigator.h"
 #include "screens/login/login_by.h"
@@ -43,7 +43,7 @@ TEST(SignInForm, UserNamesAndPhoneForms) {
     EXPECT_EQ(LoginCubit::modeFor(false, true), "calendar");
 }
 
-TEST_F(AuthApp, RolesBecomeTheStoredSessionValues) {
+TEST_F(SignedInApp, RolesBecomeTheStoredSessionValues) {
     struct Case {
         QStringList roles;
         const char* role;
@@ -103,7 +103,7 @@ TEST_F(AuthApp, RolesBecomeTheStoredSessionValues) {
     }
 }
 
-TEST_F(AuthApp, FailuresOfTheSignIn) {
+TEST_F(SignedInApp, FailuresOfTheSignIn) {
     start();
     struct Case {
         const char* what;
@@ -163,7 +163,7 @@ TEST_F(AuthApp, FailuresOfTheSignIn) {
     }
 }
 
-TEST_F(AuthApp, ConfirmedCodeRetriesOnceAndAFailedRetryNeverReopensTheVerification) {
+TEST_F(SignedInApp, ConfirmedCodeRetriesOnceAndAFailedRetryNeverReopensTheVerification) {
     start();
     LoginCubit* cubit = loginHolder(navigator());
     runTask(cubit->login(QStringLiteral("unconfirmed@plumeo.test"),
@@ -179,7 +179,7 @@ TEST_F(AuthApp, ConfirmedCodeRetriesOnceAndAFailedRetryNeverReopensTheVerificati
 
 // The real screen: type the demo owner's e-mail (capitals lowered, spaces refused) and the
 // password, tap "Login", and the one shop's session opens the main shell.
-TEST_F(AuthApp, DemoOwnerSignsInThroughTheScreen) {
+TEST_F(SignedInApp, DemoOwnerSignsInThroughTheScreen) {
     start();
     ASSERT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
     shot(QStringLiteral("login_phone"));
@@ -206,7 +206,7 @@ TEST_F(AuthApp, DemoOwnerSignsInThroughTheScreen) {
     }
 }
 
-TEST_F(AuthApp, PhoneTabFormatsAndTabletOffersCheckinMode) {
+TEST_F(SignedInApp, PhoneTabFormatsAndTabletOffersCheckinMode) {
     start(kTablet);
     shot(QStringLiteral("login_tablet"));
     QQuickItem* user = waitItem(QStringLiteral("userNameField"));

@@ -1,7 +1,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "onboarding_app.h"
+#include "support/signed_in_app.h"
 #include "routes/app_navigator.h"
 #include "routes/verification_codes.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
@@ -49,7 +49,7 @@ TEST(VerifyRules, SendButtonAtStartAndAfterChanges) {
 // An unconfirmed owner signs in, confirms the phone with the code, signs in again and, with
 // no shop yet, fills "Basic Shop Information"; the shop is registered and its session opens
 // on the booking-hours step.
-TEST_F(OnboardingApp, UnconfirmedOwnerConfirmsThePhoneAndRegistersAShop) {
+TEST_F(SignedInApp, UnconfirmedOwnerConfirmsThePhoneAndRegistersAShop) {
     start();
     auto* login = qobject_cast<LoginCubit*>(navigator().currentPage()->holder());
     runTask(login->login(QStringLiteral("unconfirmed@plumeo.test"),
@@ -98,7 +98,7 @@ TEST_F(OnboardingApp, UnconfirmedOwnerConfirmsThePhoneAndRegistersAShop) {
     EXPECT_FALSE(CreateShopDataHolder::ins().isReady);  // no second registration
 }
 
-TEST_F(OnboardingApp, ConfirmAnswersThatDoNotConfirm) {
+TEST_F(SignedInApp, ConfirmAnswersThatDoNotConfirm) {
     start();
     struct Case {
         const char* what;

@@ -21,7 +21,7 @@ class DialogRequest;
 
 // The application started offscreen against the stand-in back end, at a phone or tablet
 // window size, with the OK dialogs it opens recorded by their message.
-class AuthApp : public ::testing::Test {
+class SignedInApp : public ::testing::Test {
 public:
     static inline const QSize kPhone{390, 844};
     static inline const QSize kTablet{1280, 800};

@@ -1,4 +1,4 @@
-#include "activity/activity_app.h"
+#include "support/shop_app.h"
 
 #include <QTest>
 
@@ -26,7 +26,7 @@ void qmlWarnings(QtMsgType type, const QMessageLogContext&, const QString& messa
 }
 }  // namespace
 
-void ActivityApp::start(const QSize& size) {
+void ShopApp::start(const QSize& size) {
     qInstallMessageHandler(qmlWarnings);
     DataConstants::clear();
     const QString base = m_server->baseUrl();
@@ -40,7 +40,7 @@ void ActivityApp::start(const QSize& size) {
     {
         PreferenceStore seed(file, std::make_unique<MemoryCredentialStore>());
         SharedPrefManager p(seed);
-        p.setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));
+        p.setString(PrefKeys::shopId, m_shopId);
         p.setString(PrefKeys::role, QStringLiteral("Admin"));
         seed.sync();
     }
@@ -59,14 +59,14 @@ void ActivityApp::start(const QSize& size) {
     waitUntil([&] { return window().width() == size.width(); }, 1000);
 }
 
-void ActivityApp::TearDown() {
+void ShopApp::TearDown() {
     AnimationLoading::dismiss();
     m_app.reset();
     DataConstants::clear();
     BackendFixture::TearDown();
 }
 
-QQuickItem* ActivityApp::item(const QString& objectName) {
+QQuickItem* ShopApp::item(const QString& objectName) {
     QQuickItem* found = nullptr;
     waitUntil([&] {
         for (QQuickItem* candidate : findItems(&window(), objectName)) {
@@ -80,7 +80,7 @@ QQuickItem* ActivityApp::item(const QString& objectName) {
     return found;
 }
 
-bool ActivityApp::tapItem(QQuickItem* target) {
+bool ShopApp::tapItem(QQuickItem* target) {
     if (!target) {
         return false;
     }
@@ -90,11 +90,11 @@ bool ActivityApp::tapItem(QQuickItem* target) {
     return true;
 }
 
-bool ActivityApp::tap(const QString& objectName) {
+bool ShopApp::tap(const QString& objectName) {
     return tapItem(item(objectName));
 }
 
-bool ActivityApp::typeInto(const QString& fieldObjectName, const QString& text) {
+bool ShopApp::typeInto(const QString& fieldObjectName, const QString& text) {
     QQuickItem* field = item(fieldObjectName);
     if (!field) {
         return false;
@@ -110,13 +110,13 @@ bool ActivityApp::typeInto(const QString& fieldObjectName, const QString& text) 
     return true;
 }
 
-void ActivityApp::backspace(int times) {
+void ShopApp::backspace(int times) {
     for (int i = 0; i < times; ++i) {
         QTest::keyClick(&window(), Qt::Key_Backspace);
     }
 }
 
-QList<LocalRequest> ActivityApp::sentTo(const QByteArray& method, const QString& prefix) const {
+QList<LocalRequest> ShopApp::sentTo(const QByteArray& method, const QString& prefix) const {
     QList<LocalRequest> out;
     for (const LocalRequest& r : m_server->requests()) {
         if (r.method == method && r.path.startsWith(prefix)) {

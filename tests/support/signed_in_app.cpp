@@ -1,4 +1,4 @@
-#include "auth_app.h"
+#include "support/signed_in_app.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -35,7 +35,7 @@ bool shown(QQuickItem* item) {
 
 }  // namespace
 
-void AuthApp::SetUp() {
+void SignedInApp::SetUp() {
     if (qEnvironmentVariableIsEmpty("PLUMEO_AUTH_VERBOSE")) {
         qInstallMessageHandler(quiet);
     }
@@ -48,7 +48,7 @@ void AuthApp::SetUp() {
     m_server = startLocalServer();
 }
 
-void AuthApp::TearDown() {
+void SignedInApp::TearDown() {
     // Pages that still load (the main shell's tabs) go first; their cancelled requests end
     // before the stand-in stops, so nothing of this test reaches the next one.
     if (m_app && m_app->myApp()) {
@@ -64,7 +64,7 @@ void AuthApp::TearDown() {
     qInstallMessageHandler(nullptr);
 }
 
-void AuthApp::start(QSize size) {
+void SignedInApp::start(QSize size) {
     const QString base = m_server->baseUrl();
     QHash<QString, QString> values;
     for (const char* role :
@@ -92,19 +92,19 @@ void AuthApp::start(QSize size) {
     ASSERT_TRUE(waitUntil([&] { return window().width() == size.width(); }));
 }
 
-AppNavigator& AuthApp::navigator() {
+AppNavigator& SignedInApp::navigator() {
     return *m_app->myApp()->navigator();
 }
 
-QQuickWindow& AuthApp::window() {
+QQuickWindow& SignedInApp::window() {
     return *m_app->window();
 }
 
-std::unique_ptr<SharedPrefManager> AuthApp::prefs() const {
+std::unique_ptr<SharedPrefManager> SignedInApp::prefs() const {
     return getIt().get<SharedPrefManager>();
 }
 
-QQuickItem* AuthApp::waitItem(const QString& objectName, int timeoutMs) {
+QQuickItem* SignedInApp::waitItem(const QString& objectName, int timeoutMs) {
     QQuickItem* found = nullptr;
     waitUntil(
         [&] {
@@ -120,7 +120,7 @@ QQuickItem* AuthApp::waitItem(const QString& objectName, int timeoutMs) {
     return found;
 }
 
-void AuthApp::tap(QQuickItem* item) {
+void SignedInApp::tap(QQuickItem* item) {
     ASSERT_NE(item, nullptr);
     // A page that slides in is tapped once it stands still.
     QPointF last(-1e9, -1e9);
@@ -137,7 +137,7 @@ void AuthApp::tap(QQuickItem* item) {
     QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
-void AuthApp::type(QQuickItem* field, const QString& text) {
+void SignedInApp::type(QQuickItem* field, const QString& text) {
     ASSERT_NE(field, nullptr);
     QQuickItem* input = findItem(field, QStringLiteral("appFormFieldInput"));
     if (!input) {
@@ -150,11 +150,11 @@ void AuthApp::type(QQuickItem* field, const QString& text) {
     }
 }
 
-bool AuthApp::waitRoute(const QString& name, int timeoutMs) {
+bool SignedInApp::waitRoute(const QString& name, int timeoutMs) {
     return waitUntil([&] { return navigator().currentRouteName() == name; }, timeoutMs);
 }
 
-void AuthApp::shot(const QString& name) {
+void SignedInApp::shot(const QString& name) {
     const QString folder = qEnvironmentVariable("PLUMEO_AUTH_SHOTS");
     if (folder.isEmpty()) {
         return;
@@ -163,7 +163,7 @@ void AuthApp::shot(const QString& name) {
     window().grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-void AuthApp::closeDialogs() {
+void SignedInApp::closeDialogs() {
     // Taps "Ok" on each dialog still showing, newest first.
     while (QQuickItem* ok = waitItem(QStringLiteral("okDialogOk"), 300)) {
         tap(ok);
@@ -171,7 +171,7 @@ void AuthApp::closeDialogs() {
     }
 }
 
-const LogEntry* AuthApp::findLog(const QString& message) const {
+const LogEntry* SignedInApp::findLog(const QString& message) const {
     for (const LogEntry& e : m_reports->logs) {
         if (e.message == message) {
             return &e;
@@ -180,7 +180,7 @@ const LogEntry* AuthApp::findLog(const QString& message) const {
     return nullptr;
 }
 
-int AuthApp::logCount(const QString& message) const {
+int SignedInApp::logCount(const QString& message) const {
     int n = 0;
     for (const LogEntry& e : m_reports->logs) {
         n += e.message == message ? 1 : 0;

@@ -12,9 +12,11 @@
 
 // The whole application offscreen over the stand-in back end, signed in as the demo
 // owner, at a given window size.
-class ActivityApp : public BackendFixture {
+class ShopApp : public BackendFixture {
 protected:
     void start(const QSize& size);
+    // The shop the session is stored for before start-up.
+    QString m_shopId = QStringLiteral("shop-demo-1");
     void TearDown() override;
 
     AppNavigator& navigator() { return *m_app->myApp()->navigator(); }
