@@ -168,7 +168,15 @@ void registerTimeOffRoutes(LocalRouter& router, LocalStore& store) {
         if (!staffId || at < 0 || text(all.at(at).toObject(), "providerId") != *staffId) {
             return scheduling::refuse(404, QStringLiteral("Time off not found"));
         }
-        const QJsonObject t = scheduling::merged(all.at(at).toObject(), r.jsonObject());
+        // The body replaces the repeat rule (absent keys: no repeat); an absent note
+        // keeps the stored note.
+        const QJsonObject body = r.jsonObject();
+        QJsonObject t = scheduling::merged(all.at(at).toObject(), body);
+        for (const char* key : {"type", "interval", "onDay"}) {
+            if (!body.contains(QLatin1String(key))) {
+                t.remove(QLatin1String(key));
+            }
+        }
         if (const auto error = checkDates(t)) {
             return scheduling::refuse(400, *error);
         }
