@@ -23,7 +23,7 @@ void registerTimezoneRoutes(LocalRouter& router, LocalStore& store) {
         "GET", QStringLiteral("/scheduling/v3/scheduling/timezones"), [](const LocalRequest&) {
             return LocalReply::envelope(
                 QJsonArray{zone("US/Hawaii", "-10:00"), zone("US/Pacific", "-08:00"),
-                           zone("US/Mountain", "-07:00"), zone("US/Central", "-06:00"),
+                           zone("US/Mountain", "-07:00"), zone("America/Chicago", "-06:00"),
                            zone("US/Eastern", "-05:00"), zone("Europe/London", "+00:00"),
                            zone("Asia/Kolkata", "+05:30"), zone("Australia/Sydney", "+11:00")});
         });

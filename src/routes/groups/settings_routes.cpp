@@ -4,6 +4,7 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
 #include "screens/settings/booking_setting/booking_setting_cubit.h"
+#include "screens/settings/business_hours/booking_hour_cubit.h"
 #include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/settings/check_in_setting/check_in_setting_cubit.h"
 #include "screens/settings/social_media/social_media_cubit.h"
@@ -17,6 +18,14 @@ template <typename Holder>
 std::unique_ptr<RoutePage> withHolder(const RouteSettings& s, const char* qml) {
     return std::make_unique<RoutePage>(
         s.name, s.argument, RoutesManager::pageUrl(QString::fromLatin1(qml)), new Holder());
+}
+
+// The booking-hours page in settings mode ("Save") or for a new shop ("Next").
+std::unique_ptr<RoutePage> businessHours(const RouteSettings& s, bool isCreateShop) {
+    return std::make_unique<RoutePage>(s.name, s.argument,
+                                       RoutesManager::pageUrl(QStringLiteral(
+                                           "screens/settings/business_hours/BusinessHourPage.qml")),
+                                       new BookingHourCubit(isCreateShop));
 }
 
 }  // namespace
@@ -36,6 +45,10 @@ std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
              return withHolder<BusinessDetailCubit>(
                  r, "screens/settings/business_profile/BusinessDetailScreen.qml");
          }},
+        {QStringLiteral("/businessHours"),
+         [](const RouteSettings& r) { return businessHours(r, false); }},
+        {QStringLiteral("/businessHoursForCreateShop"),
+         [](const RouteSettings& r) { return businessHours(r, true); }},
         {QStringLiteral("/defaultViewSetting"),
          [](const RouteSettings& r) {
              return std::make_unique<RoutePage>(

@@ -1,0 +1,145 @@
+import QtQuick
+import Plumeo
+
+// The zone sheet: a search over the zones' names and the list; a tap chooses and closes.
+Rectangle {
+    id: root
+    objectName: "selectTimezoneView"
+
+    property DialogRequest request: null
+    property BookingHourCubit cubit: null
+
+    height: parent && parent.parent ? parent.parent.height * 0.85 : 600
+    radius: 16
+    color: "white"
+
+    // Taps on the sheet's empty parts stay here.
+    MouseArea { anchors.fill: parent }
+
+    Item {
+        id: header
+        width: parent.width
+        height: 56
+        Item {
+            objectName: "timezoneSheetBack"
+            width: 48
+            height: 48
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Button
+            Accessible.name: "Back"
+            AppImage {
+                anchors.centerIn: parent
+                asset: "assets/icons/ic_chevron_left.svg"
+                imageWidth: 28
+                imageHeight: 28
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (root.request) root.request.close()
+            }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "Select a timezone"
+            font: AppTextStyles.poppinsW600(17)
+            color: "#111111"
+        }
+    }
+
+    AppSearchTextField {
+        id: search
+        objectName: "timezoneSearch"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        anchors.topMargin: 4
+        height: 44
+        hintText: "Search"
+        delay: 0
+        border: ({ radius: 8, width: 0, color: "transparent" })
+        onTextChanged: if (root.cubit) root.cubit.onSearchText(text)
+    }
+
+    ListView {
+        id: zones
+        objectName: "timezoneList"
+        anchors.top: search.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        width: parent.width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.cubit ? root.cubit.shownZones : []
+
+        delegate: Item {
+            required property var modelData
+            objectName: "timezoneRow"
+            width: zones.width
+            height: 52
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.text
+
+            Text {
+                anchors.left: parent.left
+                anchors.right: mark.left
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.text
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: AppTextStyles.poppinsW400(15)
+                color: "#111111"
+            }
+            Rectangle {
+                id: mark
+                objectName: modelData.selected ? "timezoneSelectedMark" : "timezoneMark"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 22
+                height: 22
+                radius: 11
+                color: modelData.selected ? "#1DA1F2" : "white"
+                border.width: modelData.selected ? 0 : 1
+                border.color: "#BDBDBD"
+                CheckMark {
+                    anchors.centerIn: parent
+                    visible: modelData.selected
+                    size: 16
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                x: 16
+                width: parent.width - 32
+                height: 1
+                color: "#F0F0F0"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    // The choice rebuilds this row: take what is needed first.
+                    const request = root.request
+                    const id = modelData.id
+                    root.cubit.chooseZone(id)
+                    if (request)
+                        request.close()
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "timezoneEmpty"
+        anchors.centerIn: zones
+        visible: zones.count === 0
+        text: "Have no timezone"
+        font: AppTextStyles.poppinsW400(15)
+        color: "#707B99"
+    }
+}
