@@ -10,6 +10,7 @@ QList<GallerySample> gallery_samples::settings() {
         {.route = QStringLiteral("/businessHours")},
         {.route = QStringLiteral("/businessHoursForCreateShop"),
          .state = QStringLiteral("new shop")},
+        {.route = QStringLiteral("/holidayHours")},
         {.route = QStringLiteral("/defaultViewSetting")},
         {.route = QStringLiteral("/bookingSetting")},
         {.route = QStringLiteral("/checkinSetting")},

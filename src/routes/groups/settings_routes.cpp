@@ -7,6 +7,7 @@
 #include "screens/settings/business_hours/booking_hour_cubit.h"
 #include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/settings/check_in_setting/check_in_setting_cubit.h"
+#include "screens/settings/holiday/holiday_hour_cubit.h"
 #include "screens/settings/social_media/social_media_cubit.h"
 
 namespace route_groups {
@@ -49,6 +50,10 @@ std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
          [](const RouteSettings& r) { return businessHours(r, false); }},
         {QStringLiteral("/businessHoursForCreateShop"),
          [](const RouteSettings& r) { return businessHours(r, true); }},
+        {QStringLiteral("/holidayHours"),
+         [](const RouteSettings& r) {
+             return withHolder<HolidayHourCubit>(r, "screens/settings/holiday/HolidayHours.qml");
+         }},
         {QStringLiteral("/defaultViewSetting"),
          [](const RouteSettings& r) {
              return std::make_unique<RoutePage>(
