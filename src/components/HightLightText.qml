@@ -1,9 +1,10 @@
 import QtQuick
 import Plumeo
 
-// A text with every occurrence of the search query in blue. With the phone flag, a
-// digits-only query is matched in the shape of a formatted phone number.
-Row {
+// A text with every occurrence of the search query in blue at 14 px. With the phone flag,
+// a digits-only query is matched in the shape of a formatted phone number. One text item:
+// plain text when nothing matches, rich text (built in C++) when something does.
+Item {
     id: root
     objectName: "hightLightText"
 
@@ -13,24 +14,20 @@ Row {
     property color color: "black"
     property bool phone: false
 
-    readonly property var spans: HighlightSplitter.spans(text, query, phone)
+    // Non-empty when a stretch is highlighted; with a query the plain parts are black.
+    readonly property string markup: HighlightSplitter.markup(text, query, phone, "#000000")
 
-    // Plain and highlighted parts may differ in size: they share one baseline.
-    FontMetrics { id: plainMetrics; font: AppTextStyles.poppinsW400(root.fontSize) }
-    FontMetrics { id: highlightMetrics; font: AppTextStyles.poppinsW400(14) }
-    readonly property real spanBaseline: Math.max(plainMetrics.ascent, highlightMetrics.ascent)
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    width: implicitWidth
+    height: implicitHeight
 
-    Repeater {
-        model: root.spans
-        Text {
-            objectName: modelData.highlighted ? "highlightedSpan" : "plainSpan"
-            // Blanks at the edges of a span are kept as no-break spaces so they keep
-            // their width between the spans.
-            text: modelData.display
-            y: root.spanBaseline - (modelData.highlighted ? highlightMetrics.ascent : plainMetrics.ascent)
-            textFormat: Text.PlainText
-            font: AppTextStyles.poppinsW400(modelData.highlighted ? 14 : root.fontSize)
-            color: modelData.highlighted ? "#1DA1F2" : (root.query.length === 0 ? root.color : "black")
-        }
+    Text {
+        id: label
+        objectName: "hightLightLabel"
+        text: root.markup.length > 0 ? root.markup : root.text
+        textFormat: root.markup.length > 0 ? Text.RichText : Text.PlainText
+        font: AppTextStyles.poppinsW400(root.fontSize)
+        color: root.query.length === 0 ? root.color : "black"
     }
 }

@@ -52,10 +52,10 @@ TEST_F(CustomerListView, TypingSearchesOncePerBurstAndClearShowsAllAgain) {
     EXPECT_EQ(rowTexts(QStringLiteral("customerRowPhone")),
               QStringList{QStringLiteral("(512) 555-2001")});
     // The phone line highlights the digits in the phone's shape.
-    QQuickItem* highlighted = waitItem(QStringLiteral("highlightedSpan"));
-    ASSERT_NE(highlighted, nullptr);
-    EXPECT_EQ(highlighted->property("text").toString().replace(QChar(0xA0), QLatin1Char(' ')),
-              QStringLiteral("(512) 555-2001"));
+    QQuickItem* phoneLine = waitItem(QStringLiteral("customerRowPhone"));
+    ASSERT_NE(phoneLine, nullptr);
+    EXPECT_EQ(phoneLine->property("markup").toString(),
+              QStringLiteral("<span style=\"color:#1da1f2;font-size:14px\">(512)&nbsp;555-2001</span>"));
     savePng(QStringLiteral("customer_list_search_phone"));
 
     ASSERT_TRUE(click(QStringLiteral("customerSearchClear")));

@@ -1,3 +1,4 @@
+#include "components/highlight_splitter.h"
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -47,15 +48,36 @@ protected:
     QQuickWindow* m_window = nullptr;
 };
 
-TEST_F(ComponentViewTest, HighlightedStretchesAreBluePlainText) {
-    load(R"(HightLightText { text: "Anna Banana"; query: "an" })");
-    const QList<QQuickItem*> highlighted = items(QStringLiteral("highlightedSpan"));
-    ASSERT_EQ(highlighted.size(), 3);
-    for (QQuickItem* span : highlighted) {
-        EXPECT_EQ(span->property("color").value<QColor>(), QColor(0x1D, 0xA1, 0xF2));
-        EXPECT_EQ(span->property("textFormat").toInt(), Qt::PlainText);
-    }
-    EXPECT_EQ(items(QStringLiteral("plainSpan")).size(), 2);
+TEST_F(ComponentViewTest, HighlightedStretchesAreBlueAtFourteenPixels) {
+    load(R"(Column {
+        HightLightText { objectName: "matched"; text: "Anna Banana"; query: "an"; fontSize: 12 }
+        HightLightText { objectName: "unmatched"; text: "Bea <b>"; query: "zz" }
+    })");
+    QQuickItem* matched = findItem(item(QStringLiteral("matched")), QStringLiteral("hightLightLabel"));
+    ASSERT_TRUE(matched);
+    EXPECT_EQ(matched->property("textFormat").toInt(), Qt::RichText);
+    const QString blue = QStringLiteral("<span style=\"color:#1da1f2;font-size:14px\">");
+    const QString plain = QStringLiteral("<span style=\"color:#000000\">");
+    const QString end = QStringLiteral("</span>");
+    EXPECT_EQ(matched->property("text").toString(),
+              blue + "An" + end + plain + "na&nbsp;B" + end + blue + "an" + end + blue + "an" +
+                  end + plain + "a" + end);
+    // Nothing matched: the text stays plain, markup characters and all.
+    QQuickItem* unmatched =
+        findItem(item(QStringLiteral("unmatched")), QStringLiteral("hightLightLabel"));
+    ASSERT_TRUE(unmatched);
+    EXPECT_EQ(unmatched->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(unmatched->property("text").toString(), QStringLiteral("Bea <b>"));
+}
+
+TEST(HighlightMarkup, EscapesTheTextAroundTheMatch) {
+    EXPECT_EQ(HighlightSplitter::markup(QStringLiteral("<i>Ann"), QStringLiteral("ann"), false,
+                                        QStringLiteral("#000000")),
+              QStringLiteral("<span style=\"color:#000000\">&lt;i&gt;</span>"
+                             "<span style=\"color:#1da1f2;font-size:14px\">Ann</span>"));
+    EXPECT_TRUE(HighlightSplitter::markup(QStringLiteral("Ann"), QString(), false,
+                                          QStringLiteral("#000000"))
+                    .isEmpty());
 }
 
 TEST_F(ComponentViewTest, SeparatorsGoOnlyBetweenChildren) {

@@ -284,9 +284,8 @@ TEST_F(SelectionViewTest, DigitsHighlightTheBracketAndDigitsOfTheFormattedPhone)
     ASSERT_TRUE(
         waitUntil([&] { return item(QStringLiteral("selectionCustomerPhone")) != nullptr; }, 3000));
     QQuickItem* phone = item(QStringLiteral("selectionCustomerPhone"));
-    QQuickItem* highlighted = findItem(phone, QStringLiteral("highlightedSpan"));
-    ASSERT_TRUE(highlighted);
-    EXPECT_EQ(highlighted->property("text").toString(), QStringLiteral("(512"));
+    EXPECT_TRUE(phone->property("markup").toString().startsWith(
+        QStringLiteral("<span style=\"color:#1da1f2;font-size:14px\">(512</span>")));
     QQuickWindow* window = m_window;
     window->grabWindow().save(QStringLiteral("/tmp/uikit3_selection_customers.png"));
     ASSERT_TRUE(click(QStringLiteral("dialogBarClose")));

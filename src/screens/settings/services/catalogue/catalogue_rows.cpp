@@ -29,19 +29,21 @@ void CatalogueRows::setPhone(bool phone) {
 
 void CatalogueRows::rebuild() {
     beginResetModel();
-    m_rows.clear();
-    if (m_cubit) {
-        const QList<ServiceCategoryDTO>& groups = m_cubit->state().categories;
-        for (int g = 0; g < groups.size(); ++g) {
-            m_rows.append(Row{Kind::Category, g, -1});
-            const qsizetype count = groups.at(g).products ? groups.at(g).products->size() : 0;
-            for (int s = 0; s < count; ++s) {
-                m_rows.append(Row{Kind::Service, g, s});
-            }
-            m_rows.append(Row{Kind::AddService, g, -1});
-        }
-    }
+    m_rows = m_cubit ? rowsOf(m_cubit->state().categories) : QList<Row>();
     endResetModel();
+}
+
+QList<CatalogueRows::Row> CatalogueRows::rowsOf(const QList<ServiceCategoryDTO>& groups) {
+    QList<Row> rows;
+    for (int g = 0; g < groups.size(); ++g) {
+        rows.append(Row{Kind::Category, g, -1});
+        const qsizetype count = groups.at(g).products ? groups.at(g).products->size() : 0;
+        for (int s = 0; s < count; ++s) {
+            rows.append(Row{Kind::Service, g, s});
+        }
+        rows.append(Row{Kind::AddService, g, -1});
+    }
+    return rows;
 }
 
 int CatalogueRows::rowCount(const QModelIndex& parent) const {

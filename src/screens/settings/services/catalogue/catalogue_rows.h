@@ -47,6 +47,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     const QList<Row>& rows() const { return m_rows; }
+    // The rows of a catalogue's groups, as the list shows them.
+    static QList<Row> rowsOf(const QList<ServiceCategoryDTO>& groups);
 
     // Starts dragging a row; false when it cannot be dragged. Dragging a category other
     // than the first hides every service row until the drag ends.
