@@ -5,7 +5,9 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include "models/staff/staff_model.h"
 #include "models/time_off/time_off_dto.h"
+#include "routes/app_navigator.h"
 #include "support/settings_page_fixture.h"
 
 // The demo shop in America/Chicago (the stand-in's zone), its window, and helpers to read
@@ -31,6 +33,16 @@ protected:
     bool tap(const QString& objectName);
     bool tapText(const QString& text);
 
+    // The stand-in's member ("staff-1" is Mia, with bookings on the next days).
+    StaffModel member(const QString& id = QStringLiteral("staff-1")) const;
+    // The window as the application lays it out: a page stack driven by a navigator
+    // (the process's navigatorKey), dialogs, toasts and the loading overlay.
+    void loadWithNavigator(const QSize& size);
+    // The QML file under src/ created over the window's pages with these properties.
+    QQuickItem* place(const QString& file, const QVariantMap& properties);
+
     QString m_previousZone;
+    std::unique_ptr<AppNavigator> m_navigator;
+    std::vector<std::unique_ptr<QQuickItem>> m_placed;
     QElapsedTimer m_lastTap;
 };

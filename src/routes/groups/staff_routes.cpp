@@ -3,6 +3,8 @@
 #include "screens/settings/staff_member/cubits/staff_member/staff_member_screen_model.h"
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_cubit.h"
 #include "screens/settings/staff_member/cubits/staff_passcode/staff_passcode_cubit.h"
+#include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_cubit.h"
+#include "screens/settings/staff_member/cubits/time_off_mobile/time_off_for_mobile_cubit.h"
 
 namespace route_groups {
 
@@ -45,6 +47,24 @@ std::unique_ptr<RoutePage> staffMemberDetail(const RouteSettings& s) {
         new StaffMemberDetailCubit(std::move(argument)));
 }
 
+// A member's time off on a phone; the route table checks the StaffModel.
+std::unique_ptr<RoutePage> timeOff(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, staffPage(QStringLiteral("mobile_page/TimeOffMobilePage.qml")),
+        new TimeOffForMobileCubit(s.argument.value<StaffModel>()));
+}
+
+// An EnterTimeOffArgument; anything else opens an empty form without a member.
+std::unique_ptr<RoutePage> enterTimeOff(const RouteSettings& s) {
+    EnterTimeOffArgument argument;
+    if (s.argument.metaType() == QMetaType::fromType<EnterTimeOffArgument>()) {
+        argument = s.argument.value<EnterTimeOffArgument>();
+    }
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, staffPage(QStringLiteral("mobile_page/EnterTimeOffInfo.qml")),
+        new EnterTimeOffCubit(std::move(argument)));
+}
+
 }  // namespace
 
 std::unique_ptr<RoutePage> buildStaffRoute(const RouteSettings& s) {
@@ -56,6 +76,12 @@ std::unique_ptr<RoutePage> buildStaffRoute(const RouteSettings& s) {
     }
     if (s.name == QStringLiteral("/staffMemberDetail")) {
         return staffMemberDetail(s);
+    }
+    if (s.name == QStringLiteral("/timeOff")) {
+        return timeOff(s);
+    }
+    if (s.name == QStringLiteral("/enterTimeOff")) {
+        return enterTimeOff(s);
     }
     return nullptr;
 }

@@ -12,6 +12,9 @@ QUrl StaffSectionPages::tabletPage(int section) {
         case StaffMemberTabBarEnum::permission:
             return RoutesManager::pageUrl(
                 QStringLiteral("screens/settings/staff_member/pages/StaffPermissionTab.qml"));
+        case StaffMemberTabBarEnum::timeOff:
+            return RoutesManager::pageUrl(
+                QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"));
         default:
             return RoutesManager::pageUrl(
                 QStringLiteral("screens/settings/staff_member/pages/StaffSectionPlaceholder.qml"));
