@@ -1,6 +1,6 @@
 // Prints how long the audit trail takes to show 200 records with their change lines
 // (first frame) and to show a quick filter's records, against the same records as plain
-// text rows, on a phone-sized offscreen window.
+// text rows (each record's sentence and change lines), on a phone-sized offscreen window.
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -45,12 +45,26 @@ Window {
             Text { text: day.modelData.title; font: AppTextStyles.poppinsW600(15) }
             Repeater {
                 model: day.modelData.records
-                Text {
+                Column {
+                    id: record
                     required property var modelData
                     width: day.width
-                    wrapMode: Text.Wrap
-                    text: modelData.time + "  " + modelData.description
-                    font: AppTextStyles.poppinsW400(14)
+                    Text {
+                        width: record.width
+                        wrapMode: Text.Wrap
+                        text: record.modelData.time + "  " + record.modelData.description
+                        font: AppTextStyles.poppinsW400(14)
+                    }
+                    Repeater {
+                        model: ActivityDiffRows.rows(record.modelData.diffs)
+                        Text {
+                            required property var modelData
+                            width: record.width
+                            wrapMode: Text.Wrap
+                            text: modelData.text
+                            font: AppTextStyles.poppinsW400(12)
+                        }
+                    }
                 }
             }
         }
