@@ -7,6 +7,7 @@
 #include "models/appointment/appointment_model.h"
 #include "routes/app_navigator.h"
 #include "routes/route_arguments.h"
+#include "routes/route_groups.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
 #include "screens/services/logging/app_logger.h"
@@ -41,6 +42,24 @@ QString checkSheetArgument(const QString& name, const QVariant& argument) {
     return {};
 }
 
+// The sheet-only names are built by the booking family, the others as their routes; a
+// page not built yet is an empty sheet.
+std::unique_ptr<RoutePage> sheetPage(const QString& name, const QVariant& argument) {
+    const RouteSettings settings{name, argument};
+    std::unique_ptr<RoutePage> page;
+    if (name == QStringLiteral("/detail_appointment") ||
+        name == QStringLiteral("/appointmentHistory")) {
+        page = route_groups::buildBookingRoute(settings);
+    } else {
+        page = RoutesManager::generateRoute(settings);
+    }
+    if (!page) {
+        page = std::make_unique<RoutePage>(
+            name, argument, RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
+    }
+    return page;
+}
+
 }  // namespace
 
 double NavigationStateExt::heightFraction(const QString& name, bool isTablet) {
@@ -59,9 +78,7 @@ QCoro::Task<QVariant> NavigationStateExt::showCupertinoModalNamed(AppNavigator& 
                             {QStringLiteral("route.problem"), problem}}});
         co_return QVariant();
     }
-    // The sheet pages join as their screens are built; until then the sheet is empty.
-    auto page = std::make_unique<RoutePage>(
-        name, argument, RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
+    auto page = sheetPage(name, argument);
     QPointer<AppNavigator> guard(&navigator);
     navigator.openSheet(std::move(page), heightFraction(name, AppUtils::isTablet()));
     const QVariant result = co_await qCoro(guard.data(), &AppNavigator::sheetClosed);

@@ -57,6 +57,27 @@ void placeTrailUpToToday(LocalStore& store) {
 
 }  // namespace
 
+void appendAuditEvent(LocalStore& store, const QString& action, const QString& resourceId,
+                      const QJsonValue& before, const QJsonValue& after) {
+    QJsonArray& events = store.collection(kTrail);
+    QJsonObject event{
+        {QStringLiteral("id"), QStringLiteral("evt-live-%1").arg(events.size() + 1)},
+        {QStringLiteral("action"), action},
+        {QStringLiteral("resource_type"), QStringLiteral("appointment")},
+        {QStringLiteral("resource_id"), resourceId},
+        {QStringLiteral("actor_email"), QStringLiteral("owner@plumeo.test")},
+        {QStringLiteral("actor_role"), QStringLiteral("ROLE_SHOP_ADMIN")},
+        {QStringLiteral("source"), QStringLiteral("SHOP_APP")},
+        {QStringLiteral("timestamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    if (!before.isUndefined()) {
+        event.insert(QStringLiteral("before"), before);
+    }
+    if (!after.isUndefined()) {
+        event.insert(QStringLiteral("after"), after);
+    }
+    events.prepend(event);
+}
+
 void registerAuditRoutes(LocalRouter& router, LocalStore& store) {
     seedCollection(store, kTrail);
     placeTrailUpToToday(store);

@@ -7,6 +7,7 @@
 #include "local_router.h"
 #include "local_store.h"
 #include "routes/appointment_book.h"
+#include "routes/audit_routes.h"
 #include "routes/scheduling_support.h"
 
 namespace {
@@ -351,11 +352,16 @@ void registerSchedulingRoutes(LocalRouter& router, LocalStore& store) {
                   if (members.isEmpty()) {
                       return scheduling::refuse(404, QStringLiteral("Appointment not found"));
                   }
+                  const QString was =
+                      AppointmentBook::status(book.items().at(members.first()).toObject());
                   for (qsizetype i : members) {
                       QJsonObject item = book.items().at(i).toObject();
                       item.insert(QStringLiteral("status"), status);
                       book.items().replace(i, item);
                   }
+                  appendAuditEvent(store, QStringLiteral("UPDATE_APPOINTMENT_STATUS"), groupId,
+                                   QJsonObject{{QStringLiteral("status"), was}},
+                                   QJsonObject{{QStringLiteral("status"), status}});
                   return LocalReply::envelope(book.detail(groupId));
               });
 
@@ -439,6 +445,8 @@ void registerSchedulingRoutes(LocalRouter& router, LocalStore& store) {
             }
         }
         keepOneMain(book, groupId);
+        appendAuditEvent(store, QStringLiteral("DELETE_APPOINTMENT"), groupId, QJsonValue(),
+                         QJsonValue());
         return LocalReply::envelope(QJsonObject{{QStringLiteral("id"), groupId},
                                                 {QStringLiteral("deletedItems"), removed}});
     });

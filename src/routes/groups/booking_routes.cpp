@@ -4,7 +4,9 @@
 #include "models/staff/staff_model.h"
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/appointment/views/history_appointment_screen.h"
 #include "screens/appointment/views/waiting_time.h"
+#include "screens/appointment_detail/appointment_detail_screen.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "screens/create_block_time/create_block_time_controller.h"
 #include "screens/services/api/review/review_api_client.h"
@@ -70,6 +72,30 @@ std::unique_ptr<RoutePage> createBlock(const RouteSettings& s) {
                                        controller);
 }
 
+// "/detail_appointment" with {"apt", "customerAptList", "isFromHistory"}.
+std::unique_ptr<RoutePage> detailAppointment(const RouteSettings& s) {
+    const QVariantMap map = s.argument.toMap();
+    const std::optional<AppointmentModel> apt = entry<AppointmentModel>(map, "apt");
+    if (!apt) {
+        return nullptr;
+    }
+    QList<AppointmentModel> others;
+    for (const QVariant& v : map.value(QStringLiteral("customerAptList")).toList()) {
+        if (v.metaType() == QMetaType::fromType<AppointmentModel>()) {
+            others.append(v.value<AppointmentModel>());
+        }
+    }
+    return AppointmentDetailScreen::page(s.name, s.argument, *apt, std::move(others),
+                                         map.value(QStringLiteral("isFromHistory")).toBool());
+}
+
+std::unique_ptr<RoutePage> samplePage(const RouteSettings& s, const char* file) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument,
+        RoutesManager::pageUrl(QStringLiteral("screens/appointment/views/") +
+                               QString::fromLatin1(file)));
+}
+
 }  // namespace
 
 std::unique_ptr<RoutePage> buildBookingRoute(const RouteSettings& s) {
@@ -85,6 +111,22 @@ std::unique_ptr<RoutePage> buildBookingRoute(const RouteSettings& s) {
             RoutesManager::pageUrl(
                 QStringLiteral("screens/appointment/views/SelectWaitingTimeScreen.qml")),
             new SelectWaitingTimeController());
+    }
+    if (s.name == QStringLiteral("/detail_appointment")) {
+        return detailAppointment(s);
+    }
+    if (s.name == QStringLiteral("/appointmentHistory")) {
+        return std::make_unique<RoutePage>(
+            s.name, s.argument,
+            RoutesManager::pageUrl(
+                QStringLiteral("screens/appointment/views/HistoryAppointmentScreen.qml")),
+            new HistoryAppointmentScreen(s.argument.toString()));
+    }
+    if (s.name == QStringLiteral("/choose_service")) {
+        return samplePage(s, "ListServiceDialog.qml");
+    }
+    if (s.name == QStringLiteral("/choose_customer")) {
+        return samplePage(s, "ChooseCustomerDialog.qml");
     }
     return nullptr;
 }

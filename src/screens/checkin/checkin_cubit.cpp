@@ -60,3 +60,12 @@ QCoro::Task<> CheckinCubit::getVerifyPostSync() {
                  {.error = currentLoggedError()});
     }
 }
+
+QCoro::Task<> CheckinCubit::syncAptToPos(AppointmentModel apt, std::optional<QString> status) {
+    // The point-of-sale push itself belongs to the kiosk's flow; until it is built the
+    // request is only noted.
+    logInfo(QStringLiteral("syncAptToPos requested"),
+            {{QStringLiteral("apt.id"), apt.id.value_or(QString())},
+             {QStringLiteral("apt.status"), status.value_or(QString())}});
+    co_return;
+}

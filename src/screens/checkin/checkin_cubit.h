@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "base/cubit_mixin.h"
+#include "models/appointment/appointment_model.h"
 #include "models/service/service_model.h"
 
 struct CheckinState {
@@ -40,6 +41,11 @@ public:
     QCoro::Task<> getVerifyPostSync();
     bool hasPosConfig() const { return m_hasPosConfig; }
     bool posConfigChecked() const { return m_posConfigChecked; }
+
+    // Pushes the appointment and its customer to the point of sale; failures are logged,
+    // never shown. Callers start it without waiting.
+    QCoro::Task<> syncAptToPos(AppointmentModel apt,
+                               std::optional<QString> status = std::nullopt);
 
 private:
     QList<ServiceModel> m_services;

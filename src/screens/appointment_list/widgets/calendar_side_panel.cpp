@@ -3,6 +3,7 @@
 #include "models/base/record_shop_time.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
+#include "screens/appointment_detail/appointment_detail_screen.h"
 #include "screens/appointment_list/cubits/appointment_preview_cubit.h"
 #include "screens/checkout/checkout_page_argument.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
@@ -146,12 +147,27 @@ std::unique_ptr<RoutePage> CalendarSidePanel::build(const ModifyAptState& state,
                     QStringLiteral("screens/create_appointment/CreateAppointmentScreen.qml")),
                 form);
         }
+        case Content::Detail: {
+            AppointmentDetailScreen::Hosts hosts;
+            hosts.onClose = dismiss;
+            hosts.onEdit = [modify](const AppointmentModel& apt) {
+                if (modify) {
+                    modify->onEditAppointment(apt);
+                }
+            };
+            hosts.onCheckout = [modify](const AppointmentModel& apt) {
+                if (modify) {
+                    modify->onCheckout(apt);
+                }
+            };
+            return AppointmentDetailScreen::page(QStringLiteral("/detail_appointment"),
+                                                 QVariant(), *state.appointment, {}, false,
+                                                 std::move(hosts));
+        }
         case Content::BlockForm:
-        case Content::Detail:
             return std::make_unique<RoutePage>(
-                content.kind == Content::BlockForm ? QStringLiteral("/create_block")
-                                                   : QStringLiteral("/detail_appointment"),
-                QVariant(), RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
+                QStringLiteral("/create_block"), QVariant(),
+                RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
     }
     return nullptr;
 }

@@ -1,0 +1,115 @@
+import QtQuick
+import Plumeo
+
+// The customer's past bookings as a timeline, page by page; an entry opens its detail
+// over the list.
+Rectangle {
+    id: root
+    objectName: "historyAppointmentScreen"
+    color: "white"
+
+    property var route
+    property HistoryAppointmentScreen screen: route ? route.holder : null
+
+    Item {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 56
+        Item {
+            objectName: "historyClose"
+            x: 8
+            width: 40
+            height: 40
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close"
+            AppImage {
+                anchors.centerIn: parent
+                asset: "assets/icons/ic_close.svg"
+                imageWidth: 24
+                imageHeight: 24
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.screen.closeSheet() }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "History"
+            font: AppTextStyles.poppinsW600(17)
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+    }
+
+    AppLoading {
+        objectName: "historyLoading"
+        anchors.centerIn: parent
+        visible: root.screen !== null && root.screen.loading
+    }
+
+    Text {
+        objectName: "historyEmpty"
+        anchors.centerIn: parent
+        visible: root.screen !== null && !root.screen.loading && root.screen.isEmpty
+        text: "No data available"
+        font: AppTextStyles.poppinsW400(15)
+        color: "#878787"
+    }
+
+    ListView {
+        id: list
+        objectName: "historyList"
+        anchors.top: bar.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        visible: root.screen !== null && !root.screen.loading && !root.screen.isEmpty
+        clip: true
+        model: root.screen ? root.screen.entries : null
+        onContentYChanged: if (root.screen && visible)
+            root.screen.onScrolled(contentY - originY, Math.max(0, contentHeight - height))
+        delegate: Item {
+            id: entry
+            required property var lines
+            required property int index
+            objectName: "historyEntry" + index
+            width: list.width
+            height: lineColumn.implicitHeight
+            Column {
+                id: lineColumn
+                width: parent.width
+                Repeater {
+                    model: entry.lines
+                    HistoryAppointmentItem {
+                        required property var modelData
+                        width: lineColumn.width
+                        line: modelData
+                    }
+                }
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: "Open appointment"
+            MouseArea { anchors.fill: parent; onClicked: root.screen.openEntry(entry.index) }
+        }
+        footer: Item {
+            width: list.width
+            height: root.screen && root.screen.loadingMore ? 48 : 0
+            AppLoading {
+                objectName: "historyMoreSpinner"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 8
+                visible: parent.height > 0
+            }
+        }
+    }
+
+    Loader {
+        objectName: "historyDetail"
+        anchors.fill: parent
+        active: root.screen !== null && root.screen.detail !== null
+        source: active ? root.screen.detail.pageUrl : ""
+        onLoaded: item.route = root.screen.detail
+    }
+}
