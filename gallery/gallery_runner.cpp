@@ -118,7 +118,7 @@ bool open(AppNavigator& navigator, const GallerySample& sample) {
         return navigator.currentRouteName() == sample.route;
     }
     navigator.pushNamedAndRemoveAll(QStringLiteral("/gallery"));
-    auto page = RoutesManager::generateRoute(RouteSettings{sample.route, argument});
+    auto page = NavigationStateExt::sheetPage(sample.route, argument);
     if (!page) {
         return false;
     }

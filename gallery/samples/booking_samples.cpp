@@ -38,6 +38,15 @@ AppointmentModel demoBlock() {
                     {QStringLiteral("toDate"), todayAt(13).toUTC().toString(Qt::ISODateWithMs)}});
 }
 
+// The light copy the calendar keeps of a seeded group; the detail reads the rest.
+QVariant detailOf(const char* groupId, bool fromHistory = false) {
+    AppointmentModel lite;
+    lite.appointmentId = QString::fromLatin1(groupId);
+    lite.isLite = true;
+    return QVariantMap{{QStringLiteral("apt"), QVariant::fromValue(lite)},
+                       {QStringLiteral("isFromHistory"), fromHistory}};
+}
+
 }  // namespace
 
 QList<GallerySample> gallery_samples::booking() {
@@ -69,5 +78,36 @@ QList<GallerySample> gallery_samples::booking() {
              },
          .sheet = true},
         {.route = QStringLiteral("/selectWaitingTime"), .state = QStringLiteral("loaded")},
+        {.route = QStringLiteral("/detail_appointment"),
+         .state = QStringLiteral("confirmed"),
+         .argument = [] { return detailOf("grp-39"); },
+         .sheet = true},
+        {.route = QStringLiteral("/detail_appointment"),
+         .state = QStringLiteral("unconfirmed"),
+         .argument = [] { return detailOf("grp-38"); },
+         .sheet = true},
+        {.route = QStringLiteral("/detail_appointment"),
+         .state = QStringLiteral("in-service"),
+         .argument = [] { return detailOf("grp-37"); },
+         .sheet = true},
+        {.route = QStringLiteral("/detail_appointment"),
+         .state = QStringLiteral("completed-from-history"),
+         .argument = [] { return detailOf("grp-1", true); },
+         .sheet = true},
+        {.route = QStringLiteral("/detail_appointment"),
+         .state = QStringLiteral("staff"),
+         .argument = [] { return detailOf("grp-39"); },
+         .asStaff = true,
+         .sheet = true},
+        {.route = QStringLiteral("/appointmentHistory"),
+         .state = QStringLiteral("loaded"),
+         .argument = [] { return QVariant(QStringLiteral("cust-11")); },
+         .sheet = true},
+        {.route = QStringLiteral("/appointmentHistory"),
+         .state = QStringLiteral("empty"),
+         .argument = [] { return QVariant(QStringLiteral("cust-none")); },
+         .sheet = true},
+        {.route = QStringLiteral("/choose_service"), .state = QStringLiteral("loaded")},
+        {.route = QStringLiteral("/choose_customer"), .state = QStringLiteral("loaded")},
     };
 }

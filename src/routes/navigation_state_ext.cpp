@@ -42,9 +42,13 @@ QString checkSheetArgument(const QString& name, const QVariant& argument) {
     return {};
 }
 
-// The sheet-only names are built by the booking family, the others as their routes; a
-// page not built yet is an empty sheet.
-std::unique_ptr<RoutePage> sheetPage(const QString& name, const QVariant& argument) {
+}  // namespace
+
+std::unique_ptr<RoutePage> NavigationStateExt::sheetPage(const QString& name,
+                                                         const QVariant& argument) {
+    if (!checkSheetArgument(name, argument).isEmpty()) {
+        return nullptr;
+    }
     const RouteSettings settings{name, argument};
     std::unique_ptr<RoutePage> page;
     if (name == QStringLiteral("/detail_appointment") ||
@@ -59,8 +63,6 @@ std::unique_ptr<RoutePage> sheetPage(const QString& name, const QVariant& argume
     }
     return page;
 }
-
-}  // namespace
 
 double NavigationStateExt::heightFraction(const QString& name, bool isTablet) {
     if (name == QStringLiteral("/checkoutPage")) {

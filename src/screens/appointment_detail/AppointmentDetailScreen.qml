@@ -202,6 +202,7 @@ Rectangle {
                         Accessible.name: quickText.text
                         Text {
                             id: quickText
+                            objectName: "detailQuickActionText"
                             anchors.centerIn: parent
                             text: root.screen ? root.screen.quickAction : ""
                             font: AppTextStyles.poppinsW600(13)

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QStyleHints>
+
+#include "constants/data_constants.h"
+#include "routes/app_navigator.h"
+#include "routes/navigation_state_ext.h"
+#include "screens/appointment_detail/appointment_detail_screen.h"
+#include "support/backend_fixture.h"
+#include "support/qml_finder.h"
+#include "support/running_app_fixture.h"
+#include "support/wait_until.h"
+
+namespace {
+
+const QString kGroup = QStringLiteral("grp-39");
+
+class DetailView : public CustomerApp {
+protected:
+    void TearDown() override {
+        AppointmentDetailScreen::setPosStarter({});
+        CustomerApp::TearDown();
+    }
+    // Opens the detail sheet the way the calendar does, with the light copy it keeps.
+    void openDetail(const QString& groupId) {
+        AppointmentModel lite;
+        lite.appointmentId = groupId;
+        lite.isLite = true;
+        NavigationStateExt::showCupertinoModalNamed(
+            navigator(), QStringLiteral("/detail_appointment"),
+            QVariantMap{{QStringLiteral("apt"), QVariant::fromValue(lite)}});
+    }
+    QString textOf(const QString& name) const {
+        QQuickItem* found = waitItem(name);
+        return found ? found->property("text").toString() : QString();
+    }
+    void pause() const { spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); }
+};
+
+TEST_F(DetailView, CheckInFromTheSheetThenTheActivityShowsIt) {
+    start(QStringLiteral("Admin"), QSize(390, 844));
+    openDetail(kGroup);
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "Confirmed"; }));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* card = waitItem("customerInfoName", 100);
+        return card && !card->property("text").toString().isEmpty();
+    }));
+    EXPECT_TRUE(textOf("detailDate").startsWith("On "));
+    EXPECT_TRUE(textOf("detailTime").startsWith("At "));
+    savePng("detail_phone_confirmed");
+
+    EXPECT_EQ(textOf("detailQuickActionText"), "CHECK-IN");
+    ASSERT_TRUE(click("detailQuickAction"));
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "Check-in"; }));
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("PUT", kGroup + "/status").isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailQuickActionText") == "IN SERVICE"; }));
+    EXPECT_TRUE(failedToasts().isEmpty());
+
+    pause();
+    ASSERT_TRUE(click("aptHistorySeeMore"));
+    ASSERT_TRUE(waitUntil([&] { return waitItem("aptActivityText", 100) != nullptr; }));
+    EXPECT_TRUE(textOf("aptActivityText").contains("owner@plumeo.test"));
+    EXPECT_EQ(requestsTo("GET", "/audit/trail/appointment/" + kGroup).size(), 1);
+    savePng("detail_phone_checked_in");
+}
+
+TEST_F(DetailView, DeletePassesThePasscodeThenAsksBeforeItDeletes) {
+    start(QStringLiteral("Admin"), QSize(1280, 800));
+    DataConstants::shopMetdata.isPasscodeEnabled = true;
+    ShopMetadataModel metadata = DataConstants::shopData.metadata.value_or(ShopMetadataModel{});
+    metadata.isPasscodeEnabled = true;
+    DataConstants::shopData.metadata = metadata;
+    const auto enterPasscode = [&](const QString& digits) {
+        ASSERT_NE(waitItem("passcodeCard"), nullptr);
+        for (const QChar d : digits) {
+            pause();
+            ASSERT_TRUE(click(QStringLiteral("passcodeKey_") + d));
+        }
+        ASSERT_TRUE(waitUntil([&] { return navigator().transparentRouteCount() == 0; }));
+    };
+    openDetail(kGroup);
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "Confirmed"; }));
+    savePng("detail_tablet_sheet");
+
+    // "Cancel" on the question deletes nothing.
+    ASSERT_TRUE(click("detailDelete"));
+    enterPasscode(QStringLiteral("1111"));
+    ASSERT_NE(waitItem("okDialogMessage"), nullptr);
+    EXPECT_EQ(textOf("okDialogTitle"), "Are you sure?");
+    EXPECT_EQ(textOf("okDialogMessage"), "You won't be able to revert this!");
+    savePng("detail_tablet_delete_question");
+    ASSERT_TRUE(click("okDialogCancel"));
+    ASSERT_TRUE(waitUntil([&] { return waitItem("okDialogMessage", 50) == nullptr; }));
+    EXPECT_TRUE(requestsTo("DELETE", "/scheduling").isEmpty());
+
+    pause();
+    ASSERT_TRUE(click("detailDelete"));
+    enterPasscode(QStringLiteral("1111"));
+    ASSERT_NE(waitItem("okDialogOk"), nullptr);
+    ASSERT_TRUE(click("okDialogOk"));
+    ASSERT_TRUE(waitUntil([&] { return navigator().sheet() == nullptr; }));
+    ASSERT_EQ(requestsTo("DELETE", "/scheduling").size(), 1);
+    EXPECT_EQ(BackendFixture::bodyJson(requestsTo("DELETE", "/scheduling").first())
+                  .toObject()
+                  .value("id")
+                  .toString(),
+              kGroup);
+    EXPECT_EQ(requestsTo("GET", "/permissions/check").size(), 2);
+    EXPECT_TRUE(failedToasts().isEmpty());
+}
+
+}  // namespace
