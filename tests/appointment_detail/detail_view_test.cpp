@@ -112,3 +112,38 @@ TEST_F(DetailView, DeletePassesThePasscodeThenAsksBeforeItDeletes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DetailView, HistoryToItsEndThenAnEntryAndBack) {
+    start(QStringLiteral("Admin"), QSize(390, 844));
+    NavigationStateExt::showCupertinoModalNamed(navigator(), QStringLiteral("/appointmentHistory"),
+                                                QStringLiteral("cust-11"));
+    ASSERT_NE(waitItem("historyEntry0"), nullptr);
+    auto* list = qobject_cast<QQuickItem*>(waitItem("historyList"));
+    ASSERT_NE(list, nullptr);
+    // Scrolled to the end, the list asks for the next page until the last one.
+    ASSERT_TRUE(waitUntil([&] {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        return requestsTo("GET", "/appointments/customer/cust-11").size() >= 2;
+    }));
+    savePng("history_phone");
+    list->setProperty("contentY", list->property("originY"));
+    pause();
+    ASSERT_TRUE(click("historyEntry0"));
+    ASSERT_NE(waitItem("appointmentDetailScreen"), nullptr);
+    EXPECT_EQ(waitItem("detailDelete", 200), nullptr);
+    EXPECT_EQ(waitItem("customerInfoView", 200), nullptr);
+    pause();
+    const qsizetype asked = requestsTo("GET", "/appointments/customer/cust-11").size();
+    ASSERT_TRUE(click("detailClose"));
+    ASSERT_TRUE(waitUntil([&] { return waitItem("appointmentDetailScreen", 50) == nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return requestsTo("GET", "/appointments/customer/cust-11").size() == asked + 1; }));
+    EXPECT_EQ(
+        requestsTo("GET", "/appointments/customer/cust-11").last().query.queryItemValue("page"),
+        "0");
+    EXPECT_NE(navigator().sheet(), nullptr);
+}
+
+}  // namespace
