@@ -204,7 +204,8 @@ TEST_F(RunningApp, SheetOpensOverThePageAndGivesItsValueBack) {
     QQuickItem* panel = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         panel = findItem(&window(), QStringLiteral("sheetPanel"));
-        return panel && panel->isVisible() && findItem(panel, QStringLiteral("emptyPage"));
+        return panel && panel->isVisible() &&
+               findItem(panel, QStringLiteral("appointmentDetailScreen"));
     }));
     navigator().closeSheet(42);
     EXPECT_EQ(runTask(std::move(opened)).toInt(), 42);
