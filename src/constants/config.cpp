@@ -83,6 +83,14 @@ QCoro::Task<QString> Config::storeUrl() {
     co_return installedSettings().value(QStringLiteral("installer/url"));
 }
 
+QString Config::webSiteUrl() {
+    QString url = installedSettings().value(QStringLiteral("site/url"));
+    while (url.endsWith(QLatin1Char('/'))) {
+        url.chop(1);
+    }
+    return url;
+}
+
 QString Config::apiKey() {
     return installedSettings().value(QStringLiteral("api/key"));
 }

@@ -29,6 +29,9 @@ public:
     static QString baseSalonUrl();
     // The desktop installer's download link (no environment).
     static QCoro::Task<QString> storeUrl();
+    // The product's public web site ("site/url"), without a trailing "/"; sign-up shows its
+    // "/terms-of-service" and "/privacy" pages.
+    static QString webSiteUrl();
 
     // Other settings that start-up and the clients consume.
     static QString apiKey();

@@ -1,7 +1,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "support/signed_in_app.h"
 #include "routes/app_navigator.h"
 #include "routes/verification_codes.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
@@ -11,6 +10,7 @@
 #include "screens/verify/cubit/verify_cubit.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
+#include "support/signed_in_app.h"
 #include "support/wait_until.h"
 
 namespace {

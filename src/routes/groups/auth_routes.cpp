@@ -1,9 +1,14 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/create_shop/cubits/staff_members/create_staff_member_argument.h"
+#include "screens/create_shop/cubits/staff_members/create_staff_member_form.h"
+#include "screens/create_shop/cubits/staff_members/staff_member_for_create_shop_cubit.h"
 #include "screens/forgot_pass/cubit/forgot_password_cubit.h"
+#include "screens/get_started/get_started_cubit.h"
 #include "screens/list_shops/cubit/list_shop_cubit.h"
 #include "screens/list_shops/list_shop_screen_argument.h"
 #include "screens/login/login_cubit.h"
+#include "screens/sign_up/cubits/sign_up_cubit.h"
 #include "screens/verify/cubit/verify_cubit.h"
 
 namespace route_groups {
@@ -13,6 +18,13 @@ namespace {
 std::unique_ptr<RoutePage> page(const RouteSettings& s, const char* qml, BaseCubit* holder) {
     return std::make_unique<RoutePage>(s.name, s.argument,
                                        RoutesManager::pageUrl(QString::fromLatin1(qml)), holder);
+}
+
+// A page of the sign-up over the holder its first page made and handed on.
+std::unique_ptr<RoutePage> signUpStep(const RouteSettings& s, const char* qml) {
+    auto* cubit = qobject_cast<SignUpCubit*>(s.argument.value<QObject*>());
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, RoutesManager::pageUrl(QString::fromLatin1(qml)), nullptr, cubit);
 }
 
 }  // namespace
@@ -42,6 +54,30 @@ std::unique_ptr<RoutePage> buildAuthRoute(const RouteSettings& s) {
     }
     if (s.name == QStringLiteral("/enterShopInfoForRegister")) {
         return page(s, "screens/create_shop/EnterShopInfoForRegisterPage.qml", nullptr);
+    }
+    if (s.name == QStringLiteral("/signUp")) {
+        return page(s, "screens/sign_up/pages/SignUpPage.qml", new SignUpCubit());
+    }
+    if (s.name == QStringLiteral("/createYourLogin")) {
+        return signUpStep(s, "screens/sign_up/pages/CreateYourLoginScreen.qml");
+    }
+    if (s.name == QStringLiteral("/verifyPhoneNumber")) {
+        return signUpStep(s, "screens/sign_up/pages/VerifyYourPhoneNumber.qml");
+    }
+    if (s.name == QStringLiteral("/staffMemberForCreateShop")) {
+        return page(s, "screens/create_shop/StaffMemberForCreateShop.qml",
+                    new StaffMemberForCreateShopCubit());
+    }
+    if (s.name == QStringLiteral("/createStaffMemberForCreateShop")) {
+        const CreateStaffMemberArgument arg =
+            s.argument.metaType() == QMetaType::fromType<CreateStaffMemberArgument>()
+                ? s.argument.value<CreateStaffMemberArgument>()
+                : CreateStaffMemberArgument{};
+        return page(s, "screens/create_shop/CreateStaffMemberForCreateShopScreen.qml",
+                    new CreateStaffMemberForm(arg.staff, arg.cubit));
+    }
+    if (s.name == QStringLiteral("/getStared")) {
+        return page(s, "screens/get_started/GetStartedPage.qml", new GetStartedCubit());
     }
     return nullptr;
 }

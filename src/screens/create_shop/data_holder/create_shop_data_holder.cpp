@@ -17,4 +17,5 @@ void CreateShopDataHolder::dispose() {
     ownerName.reset();
     phoneNumber.reset();
     isReady = false;
+    staffs.clear();
 }

@@ -311,6 +311,7 @@ QCoro::Task<> ListShopCubit::onRegisterShop() {
         }
         // The shop exists: no second registration from the same draft.
         draft.isReady = false;
+        draft.staffs.clear();
         if (AppNavigator* navigator = navigatorKey()) {
             navigator->pushNamedAndRemoveAll(QStringLiteral("/businessHoursForCreateShop"));
         }

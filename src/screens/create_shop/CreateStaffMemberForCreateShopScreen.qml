@@ -1,0 +1,103 @@
+import QtQuick
+import Plumeo
+
+// "New Staff Member": the name and e-mail of a member of the new shop, added with
+// "Create" or changed with "Update".
+Rectangle {
+    id: page
+    objectName: "createStaffMemberForCreateShop"
+
+    property var route
+    readonly property CreateStaffMemberForm form: route ? route.holder : null
+    readonly property bool acceptable: form ? form.state.acceptable : false
+
+    color: "#F6F6F6"
+
+    Component.onCompleted: {
+        if (!form)
+            return
+        name.setText(form.initialName)
+        email.setText(form.initialEmail)
+    }
+
+    function changed() {
+        if (form)
+            form.edited(name.text, email.text)
+    }
+
+    TapHandler { onTapped: page.forceActiveFocus() }
+
+    MyAppBar {
+        id: bar
+        width: parent.width
+        title: "New Staff Member"
+        bottomLine: true
+
+        Text {
+            objectName: "staffMemberAction"
+            text: page.form ? page.form.actionText : "Create"
+            font: AppTextStyles.poppinsW500(16)
+            color: page.acceptable ? "#1DA1F2" : "#DDDDDD"
+            rightPadding: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (page.form) page.form.submit(name.text, email.text)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.top: bar.bottom
+        anchors.topMargin: 20
+        x: 20
+        width: parent.width - 40
+        height: card.implicitHeight + 40
+        radius: 12
+        color: "white"
+
+        Column {
+            id: card
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 8
+
+            Row {
+                spacing: 2
+                Text { text: "Name"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                Text { text: "*"; font: AppTextStyles.poppinsW500(14); color: "#F05B72" }
+            }
+            AppFormField {
+                id: name
+                objectName: "staffMemberName"
+                width: parent.width
+                fillColor: "white"
+                hintText: "Enter name"
+                horizontalPadding: 12
+                maximumLines: 1
+                enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
+                focusedBorder: ({ radius: 8, width: 1, color: "#1DA1F2" })
+                Accessible.name: "Name"
+                onEdited: page.changed()
+            }
+            Item { width: 1; height: 24 }
+            Text { text: "Email"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+            AppFormField {
+                id: email
+                objectName: "staffMemberEmail"
+                width: parent.width
+                fillColor: "white"
+                hintText: "name@example.com"
+                horizontalPadding: 12
+                maximumLines: 1
+                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
+                focusedBorder: ({ radius: 8, width: 1, color: "#1DA1F2" })
+                Accessible.name: "Email"
+                onEdited: page.changed()
+            }
+        }
+    }
+}
