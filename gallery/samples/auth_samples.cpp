@@ -2,6 +2,7 @@
 
 #include "gallery_sample.h"
 #include "screens/create_shop/cubits/staff_members/create_staff_member_argument.h"
+#include "screens/create_shop/cubits/staff_members/staff_member_for_create_shop_cubit.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
 #include "screens/list_shops/list_shop_screen_argument.h"
 #include "screens/login/login_screen_argument.h"

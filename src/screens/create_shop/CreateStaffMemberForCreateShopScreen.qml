@@ -35,6 +35,7 @@ Rectangle {
 
         Text {
             objectName: "staffMemberAction"
+            anchors.verticalCenter: parent.verticalCenter
             text: page.form ? page.form.actionText : "Create"
             font: AppTextStyles.poppinsW500(16)
             color: page.acceptable ? "#1DA1F2" : "#DDDDDD"

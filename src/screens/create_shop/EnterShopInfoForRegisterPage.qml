@@ -29,6 +29,7 @@ Rectangle {
 
         Text {
             objectName: "shopInfoDone"
+            anchors.verticalCenter: parent.verticalCenter
             text: "Done"
             font: AppTextStyles.poppinsW500(16)
             color: "#1DA1F2"

@@ -21,6 +21,7 @@ Rectangle {
 
         Text {
             objectName: "staffMembersDone"
+            anchors.verticalCenter: parent.verticalCenter
             text: "Done"
             font: AppTextStyles.poppinsW500(16)
             color: page.canDone ? "#1DA1F2" : "#DDDDDD"
