@@ -1,3 +1,4 @@
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -7,6 +8,8 @@
 #include "routes/route_page.h"
 #include "routes/verification_codes.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
+#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "screens/services/di/get_it.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/sign_up/cubits/sign_up_cubit.h"
 #include "support/coro_wait.h"
@@ -252,7 +255,32 @@ TEST_F(SignUpAnswers, SignUpThroughTheScreens) {
     EXPECT_EQ(navigator().depth(), 1);
     EXPECT_EQ(prefs()->getString(PrefKeys::shopName), QStringLiteral("Uma Nails"));
     EXPECT_FALSE(CreateShopDataHolder::ins().isReady);
-    EXPECT_EQ(CreateShopDataHolder::ins().ownerName, QStringLiteral("Uma Tran"));
+
+    // The booking hours' "Next", the owner listed first, and "Done" into the new shop.
+    shot(QStringLiteral("business_hours_for_create_shop"));
+    tap(waitItem(QStringLiteral("businessHoursAction")));
+    ASSERT_TRUE(waitRoute(QStringLiteral("/staffMemberForCreateShop")));
+    QQuickItem* owner = waitItem(QStringLiteral("staffMemberRow0"), 8000);
+    ASSERT_NE(owner, nullptr);
+    const QString shopId = prefs()->getString(PrefKeys::shopId).value_or(QString());
+    tap(waitItem(QStringLiteral("staffMembersDone")));
+    ASSERT_TRUE(waitRoute(QStringLiteral("/mainShell"), 8000));
+    const QJsonObject shop = lastBody("PUT", QStringLiteral("/v3/tenant/shops/") + shopId);
+    EXPECT_EQ(shop.value("phone"), "+12015550177");
+    EXPECT_EQ(shop.value("metadata").toObject().value("industry"), "Nail Salon");
+    EXPECT_EQ(shop.value("metadata").toObject().value("bookingHours").toArray().size(), 7);
+    EXPECT_EQ(prefs()->getString(PrefKeys::shopPhone), QStringLiteral("2015550177"));
+    const QJsonObject ownerSent =
+        lastBody("POST", QStringLiteral("/scheduling/v3/scheduling/providers"));
+    EXPECT_EQ(ownerSent.value("firstName"), "Uma Tran");
+    EXPECT_EQ(ownerSent.value("email"), "uma@nails.test");
+
+    // The new shop's staff list holds its owner alone.
+    const auto client = getIt().get<PlatformPlumeoAIClient>();
+    const BaseResponse<QList<StaffModel>> staff = runTask(client->getStaffs());
+    ASSERT_TRUE(staff.data.has_value());
+    ASSERT_EQ(staff.data->size(), 1);
+    EXPECT_EQ(staff.data->first().firstName, QStringLiteral("Uma Tran"));
 }
 
 // The phone of an existing account: the notice with its sign-in link, "Send me a code" off

@@ -7,6 +7,7 @@
 
 #include "local_router.h"
 #include "local_store.h"
+#include "routes/route_support.h"
 #include "routes/scheduling_support.h"
 
 namespace {
@@ -122,6 +123,18 @@ QJsonArray workingDays(const LocalStore& store, const QJsonObject& member, const
     return days;
 }
 
+// A shop registered at run time keeps its own staff: members created under its tenant
+// carry its id and only they are listed for it. The seeded shops share the seeded staff.
+bool ownsStaff(const LocalStore& store, const QString& tenant) {
+    const auto shop = route_support::shopById(store, tenant);
+    return shop && shop->value(QStringLiteral("ownStaff")).toBool(false);
+}
+
+bool listedFor(const LocalStore& store, const QJsonObject& member, const QString& tenant) {
+    const QString shopId = text(member, "shopId");
+    return ownsStaff(store, tenant) ? shopId == tenant : shopId.isEmpty() || shopId == tenant;
+}
+
 }  // namespace
 
 void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
@@ -129,9 +142,10 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         const int size = r.query.hasQueryItem(QStringLiteral("size"))
                              ? r.query.queryItemValue(QStringLiteral("size")).toInt()
                              : 20;
+        const QString tenant = route_support::tenantId(r, store);
         QJsonArray out;
         for (const QJsonValue& v : ordered(store.collection(QStringLiteral("staff")))) {
-            if (out.size() < size) {
+            if (out.size() < size && listedFor(store, v.toObject(), tenant)) {
                 // Active members are answered without a status; archived ones keep theirs.
                 QJsonObject member = withProducts(store, v.toObject());
                 if (text(member, "status") == QStringLiteral("ACTIVE")) {
@@ -212,6 +226,10 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         member.insert(QStringLiteral("id"), scheduling::newId(store, QStringLiteral("staff")));
         member.insert(QStringLiteral("userId"), scheduling::newId(store, QStringLiteral("user")));
         member.insert(QStringLiteral("order"), staff.size());
+        const QString tenant = route_support::tenantId(r, store);
+        if (ownsStaff(store, tenant)) {
+            member.insert(QStringLiteral("shopId"), tenant);
+        }
         staff.append(member);
         return LocalReply::envelope(withProducts(store, member));
     });

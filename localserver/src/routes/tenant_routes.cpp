@@ -166,11 +166,23 @@ void registerTenantRoutes(LocalRouter& router, LocalStore& store) {
             return LocalReply::failure(422, QStringLiteral("The shop needs a name"));
         }
         const QString shopId = newId(store, QStringLiteral("shop"));
+        // A new shop opens 9 to 19 every day and keeps a staff list of its own.
+        QJsonArray week;
+        for (int day = 1; day <= 7; ++day) {
+            week.append(QJsonObject{{QStringLiteral("day"), day},
+                                    {QStringLiteral("startHour"), 9},
+                                    {QStringLiteral("startMinute"), 0},
+                                    {QStringLiteral("endHour"), 19},
+                                    {QStringLiteral("endMinute"), 0},
+                                    {QStringLiteral("enabled"), true}});
+        }
         saveShop(store, QJsonObject{{QStringLiteral("id"), shopId},
                                     {QStringLiteral("name"), name},
                                     {QStringLiteral("email"), body.value(QStringLiteral("email"))},
                                     {QStringLiteral("phoneCode"), QStringLiteral("1")},
-                                    {QStringLiteral("metadata"), QJsonObject{}}});
+                                    {QStringLiteral("ownStaff"), true},
+                                    {QStringLiteral("metadata"),
+                                     QJsonObject{{QStringLiteral("bookingHours"), week}}}});
         if (auto account = sessionAccount(store, r)) {
             QJsonArray shops = account->value(QStringLiteral("shopIds")).toArray();
             shops.append(shopId);
