@@ -35,6 +35,7 @@ Window {
         DialogLayer {
             anchors.fill: parent
             host: MyApp.dialogHost
+            backdrop: stack
         }
 
         ToastLayer {

@@ -9,6 +9,8 @@ Item {
     objectName: "dialogLayer"
 
     property QmlDialogHost host: null
+    // What a blurring dialog blurs behind its barrier (a sibling below this layer).
+    property Item backdrop: null
     // The dialogs showing, oldest first.
     readonly property int openCount: entries.length
     property var entries: []
@@ -45,6 +47,14 @@ Item {
                 function onFinished() { entry.done() }
             }
             onRequestChanged: if (request === null) done()
+
+            Loader {
+                anchors.fill: parent
+                active: entry.request !== null && entry.request.blurBackdrop
+                        && layer.backdrop !== null && GraphicsInfo.api !== GraphicsInfo.Software
+                source: "LoadingBackdropBlur.qml"
+                onLoaded: item.source = layer.backdrop
+            }
 
             Rectangle {
                 id: barrier

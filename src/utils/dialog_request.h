@@ -22,6 +22,7 @@ class DialogRequest : public QObject {
     Q_PROPERTY(bool barrierDismissible READ barrierDismissible CONSTANT)
     Q_PROPERTY(QColor barrierColor READ barrierColor CONSTANT)
     Q_PROPERTY(QRectF anchoredRect READ anchoredRect CONSTANT)
+    Q_PROPERTY(bool blurBackdrop READ blurBackdrop CONSTANT)
     Q_PROPERTY(bool closed READ isClosed NOTIFY finished)
 public:
     enum class Placement {
@@ -39,6 +40,8 @@ public:
         bool barrierDismissible = true;
         QColor barrierColor = QColor(0, 0, 0, 0x8A);
         QRectF anchoredRect;
+        // The screen behind the barrier is blurred (where the renderer can).
+        bool blurBackdrop = false;
     };
 
     explicit DialogRequest(Options options, QObject* parent = nullptr);
@@ -50,6 +53,7 @@ public:
     bool barrierDismissible() const { return m_options.barrierDismissible; }
     QColor barrierColor() const { return m_options.barrierColor; }
     QRectF anchoredRect() const { return m_options.anchoredRect; }
+    bool blurBackdrop() const { return m_options.blurBackdrop; }
 
     bool isClosed() const { return m_closed; }
     // The value the request was closed with; invalid for none.

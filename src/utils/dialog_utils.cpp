@@ -239,6 +239,13 @@ QCoro::Task<QVariant> DialogUtils::showMyDiaLog(const QUrl& component,
     co_return co_await present(customDialogRequest(component, properties));
 }
 
+QCoro::Task<QVariant> DialogUtils::showBlurredDialog(const QUrl& component,
+                                                     const QVariantMap& properties) {
+    DialogRequest::Options request = customDialogRequest(component, properties);
+    request.blurBackdrop = true;
+    co_return co_await present(std::move(request));
+}
+
 QCoro::Task<QVariant> DialogUtils::showActionSheet(const QList<SheetAction>& actions,
                                                    ActionSheetOptions options) {
     co_return co_await present(actionSheetRequest(actions, options));

@@ -86,6 +86,9 @@ public:
     // `request` property receives the DialogRequest and closes it with request.close(value).
     static QCoro::Task<QVariant> showMyDiaLog(const QUrl& component,
                                               const QVariantMap& properties = {});
+    // The same dialog over a barrier that also blurs the screen behind it.
+    static QCoro::Task<QVariant> showBlurredDialog(const QUrl& component,
+                                                   const QVariantMap& properties = {});
 
     static QCoro::Task<QVariant> showActionSheet(const QList<SheetAction>& actions,
                                                  ActionSheetOptions options = {});

@@ -3,14 +3,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <memory>
 
+#include "local_store.h"
 #include "models/appointment/appointment_model.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
 #include "support/backend_fixture.h"
 #include "support/wait_until.h"
+#include "utils/app_clock.h"
 
 // An appointment item from a few fields; times are UTC texts of 2030 (shop zone
 // America/Chicago puts 15:00Z at 09:00 the same day).
@@ -43,6 +46,13 @@ class CalendarFixture : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
+        // A Wednesday, when the whole demo team works, whatever day the tests run on.
+        const QDate day(2030, 6, 5);
+        const QTimeZone chicago("America/Chicago");
+        AppClock::setSource(
+            [day, chicago] { return QDateTime(day, QTime(8, 0), chicago).toLocalTime(); });
+        m_server->store().collection(QStringLiteral("appointments")) =
+            LocalStore::demo(day).collection(QStringLiteral("appointments"));
         prefs()->setString(QStringLiteral("shopId"), QStringLiteral("shop-demo-1"));
         StaffRepo::ins().clearCache();
         m_day = std::make_unique<DayOfCalendarCubit>();
@@ -53,6 +63,7 @@ protected:
             m_cubit.reset();
         }
         StaffRepo::ins().clearCache();
+        AppClock::setSource({});
         BackendFixture::TearDown();
     }
     AppointmentListCubit& start(CalendarEnv env = {}) {

@@ -11,6 +11,7 @@
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "support/qml_finder.h"
 
@@ -60,7 +61,7 @@ TEST_F(DayGridView, ATapOnAFreeSlotHandsOverItsStartAndAQuarter) {
     EXPECT_LT(grid->rowCount(), 40);
     m_window->grabWindow().save(QStringLiteral("/tmp/cal_grid_tablet.png"));
 
-    QSignalSpy handed(grid, &DayGridModel::pickHandedOver);
+    QSignalSpy handed(grid->gestures(), &DayGridGestures::pickHandedOver);
     auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
     body->setProperty("contentY", 12 * 25);  // 09:00 at the top
     QTest::qWait(50);

@@ -164,12 +164,11 @@ TEST_F(StaffRepoHours, AStartUpCacheStampFromTheFutureIsStale) {
     runTask(StaffRepo::ins().getStaffs());  // written to the start-up cache
     const QString shop = QStringLiteral("shop-demo-1");
     ASSERT_TRUE(CalendarBootstrapCache::readStaffsIfFresh(shop));
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     AppClock::setSource([now] { return now.addSecs(-120); });  // the clock went back
     EXPECT_FALSE(CalendarBootstrapCache::readStaffsIfFresh(shop));
     AppClock::setSource([now] { return now.addSecs(-30); });
     EXPECT_TRUE(CalendarBootstrapCache::readStaffsIfFresh(shop));
-    AppClock::setSource({});
 }
 
 }  // namespace

@@ -1,17 +1,57 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Plumeo
 
 // The day grid: hour column, staff header and one column per member on a quarter-hour
-// raster. Geometry and every gesture decision live in the C++ grid model.
+// raster, with the bottom scroll bar. Geometry, scrolling decisions and every gesture
+// decision live in the C++ grid model; this file only lays out and reports the pointer.
 Item {
     id: root
     required property DayGridModel grid
+    readonly property DayGridGestures gestures: grid.gestures
+    readonly property DayGridScroll scroller: grid.scroll
     readonly property real headerHeight: 40
     readonly property real hourWidth: 55
+    readonly property real barHeight: 15
     readonly property real gridHeight: 1900
 
     onWidthChanged: grid.setWindowWidth(width)
     Component.onCompleted: grid.setWindowWidth(width)
+
+    component Badge: Rectangle {
+        property string text
+        property bool light: false
+        property bool faded: false
+        x: 10
+        width: 40
+        height: 18
+        radius: 3
+        color: light ? "white" : (faded ? Qt.rgba(0x1D / 255, 0xA1 / 255, 0xF2 / 255, 0.5) : "#1DA1F2")
+        Text {
+            anchors.centerIn: parent
+            text: parent.text
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: parent.light ? "#1DA1F2" : "white"
+        }
+    }
+
+    component Card: AppointmentItemView {
+        required property var card
+        x: card.cardX || 0
+        y: card.cardY || 0
+        width: card.cardWidth || 0
+        height: card.cardHeight || 0
+        stripColor: card.stripColor || "transparent"
+        bodyColor: card.bodyColor || "transparent"
+        serviceText: card.serviceText || ""
+        customerText: card.customerText || ""
+        noteText: card.noteText || ""
+        timeText: card.timeText || ""
+        chip: card.chip || ""
+        noShow: card.noShow === true
+        blocked: card.blocked === true
+    }
 
     // Staff header, following the grid sideways.
     Item {
@@ -33,12 +73,12 @@ Item {
         }
     }
 
-    // Hour column, following the grid up and down.
+    // Hour column, following the grid up and down, with the time badges.
     Item {
         id: hours
         y: root.headerHeight
         width: root.hourWidth
-        height: root.height - root.headerHeight
+        height: body.height
         clip: true
         Column {
             y: -body.contentY
@@ -60,20 +100,20 @@ Item {
                 }
             }
         }
-        Rectangle {
+        Badge {
             visible: root.grid.showNow
-            x: 10
             y: root.grid.nowY - body.contentY - 9
-            width: 40
-            height: 18
-            radius: 3
-            color: "#1DA1F2"
-            Text {
-                anchors.centerIn: parent
-                text: root.grid.nowText
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                color: "white"
+            text: root.grid.nowText
+        }
+        Repeater {
+            model: root.grid.badges
+            Badge {
+                required property var modelData
+                objectName: "timeBadge"
+                y: modelData.y - body.contentY - 9
+                text: modelData.text
+                light: modelData.kind === "pick"
+                faded: modelData.kind === "drag"
             }
         }
     }
@@ -84,18 +124,33 @@ Item {
         x: root.hourWidth
         y: root.headerHeight
         width: root.width - root.hourWidth
-        height: root.height - root.headerHeight
+        height: root.height - root.headerHeight - root.barHeight
         contentWidth: root.grid.contentWidth
         contentHeight: root.gridHeight
-        boundsBehavior: Flickable.StopAtBounds
+        // The content stops at its edges; a drag past the top is only measured (pull to refresh).
+        boundsBehavior: Flickable.DragOverBounds
+        boundsMovement: Flickable.StopAtBounds
         clip: true
-        interactive: !picker.dragging
+        interactive: !root.gestures.holding
 
         function report() { root.grid.setViewport(contentX, contentY, width, height) }
-        onContentXChanged: report()
+        onContentXChanged: {
+            report()
+            root.scroller.gridScrolled(contentX, moving)
+        }
         onContentYChanged: report()
         onWidthChanged: report()
         onHeightChanged: report()
+        onMovementEnded: root.scroller.gridMovementEnded()
+        onVerticalOvershootChanged: root.scroller.pullMoved(-verticalOvershoot)
+        onDraggingChanged: if (!dragging) root.scroller.pullReleased()
+
+        Connections {
+            target: root.scroller
+            function onGridJump(x) {
+                body.contentX = Math.max(0, Math.min(x, body.contentWidth - body.width))
+            }
+        }
 
         SlotGridPainter {
             width: root.grid.contentWidth
@@ -103,49 +158,66 @@ Item {
             model: root.grid
         }
 
-        MouseArea {
-            id: picker
-            property bool dragging: false
-            width: root.grid.contentWidth
-            height: root.gridHeight
-            pressAndHoldInterval: 200
-            onClicked: (mouse) => root.grid.tapAt(mouse.x, mouse.y)
-            onPressAndHold: (mouse) => { dragging = root.grid.pressAt(mouse.x, mouse.y) }
-            onPositionChanged: (mouse) => { if (dragging) root.grid.dragTo(mouse.x, mouse.y) }
-            onReleased: { if (dragging) { dragging = false; root.grid.release() } }
-        }
-
         Repeater {
             model: root.grid
-            AppointmentItemView {
+            Card {
                 required property var model
-                x: model.cardX
-                y: model.cardY
-                width: model.cardWidth
-                height: model.cardHeight
-                stripColor: model.stripColor
-                bodyColor: model.bodyColor
-                serviceText: model.serviceText
-                customerText: model.customerText
-                noteText: model.noteText
-                timeText: model.timeText
-                chip: model.chip
-                noShow: model.noShow
-                blocked: model.blocked
+                card: model
+                visible: model.key !== root.grid.liftedKey
+                isSelected: model.aptId === root.grid.selectedAptId
             }
         }
 
-        // The picked range's outline.
-        Rectangle {
+        // The card being dragged, where it would land.
+        Card {
+            objectName: "liftedCard"
+            visible: root.grid.liftedCard.cardX !== undefined
+            card: root.grid.liftedCard
+            isSelected: true
+        }
+
+        // The picked range's outline: two side lines, a top and a bottom band with handles.
+        Item {
+            id: outline
+            objectName: "pickOutline"
             readonly property var box: root.grid.pickBox
             visible: box.length === 4
             x: visible ? box[0] : 0
             y: visible ? box[1] : 0
             width: visible ? box[2] : 0
             height: visible ? box[3] : 0
-            color: "transparent"
-            border.color: "#1DA1F2"
-            border.width: 1
+            Rectangle { width: 1; height: parent.height; color: "#1DA1F2" }
+            Rectangle { x: parent.width - 1; width: 1; height: parent.height; color: "#1DA1F2" }
+            Repeater {
+                model: [0, 1]
+                Item {
+                    required property int modelData
+                    y: (modelData === 0 ? 0 : outline.height) - 7.5
+                    width: outline.width
+                    height: 15
+                    Rectangle { y: 7; width: parent.width; height: 1; color: "#1DA1F2" }
+                    Rectangle {
+                        x: parent.modelData === 0 ? 20 : parent.width - 35
+                        width: 15
+                        height: 15
+                        radius: 7.5
+                        color: "white"
+                        border.width: 5
+                        border.color: "#1DA1F2"
+                    }
+                }
+            }
+        }
+
+        // The ghost cards of a booking being composed.
+        Repeater {
+            model: root.grid.ghostCards
+            Card {
+                required property var modelData
+                objectName: "ghostCard"
+                card: modelData
+                isSelected: true
+            }
         }
 
         // The current time.
@@ -156,6 +228,93 @@ Item {
             height: 6
             Rectangle { width: 6; height: 6; radius: 3; color: "#F05B72" }
             Rectangle { x: 6; y: 2; width: parent.width - 6; height: 2; color: "#F05B72" }
+        }
+
+        // Every pointer report goes to the gesture controller.
+        MouseArea {
+            id: pointer
+            objectName: "gridPointer"
+            width: root.grid.contentWidth
+            height: root.gridHeight
+            preventStealing: root.gestures.holding
+            onPressed: (mouse) => root.gestures.press(mouse.x, mouse.y)
+            onPositionChanged: (mouse) => root.gestures.move(mouse.x, mouse.y)
+            onReleased: (mouse) => root.gestures.release(mouse.x, mouse.y)
+            onCanceled: root.gestures.cancel()
+        }
+    }
+
+    // Pull to refresh.
+    Item {
+        objectName: "pullIndicator"
+        x: body.x + (body.width - width) / 2
+        y: body.y + Math.min(root.scroller.pullDistance, 70) / 2
+        width: 28
+        height: 28
+        visible: root.scroller.refreshing || root.scroller.pullDistance > 0
+        Rectangle { anchors.fill: parent; radius: 14; color: "white"; border.color: "#EEEEEE" }
+        Canvas {
+            id: arc
+            anchors.fill: parent
+            anchors.margins: 6
+            readonly property real sweep: root.scroller.refreshing ? 1.5 * Math.PI
+                                          : Math.min(root.scroller.pullDistance / 70, 1) * 1.5 * Math.PI
+            onSweepChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.lineWidth = 2.5
+                ctx.strokeStyle = "#1DA1F2"
+                ctx.beginPath()
+                ctx.arc(width / 2, height / 2, width / 2 - 1.25, 0, sweep)
+                ctx.stroke()
+            }
+            RotationAnimator on rotation {
+                running: root.scroller.refreshing
+                from: 0
+                to: 360
+                duration: 900
+                loops: Animation.Infinite
+            }
+        }
+    }
+
+    // The bottom scroll bar, mirroring the grid sideways.
+    Flickable {
+        id: bar
+        objectName: "gridScrollBar"
+        x: root.hourWidth
+        y: root.height - root.barHeight
+        width: body.width
+        height: root.barHeight
+        contentWidth: root.grid.contentWidth
+        contentHeight: root.barHeight
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        onContentXChanged: root.scroller.barScrolled(contentX, moving || thumb.pressed)
+        onMovementEnded: root.scroller.barMovementEnded()
+        ScrollBar.horizontal: ScrollBar {
+            id: thumb
+            policy: ScrollBar.AlwaysOn
+            height: 10
+            padding: 0
+            leftPadding: 3
+            rightPadding: 3
+            minimumSize: bar.width > 0 ? 18 / bar.width : 0
+            onPressedChanged: if (!pressed) root.scroller.barMovementEnded()
+            contentItem: Rectangle {
+                implicitHeight: 10
+                radius: 20
+                color: "#9EA6B8"
+            }
+            background: Item {}
+        }
+        Connections {
+            target: root.scroller
+            function onBarJump(x) {
+                bar.contentX = Math.max(0, Math.min(x, bar.contentWidth - bar.width))
+            }
         }
     }
 }

@@ -3,10 +3,10 @@
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/cubits/appointment_preview_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
-#include "utils/app_utils.h"
 
 CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
     try {
@@ -22,36 +22,14 @@ CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
     connect(m_list.get(), &BaseCubit::stateChanged, this, &CalendarTabScope::initializingChanged);
     connect(m_day, &BaseCubit::stateChanged, this, [this] { m_list->onChangeDate(); });
     m_modify = std::make_unique<ModifyAptCubit>();
-    // A pick opens a new booking for the member (through the permission gate); on a phone
-    // the pick is cleared once handed over, a tablet keeps it beside the panel.
-    connect(m_grid.get(), &DayGridModel::pickHandedOver, this,
-            [this](const QString& staffId, const QDateTime& start, int minutes) {
-                if (const auto staff = m_slots->getStaff(staffId)) {
-                    PickTimeToCreatingAptCubit* pick = m_pick.get();
-                    m_modify->selectStaff(*staff, start, minutes, [pick] { pick->clear(); });
-                }
-                if (!AppUtils::isTablet()) {
-                    m_pick->clear();
-                }
-            });
-    // A tapped card is selected with the customer's other appointments of the day.
-    connect(m_grid.get(), &DayGridModel::cardTapped, this, [this](const QString& aptId) {
-        for (const auto& day : m_list->state().visibleDays) {
-            for (const AppointmentModel& a : day) {
-                if (a.id == aptId) {
-                    const auto customer =
-                        a.customerId ? a.customerId
-                                     : (a.metadata ? a.metadata->customerId : std::nullopt);
-                    m_modify->selectAppointment(a, m_list->aptsOfCustomer(customer));
-                    return;
-                }
-            }
-        }
-    });
+    m_preview = std::make_unique<AppointmentPreviewCubit>();
+    // The grid selects tapped cards and hands picks over to the selection itself.
+    m_grid->attach(m_modify.get(), m_preview.get());
 }
 
 CalendarTabScope::~CalendarTabScope() {
     m_grid.reset();
+    m_preview->close();
     m_modify->close();
     m_pick->close();
     m_slots->close();

@@ -7,6 +7,7 @@
 #include "screens/appointment_list/widgets/day_grid_model.h"
 
 class AppointmentListCubit;
+class AppointmentPreviewCubit;
 class DayOfCalendarCubit;
 class ModifyAptCubit;
 class PickTimeToCreatingAptCubit;
@@ -28,6 +29,7 @@ public:
     PickTimeToCreatingAptCubit& pick() const { return *m_pick; }
     TimeslotsCubit& slots() const { return *m_slots; }
     ModifyAptCubit& modify() const { return *m_modify; }
+    AppointmentPreviewCubit& preview() const { return *m_preview; }
     DayOfCalendarCubit* day() const { return m_day; }
 
     // Pull to refresh.
@@ -43,5 +45,6 @@ private:
     std::unique_ptr<TimeslotsCubit> m_slots;
     std::unique_ptr<PickTimeToCreatingAptCubit> m_pick;
     std::unique_ptr<ModifyAptCubit> m_modify;
+    std::unique_ptr<AppointmentPreviewCubit> m_preview;
     std::unique_ptr<DayGridModel> m_grid;
 };

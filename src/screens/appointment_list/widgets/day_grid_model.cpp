@@ -6,27 +6,102 @@
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/cubits/appointment_preview_cubit.h"
+#include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
+#include "screens/appointment_list/widgets/day_grid_gestures.h"
+#include "screens/appointment_list/widgets/day_grid_scroll.h"
+#include "screens/services/event_bus/ui_events.h"
 #include "utils/app_clock.h"
+#include "utils/date_pattern.h"
 #include "utils/date_time_utils.h"
 
 DayGridModel::DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
                            PickTimeToCreatingAptCubit& pick, QObject* parent)
     : QAbstractListModel(parent), m_list(list), m_slots(slots), m_pick(pick) {
+    m_scroll = std::make_unique<DayGridScroll>([this]() { return m_list.onRefresh(); });
+    m_gestures = std::make_unique<DayGridGestures>(*this, m_list, m_slots, m_pick);
     connect(&m_list, &BaseCubit::stateChanged, this, &DayGridModel::onListState);
-    connect(&m_pick, &BaseCubit::stateChanged, this, &DayGridModel::pickChanged);
+    connect(&m_pick, &BaseCubit::stateChanged, this, [this] {
+        Q_EMIT pickChanged();
+        Q_EMIT badgesChanged();
+    });
+    connect(&m_slots, &BaseCubit::stateChanged, this, [this] {
+        Q_EMIT liftedChanged();
+        Q_EMIT badgesChanged();
+    });
     if (m_list.dayOfCalendar()) {
         connect(m_list.dayOfCalendar(), &BaseCubit::stateChanged, this, [this] {
             relayoutColumns(true);
             refreshNow();
         });
     }
+    // A changed colour preference repaints every card without a reload.
+    m_subscriptions.push_back(EventBusManager::eventBus().on<SetDefaultAppointmentColor>(
+        this, [this](const SetDefaultAppointmentColor&) {
+            relayoutColumns(true);
+            updateGhosts();
+            Q_EMIT liftedChanged();
+        }));
     m_nowTimer.setInterval(60'000);
     connect(&m_nowTimer, &QTimer::timeout, this, &DayGridModel::refreshNow);
     m_nowTimer.start();
     onListState();
     refreshNow();
+}
+
+DayGridModel::~DayGridModel() = default;
+
+void DayGridModel::attach(ModifyAptCubit* modify, AppointmentPreviewCubit* preview) {
+    m_modify = modify;
+    m_preview = preview;
+    if (m_modify) {
+        connect(m_modify, &BaseCubit::stateChanged, this, &DayGridModel::onSelection);
+    }
+    if (m_preview) {
+        connect(m_preview, &BaseCubit::stateChanged, this, &DayGridModel::updateGhosts);
+    }
+    updateSelected();
+    updateGhosts();
+}
+
+void DayGridModel::onSelection() {
+    const auto kind = m_modify->state().kind;
+    // Back to nothing, or on to checkout: the pick and the ghost cards go.
+    if (kind == ModifyAptState::Kind::ModifyAptInitial ||
+        kind == ModifyAptState::Kind::CheckoutAptState) {
+        m_pick.clear();
+        if (m_preview) {
+            m_preview->onClear();
+        }
+    }
+    updateSelected();
+}
+
+void DayGridModel::updateSelected() {
+    QString id;
+    if (m_modify) {
+        const ModifyAptState& st = m_modify->state();
+        using K = ModifyAptState::Kind;
+        if ((st.kind == K::SelectedAptState || st.kind == K::EditAptState ||
+             st.kind == K::CheckoutAptState) &&
+            st.appointment) {
+            id = st.appointment->id.value_or(QString());
+        }
+    }
+    if (id != m_selectedAptId) {
+        m_selectedAptId = id;
+        Q_EMIT selectedChanged();
+    }
+}
+
+ModifyAptCubit* DayGridModel::modify() const {
+    return m_modify.data();
+}
+
+QDateTime DayGridModel::selectedDay() const {
+    return m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date : AppClock::now();
 }
 
 QStringList DayGridModel::hourLabels() {
@@ -45,9 +120,7 @@ QStringList DayGridModel::hourLabels() {
 }
 
 void DayGridModel::onListState() {
-    const QDateTime day =
-        m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date : AppClock::now();
-    const QList<StaffModel> staff = StaffRepo::ins().getStaffInDay(day);
+    const QList<StaffModel> staff = StaffRepo::ins().getStaffInDay(selectedDay());
     QList<QString> ids;
     QList<QVariantMap> info;
     for (const StaffModel& s : staff) {
@@ -56,6 +129,7 @@ void DayGridModel::onListState() {
                      {QStringLiteral("name"), s.firstName.value_or(QString())},
                      {QStringLiteral("avatar"), s.avatar.value_or(QString())}});
     }
+    m_staffs = staff;
     const bool columnsChanged = ids != m_columns;
     if (columnsChanged) {
         m_columns = ids;
@@ -65,6 +139,7 @@ void DayGridModel::onListState() {
     } else {
         relayoutColumns(false);
     }
+    refreshNow();  // the shop's zone may have just arrived
 }
 
 void DayGridModel::setWindowWidth(double width) {
@@ -74,7 +149,10 @@ void DayGridModel::setWindowWidth(double width) {
     // No columns: keep the minimum width (the empty view shows instead).
     m_columnWidth = n > 0 && w / n > kMinColumn ? w / n : kMinColumn;
     relayoutColumns(true);
+    updateGhosts();
     Q_EMIT layoutChanged();
+    Q_EMIT liftedChanged();
+    m_scroll->widthComputed();
 }
 
 void DayGridModel::setViewport(double x, double y, double width, double height) {
@@ -85,9 +163,7 @@ void DayGridModel::setViewport(double x, double y, double width, double height) 
 void DayGridModel::relayoutColumns(bool all) {
     for (int i = 0; i < m_columns.size(); ++i) {
         const QString& id = m_columns[i];
-        const QDateTime day =
-            m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date : AppClock::now();
-        const QList<AppointmentModel> source = m_list.state().aptsForStaffDay(id, day);
+        const QList<AppointmentModel> source = m_list.state().aptsForStaffDay(id, selectedDay());
         auto it = m_layouts.find(id);
         if (!all && it != m_layouts.end() && it->source.isSharedWith(source)) {
             continue;  // unchanged column
@@ -99,12 +175,19 @@ void DayGridModel::relayoutColumns(bool all) {
 
 void DayGridModel::layoutColumn(int index) {
     const QString& id = m_columns[index];
-    const QDateTime day =
-        m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date : AppClock::now();
+    const QDateTime day = selectedDay();
     ColumnLayout layout;
     layout.source = m_list.state().aptsForStaffDay(id, day);
-    const double left = index * m_columnWidth;
-    for (const auto& cluster : m_list.getOverlapGroups(id, day)) {
+    layout.cards = placeClusters(m_list.getOverlapGroups(id, day), index);
+    m_layouts.insert(id, layout);
+}
+
+QList<DayGridModel::Card> DayGridModel::placeClusters(
+    const QList<QList<AppointmentModel>>& clusters, int column) const {
+    QList<Card> out;
+    const QString id = columnStaffId(column);
+    const double left = column * m_columnWidth;
+    for (const auto& cluster : clusters) {
         const double share = m_columnWidth / cluster.size();
         for (qsizetype i = 0; i < cluster.size(); ++i) {
             const AppointmentModel& a = cluster[i];
@@ -112,19 +195,118 @@ void DayGridModel::layoutColumn(int index) {
             c.aptId = a.id.value_or(QString());
             c.staffId = id;
             c.key = id + QLatin1Char('|') + c.aptId;
-            c.column = index;
+            c.column = column;
             c.x = left + i * share;
             c.y = AppointmentCard::gridTop(
                 DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
             c.width = share - 1.5;
-            const auto customer =
-                a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
-            c.look = AppointmentCard::of(a, m_list.aptsOfCustomer(customer));
+            c.look = AppointmentCard::of(a, customerAppointments(a));
             c.height = c.look.gridHeight;
-            layout.cards.append(c);
+            out.append(c);
         }
     }
-    m_layouts.insert(id, layout);
+    return out;
+}
+
+QList<AppointmentModel> DayGridModel::customerAppointments(const AppointmentModel& a) const {
+    const auto customer =
+        a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
+    return m_list.aptsOfCustomer(customer);
+}
+
+std::optional<AppointmentModel> DayGridModel::appointment(const QString& staffId,
+                                                          const QString& aptId) const {
+    for (const AppointmentModel& a : m_list.state().aptsForStaffDay(staffId, selectedDay())) {
+        if (a.id == aptId) {
+            return a;
+        }
+    }
+    return std::nullopt;
+}
+
+void DayGridModel::updateGhosts() {
+    QVariantList next;
+    if (m_preview) {
+        for (int i = 0; i < m_columns.size(); ++i) {
+            const QList<AppointmentModel> mine = m_preview->state().getAptOfStaffId(m_columns[i]);
+            if (mine.isEmpty()) {
+                continue;
+            }
+            for (const Card& c :
+                 placeClusters(AppointmentListCubit::computeOverlapGroups(mine), i)) {
+                next.append(cardMap(c));
+            }
+        }
+    }
+    if (next != m_ghosts) {
+        m_ghosts = next;
+        Q_EMIT ghostsChanged();
+    }
+}
+
+QVariantMap DayGridModel::cardMap(const Card& c) {
+    return {{QStringLiteral("cardX"), c.x},
+            {QStringLiteral("cardY"), c.y},
+            {QStringLiteral("cardWidth"), c.width},
+            {QStringLiteral("cardHeight"), c.height},
+            {QStringLiteral("stripColor"), c.look.stripColor},
+            {QStringLiteral("bodyColor"), c.look.bodyColor},
+            {QStringLiteral("serviceText"), c.look.serviceRows.join(QLatin1Char('\n'))},
+            {QStringLiteral("customerText"), c.look.customerText},
+            {QStringLiteral("noteText"), c.look.noteText},
+            {QStringLiteral("timeText"), c.look.timeText},
+            {QStringLiteral("chip"), c.look.chip},
+            {QStringLiteral("noShow"), c.look.noShow},
+            {QStringLiteral("blocked"), c.look.blocked},
+            {QStringLiteral("aptId"), c.aptId},
+            {QStringLiteral("staffId"), c.staffId}};
+}
+
+QVariantMap DayGridModel::liftedCard() const {
+    const auto& st = m_slots.state();
+    if (!st.selectedApt || !st.draggingItem || st.draggingItem->slots.isEmpty()) {
+        return {};
+    }
+    const int column = st.draggingItem->staffIndex;
+    Card c;
+    c.aptId = st.selectedApt->id.value_or(QString());
+    c.staffId = columnStaffId(column);
+    c.key = c.staffId + QLatin1Char('|') + c.aptId;
+    c.column = column;
+    c.x = column * m_columnWidth;
+    c.y = st.draggingItem->slots.first().id * kSlotHeight;
+    c.width = m_columnWidth - 1.5;
+    c.look = AppointmentCard::of(*st.selectedApt, customerAppointments(*st.selectedApt));
+    c.height = c.look.gridHeight;
+    return cardMap(c);
+}
+
+QString DayGridModel::liftedKey() const {
+    return m_slots.state().selectedApt ? m_gestures->liftedKey() : QString();
+}
+
+QVariantList DayGridModel::badges() const {
+    QVariantList out;
+    const QDateTime day = selectedDay();
+    const auto badge = [&day](int slot, const QString& kind) {
+        const DragItem item{slot};
+        const auto [hour, quarter] = item.getTime();
+        const QDateTime time = DateTimeUtils::convertPositionToTime(hour, quarter, day);
+        return QVariantMap{
+            {QStringLiteral("y"), slot * kSlotHeight},
+            {QStringLiteral("text"), formatDatePattern(time, QStringLiteral("hh:mm"))},
+            {QStringLiteral("kind"), kind}};
+    };
+    const auto& drag = m_slots.state().draggingItem;
+    if (m_slots.state().selectedApt && drag && !drag->slots.isEmpty()) {
+        out.append(badge(drag->slots.first().id, QStringLiteral("drag")));
+    }
+    const auto& pick = m_pick.state();
+    if (!pick.isEmpty()) {
+        out.append(badge(pick.selectedSlots.first().id, QStringLiteral("pick")));
+        out.append(badge(pick.selectedSlots.last().id + 1, QStringLiteral("pick")));
+    }
+    return out;
 }
 
 void DayGridModel::updateVisible() {
@@ -211,6 +393,8 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
             return c.aptId;
         case StaffId:
             return c.staffId;
+        case Key:
+            return c.key;
         default:
             return {};
     }
@@ -231,7 +415,8 @@ QHash<int, QByteArray> DayGridModel::roleNames() const {
             {NoShow, "noShow"},
             {Blocked, "blocked"},
             {AptId, "aptId"},
-            {StaffId, "staffId"}};
+            {StaffId, "staffId"},
+            {Key, "key"}};
 }
 
 QVariantList DayGridModel::columns() const {
@@ -277,73 +462,25 @@ QVariantList DayGridModel::pickBox() const {
             st.selectedSlots.size() * kSlotHeight};
 }
 
-QString DayGridModel::tapAt(double x, double y) {
-    for (const Card& c : m_visible) {
-        if (x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height) {
-            m_pick.clear();
-            Q_EMIT cardTapped(c.aptId);
-            return QStringLiteral("card");
+std::optional<DayGridModel::CardHit> DayGridModel::cardAt(double x, double y) const {
+    const QString lifted = liftedKey();
+    // Later rows are drawn above earlier ones.
+    for (auto it = m_visible.crbegin(); it != m_visible.crend(); ++it) {
+        const Card& c = *it;
+        if (c.key != lifted && x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height) {
+            return CardHit{c.aptId, c.staffId, c.column};
         }
     }
-    if (!pressAt(x, y)) {
-        return {};
-    }
-    release();
-    return QStringLiteral("slot");
-}
-
-bool DayGridModel::pressAt(double x, double y) {
-    const int col = columnAt(x);
-    const int slot = slotAt(y);
-    const QString id = columnStaffId(col);
-    if (col < 0 || slot < 0 || slot >= DragItem::kSlotsPerColumn || StaffRepo::isAnyoneId(id) ||
-        !available(col, slot)) {
-        return false;
-    }
-    m_pick.onSelectedTime(DragItem{slot}, id);
-    m_dragging = !m_pick.state().isEmpty();
-    return m_dragging;
-}
-
-void DayGridModel::dragTo(double, double y) {
-    if (!m_dragging) {
-        return;
-    }
-    const int slot = slotAt(y);
-    if (slot >= 0 && slot < DragItem::kSlotsPerColumn) {
-        m_pick.onDragging(DragItem{slot});
-    }
-}
-
-void DayGridModel::release() {
-    if (!m_dragging) {
-        return;
-    }
-    m_dragging = false;
-    handOver();
-}
-
-void DayGridModel::handOver() {
-    const auto& st = m_pick.state();
-    if (st.isEmpty() || !m_slots.getStaff(*st.staffId)) {
-        return;
-    }
-    const QDateTime day =
-        m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date : AppClock::now();
-    const auto [hour, quarter] = st.selectedSlots.first().getTime();
-    const QDateTime start = DateTimeUtils::convertPositionToTime(hour, quarter, day);
-    const int minutes = (st.selectedSlots.last().id - st.selectedSlots.first().id + 1) * 15;
-    Q_EMIT pickHandedOver(*st.staffId, start, minutes);
+    return std::nullopt;
 }
 
 void DayGridModel::refreshNow() {
-    const QDateTime day =
-        m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date : AppClock::now();
+    const QDateTime day = selectedDay();
     const QDateTime now = AppClock::now();
     const bool show = day.date() == now.date();
     const QDateTime shopNow = DateTimeUtils::convertToShopTz(now);
     const double y = AppointmentCard::gridTop(shopNow) + 1;
-    const QString text = shopNow.toString(QStringLiteral("hh:mm"));
+    const QString text = formatDatePattern(shopNow, QStringLiteral("hh:mm"));
     if (show != m_showNow || y != m_nowY || text != m_nowText) {
         m_showNow = show;
         m_nowY = y;

@@ -9,10 +9,19 @@
 #include <QRectF>
 #include <QTimer>
 #include <QVariantList>
+#include <memory>
+#include <optional>
+#include <vector>
 
+#include "models/staff/staff_model.h"
 #include "screens/appointment/widgets/appointment_card.h"
+#include "screens/appointment_list/widgets/day_grid_gestures.h"
+#include "screens/appointment_list/widgets/day_grid_scroll.h"
+#include "screens/services/event_bus/event_bus.h"
 
 class AppointmentListCubit;
+class AppointmentPreviewCubit;
+class ModifyAptCubit;
 class TimeslotsCubit;
 class PickTimeToCreatingAptCubit;
 
@@ -22,6 +31,8 @@ class PickTimeToCreatingAptCubit;
 // Roles: cardX, cardY, cardWidth, cardHeight (grid pixels under the header), stripColor,
 // bodyColor, serviceText (rows joined by new lines), customerText, noteText, timeText,
 // chip, noShow, blocked, aptId, staffId.
+// Beside the rows it shows what lies over the cards: the lifted card, the ghost cards of
+// a booking being composed, the picked range's outline and the hour column's badges.
 class DayGridModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +46,13 @@ class DayGridModel : public QAbstractListModel {
     Q_PROPERTY(QString nowText READ nowText NOTIFY nowChanged)
     Q_PROPERTY(bool noColumns READ noColumns NOTIFY layoutChanged)
     Q_PROPERTY(QVariantList pickBox READ pickBox NOTIFY pickChanged)
+    Q_PROPERTY(QVariantList badges READ badges NOTIFY badgesChanged)
+    Q_PROPERTY(QVariantMap liftedCard READ liftedCard NOTIFY liftedChanged)
+    Q_PROPERTY(QString liftedKey READ liftedKey NOTIFY liftedChanged)
+    Q_PROPERTY(QVariantList ghostCards READ ghostCards NOTIFY ghostsChanged)
+    Q_PROPERTY(QString selectedAptId READ selectedAptId NOTIFY selectedChanged)
+    Q_PROPERTY(DayGridGestures* gestures READ gestures CONSTANT)
+    Q_PROPERTY(DayGridScroll* scroll READ scroll CONSTANT)
 public:
     enum Role {
         CardX = Qt::UserRole + 1,
@@ -51,15 +69,28 @@ public:
         NoShow,
         Blocked,
         AptId,
-        StaffId
+        StaffId,
+        Key
     };
 
     static constexpr double kHourColumn = 55;
     static constexpr double kSlotHeight = 25;
     static constexpr double kMinColumn = 100;
 
+    // A card under a point.
+    struct CardHit {
+        QString aptId;
+        QString staffId;
+        int column = 0;
+    };
+
     DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
                  PickTimeToCreatingAptCubit& pick, QObject* parent = nullptr);
+    ~DayGridModel() override;
+
+    // The selection (marks, the hand-over, a card tap) and the ghost cards' holder; both
+    // optional, not owned.
+    void attach(ModifyAptCubit* modify, AppointmentPreviewCubit* preview);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -75,23 +106,38 @@ public:
     bool noColumns() const { return m_columns.isEmpty(); }
     // [x, y, width, height] of the picked range, or empty.
     QVariantList pickBox() const;
+    // The hour column's badges: {y (grid pixels of the time), text, kind: "drag" | "pick"}.
+    QVariantList badges() const;
+    // The lifted card's look and place (as the roles name them), empty while none.
+    QVariantMap liftedCard() const;
+    // "staffId|aptId" of the card whose place is empty while it is lifted.
+    QString liftedKey() const;
+    QVariantList ghostCards() const { return m_ghosts; }
+    QString selectedAptId() const { return m_selectedAptId; }
+    DayGridGestures* gestures() const { return m_gestures.get(); }
+    DayGridScroll* scroll() const { return m_scroll.get(); }
 
     // The window width decides the column width: (W - 55) / n, at least 100.
     Q_INVOKABLE void setWindowWidth(double width);
     // The grid area in view (grid pixels), so only nearby cards have delegates.
     Q_INVOKABLE void setViewport(double x, double y, double width, double height);
-    // A tap on the grid at grid pixels: a free slot starts a pick and hands it over;
-    // a card selects it. Returns what was hit: "card", "slot" or "".
-    Q_INVOKABLE QString tapAt(double x, double y);
-    // A press-drag from a free slot: start, every move, end.
-    Q_INVOKABLE bool pressAt(double x, double y);
-    Q_INVOKABLE void dragTo(double x, double y);
-    Q_INVOKABLE void release();
     // Whether the slot of a column is inside working hours (for the slot painter).
     bool available(int column, int slot) const;
     QString columnStaffId(int column) const;
-    // The time of day shown by a y position (minutes since 06:00 rounded to quarters).
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    // The column under x (grid pixels), or -1.
+    int columnAt(double x) const;
+    // The slot under y (grid pixels); may lie outside 0..75.
     static int slotAt(double y);
+    // The topmost card shown under a point (grid pixels), the lifted one excepted.
+    std::optional<CardHit> cardAt(double x, double y) const;
+    // The selected day and its members (the columns).
+    QDateTime selectedDay() const;
+    const QList<StaffModel>& staffs() const { return m_staffs; }
+    std::optional<AppointmentModel> appointment(const QString& staffId, const QString& aptId) const;
+    // The day's appointments of the appointment's customer.
+    QList<AppointmentModel> customerAppointments(const AppointmentModel& apt) const;
+    ModifyAptCubit* modify() const;
     // Recomputes the now-line (the device's today, "now" in the shop's zone).
     Q_INVOKABLE void refreshNow();
 
@@ -99,9 +145,10 @@ Q_SIGNALS:
     void layoutChanged();
     void nowChanged();
     void pickChanged();
-    // A pick was made: the member, its start (plain date-time) and its length in minutes.
-    void pickHandedOver(const QString& staffId, const QDateTime& start, int totalMinutes);
-    void cardTapped(const QString& aptId);
+    void badgesChanged();
+    void liftedChanged();
+    void ghostsChanged();
+    void selectedChanged();
 
 private:
     struct Card {
@@ -119,6 +166,7 @@ private:
                    a.height == b.height && a.look.serviceRows == b.look.serviceRows &&
                    a.look.customerText == b.look.customerText &&
                    a.look.noteText == b.look.noteText && a.look.timeText == b.look.timeText &&
+                   a.look.chip == b.look.chip && a.look.stripColor == b.look.stripColor &&
                    a.look.bodyColor == b.look.bodyColor && a.look.noShow == b.look.noShow;
         }
     };
@@ -130,17 +178,26 @@ private:
     void onListState();
     void relayoutColumns(bool all);
     void layoutColumn(int index);
+    // The cards of overlap groups placed in a column (step 7 of the layout).
+    QList<Card> placeClusters(const QList<QList<AppointmentModel>>& clusters, int column) const;
     void updateVisible();
-    int columnAt(double x) const;
-    void handOver();
+    void updateGhosts();
+    void updateSelected();
+    void onSelection();
+    static QVariantMap cardMap(const Card& card);
 
     AppointmentListCubit& m_list;
     TimeslotsCubit& m_slots;
     PickTimeToCreatingAptCubit& m_pick;
+    QPointer<ModifyAptCubit> m_modify;
+    QPointer<AppointmentPreviewCubit> m_preview;
+    QList<StaffModel> m_staffs;
     QList<QString> m_columns;  // staff ids
     QList<QVariantMap> m_columnInfo;
     QHash<QString, ColumnLayout> m_layouts;
     QList<Card> m_visible;
+    QVariantList m_ghosts;
+    QString m_selectedAptId;
     double m_windowWidth = 390;
     double m_columnWidth = kMinColumn;
     QRectF m_viewport{0, 0, 1280, 1900};
@@ -148,5 +205,7 @@ private:
     double m_nowY = 0;
     QString m_nowText;
     QTimer m_nowTimer;
-    bool m_dragging = false;
+    std::vector<EventBus::Subscription> m_subscriptions;
+    std::unique_ptr<DayGridScroll> m_scroll;
+    std::unique_ptr<DayGridGestures> m_gestures;
 };

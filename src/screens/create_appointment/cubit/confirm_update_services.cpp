@@ -54,7 +54,7 @@ QCoro::Task<bool> ConfirmUpdateServicesOfApt::show(QList<ServiceModel> oldLines,
     const QVariantMap properties{
         {QStringLiteral("rows"), rowsFor(serviceChanges(oldLines, newLines))},
         {QStringLiteral("cardWidth"), AppUtils::isTablet() ? 400 : 350}};
-    QCoro::Task<QVariant> shown = DialogUtils::showMyDiaLog(kView, properties);
+    QCoro::Task<QVariant> shown = DialogUtils::showBlurredDialog(kView, properties);
     const QVariant result = co_await std::move(shown);
     co_return result.typeId() == QMetaType::Bool&& result.toBool();
 }

@@ -1,0 +1,133 @@
+import QtQuick
+import Plumeo
+
+// "Confirm Reschedule": where the booking was and where it goes. "Reschedule" closes with
+// the notification choice, "Cancel" with nothing.
+Rectangle {
+    id: root
+    objectName: "confirmReschedule"
+
+    property var request: null
+    property string fromText
+    property string toText
+    property real cardWidth: 400
+    property bool sendNotification: false
+
+    width: cardWidth
+    height: column.implicitHeight + 16
+    radius: 8
+    color: "white"
+
+    MouseArea { anchors.fill: parent }
+
+    Column {
+        id: column
+        width: parent.width
+
+        Text {
+            x: 16
+            width: parent.width - 32
+            topPadding: 16
+            bottomPadding: 16
+            text: "Confirm Reschedule"
+            font: AppTextStyles.poppinsW500(16)
+            color: "black"
+        }
+        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+        Item { width: 1; height: 24 }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "From:"; font: AppTextStyles.poppinsW400(14); color: "#474747" }
+        Item { width: 1; height: 4 }
+        Text {
+            objectName: "rescheduleFrom"
+            x: 16
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.fromText
+            font: AppTextStyles.poppinsW500(14)
+            color: "black"
+        }
+        Item { width: 1; height: 4 }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "To:"; font: AppTextStyles.poppinsW400(14); color: "#474747" }
+        Item { width: 1; height: 4 }
+        Text {
+            objectName: "rescheduleTo"
+            x: 16
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.toText
+            font: AppTextStyles.poppinsW500(14)
+            color: "black"
+        }
+        Item {
+            objectName: "rescheduleNotify"
+            width: parent.width
+            height: 48
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: "Send notification to the customer"
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    radius: 2
+                    border.width: 2
+                    border.color: root.sendNotification ? "#1DA1F2" : "#828282"
+                    color: root.sendNotification ? "#1DA1F2" : "white"
+                    Text {
+                        anchors.centerIn: parent
+                        visible: root.sendNotification
+                        text: "✓"
+                        color: "white"
+                        font.pixelSize: 12
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Send notification to the customer"
+                    font: AppTextStyles.poppinsW400(14)
+                    color: "black"
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.sendNotification = !root.sendNotification
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+        Item { width: 1; height: 24 }
+        Row {
+            x: 16
+            spacing: 16
+            readonly property real buttonWidth: (root.width - 48) / 2
+            AppButton {
+                objectName: "rescheduleCancel"
+                width: parent.buttonWidth
+                height: 45
+                radius: 6
+                color: "white"
+                borderColor: "#F05B72"
+                borderWidth: 1
+                text: "Cancel"
+                centered: true
+                textColor: "#F05B72"
+                textStyle: AppTextStyles.poppinsW500(16)
+                Accessible.name: "Cancel"
+                onTapped: if (root.request) root.request.close()
+            }
+            AppButton {
+                objectName: "rescheduleConfirm"
+                width: parent.buttonWidth
+                height: 45
+                radius: 6
+                text: "Reschedule"
+                centered: true
+                Accessible.name: "Reschedule"
+                onTapped: if (root.request) root.request.close(root.sendNotification)
+            }
+        }
+    }
+}
