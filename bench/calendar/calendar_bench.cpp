@@ -1,0 +1,384 @@
+// The day grid under load: 12 staff columns of 300 appointments each, served by the
+// in-process stand-in back end and loaded into the calendar's holders once. Then, on the
+// offscreen platform with the software renderer:
+//  - build: the grid model and TimeslotView2 built, laid out and rendered to the first
+//    frame, against a bare Qt Quick scene of as many plain rectangles with one text each;
+//  - live merge: one changed appointment (UpdateAptEvent) to the next rendered frame;
+//  - scroll: a scripted scroll down and then sideways, one frame per step.
+// Medians of several runs; the figures are printed, nothing is checked.
+//   bench_calendar [runs]     (default 7)
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "components/ui_kit_setup.h"
+#include "constants/app_settings.h"
+#include "constants/config.h"
+#include "local_server.h"
+#include "local_store.h"
+#include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
+#include "screens/appointment/cubit/timeslots_cubit.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/appointment_list/repositories/staff_repo.h"
+#include "screens/appointment_list/widgets/day_grid_model.h"
+#include "screens/services/di/dependence_injection.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/event_bus/appointment_events.h"
+#include "screens/services/event_bus/event_bus.h"
+#include "screens/services/local_storage/credential_store.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "utils/app_clock.h"
+
+Q_IMPORT_QML_PLUGIN(PlumeoPlugin)
+
+namespace {
+
+constexpr int kColumns = 12;
+constexpr int kPerColumn = 300;
+const QDate kDay(2030, 6, 5);  // a Wednesday
+const QSize kWindow(1280, 800);
+
+void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = 60000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+double ms(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+QString wire(const QDateTime& t) {
+    const int offset = t.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The demo shop with twelve members and 300 bookings each on the day.
+LocalStore busyStore() {
+    LocalStore store = LocalStore::demo(kDay);
+    const QJsonObject member = store.collection(QStringLiteral("staff")).at(2).toObject();
+    QJsonObject apt;
+    for (const QJsonValue& v : store.collection(QStringLiteral("appointments"))) {
+        if (v.toObject().value(QStringLiteral("id")) == QStringLiteral("apt-37")) {
+            apt = v.toObject();
+        }
+    }
+    QJsonArray staff;
+    QJsonArray apts;
+    const QTimeZone zone("America/Chicago");
+    for (int c = 0; c < kColumns; ++c) {
+        QJsonObject m = member;
+        const QString userId = QStringLiteral("bench-user-%1").arg(c);
+        m.insert(QStringLiteral("id"), QStringLiteral("bench-staff-%1").arg(c));
+        m.insert(QStringLiteral("userId"), userId);
+        m.insert(QStringLiteral("firstName"), QStringLiteral("Member %1").arg(c + 1));
+        m.insert(QStringLiteral("order"), c);
+        staff.append(m);
+        for (int k = 0; k < kPerColumn; ++k) {
+            // Spread over 06:00 to 23:15 in five-minute steps, 45 minutes each: a few
+            // hundred per column overlap in clusters of a dozen or so.
+            const int startMinute = 6 * 60 + (k * 37) % (18 * 60 - 45);
+            const QDateTime from(kDay, QTime(0, 0), zone);
+            const QDateTime start = from.addSecs(qint64(startMinute - startMinute % 5) * 60);
+            QJsonObject a = apt;
+            const QString id = QStringLiteral("bench-%1-%2").arg(c).arg(k);
+            a.insert(QStringLiteral("id"), id);
+            a.insert(QStringLiteral("appointmentId"), QStringLiteral("grp-") + id);
+            a.insert(QStringLiteral("providerId"), userId);
+            a.insert(QStringLiteral("fromDate"), wire(start));
+            a.insert(QStringLiteral("toDate"), wire(start.addSecs(45 * 60)));
+            a.insert(QStringLiteral("customerId"), QStringLiteral("bench-cust-%1").arg(k));
+            QJsonObject meta = a.value(QStringLiteral("metadata")).toObject();
+            meta.insert(QStringLiteral("providerId"), userId);
+            meta.insert(QStringLiteral("providerName"), m.value(QStringLiteral("firstName")));
+            meta.insert(QStringLiteral("customerId"), QStringLiteral("bench-cust-%1").arg(k));
+            meta.insert(QStringLiteral("customerName"), QStringLiteral("Customer %1").arg(k));
+            a.insert(QStringLiteral("metadata"), meta);
+            apts.append(a);
+        }
+    }
+    store.collection(QStringLiteral("staff")) = staff;
+    store.collection(QStringLiteral("appointments")) = apts;
+    return store;
+}
+
+struct Scene {
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+// Shows the item on a fresh window and waits for its first frame.
+bool showFirstFrame(Scene& scene) {
+    bool swapped = false;
+    const auto c = QObject::connect(scene.window.get(), &QQuickWindow::frameSwapped,
+                                    scene.window.get(), [&swapped] { swapped = true; });
+    scene.root->setParentItem(scene.window->contentItem());
+    scene.root->setSize(kWindow);
+    scene.window->resize(kWindow);
+    scene.window->show();
+    const bool ok = spinUntil([&swapped] { return swapped; });
+    QObject::disconnect(c);
+    return ok;
+}
+
+// Waits for the next rendered frame.
+bool nextFrame(QQuickWindow& window, const std::function<void()>& change) {
+    bool swapped = false;
+    const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                    [&swapped] { swapped = true; });
+    change();
+    window.requestUpdate();
+    const bool ok = spinUntil([&swapped] { return swapped; }, 5000);
+    QObject::disconnect(c);
+    return ok;
+}
+
+std::unique_ptr<QQuickItem> create(QQmlEngine& engine, const QByteArray& qml,
+                                   const QVariantMap& properties = {}) {
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("file:///bench.qml")));
+    if (!component.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    std::unique_ptr<QQuickItem> item(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    }
+    return item;
+}
+
+const QByteArray kBare = R"(
+import QtQuick
+Item {
+    Repeater {
+        model: 3600
+        Rectangle {
+            required property int index
+            x: (index % 12) * 100
+            y: Math.floor(index / 12) * 6
+            width: 98
+            height: 75
+            color: "#F0F4FF"
+            Text { x: 8; y: 4; text: "Item " + parent.index; font.pixelSize: 12 }
+        }
+    }
+}
+)";
+
+const QByteArray kGrid = R"(
+import QtQuick
+import Plumeo
+TimeslotView2 { }
+)";
+
+QCoro::Task<> initServices(bool& done, QString path) {
+    DependenceInjection::Options options{
+        std::move(path), []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
+            co_return std::make_unique<MemoryCredentialStore>();
+        }};
+    QCoro::Task<> init = DependenceInjection::init(std::move(options));
+    co_await std::move(init);
+    done = true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
+    qInstallMessageHandler(silence);
+
+    const QTimeZone chicago("America/Chicago");
+    AppClock::setSource([chicago] { return QDateTime(kDay, QTime(8, 0), chicago).toLocalTime(); });
+    bool ready = false;
+    QCoro::Task<> setup = initServices(ready, home.filePath(QStringLiteral("preferences.ini")));
+    spinUntil([&ready] { return ready; });
+
+    LocalServer server(busyStore());
+    server.listen(0);
+    QHash<QString, QString> values;
+    for (const char* role :
+         {"platform", "tenant", "auth", "user", "permission", "notification", "salon"}) {
+        values.insert(QStringLiteral("prod/") + QLatin1String(role), server.baseUrl());
+        values.insert(QStringLiteral("dev/") + QLatin1String(role), server.baseUrl());
+    }
+    Config::install(AppSettings::fromValues(values));
+    getIt().get<SharedPrefManager>()->setString(QStringLiteral("shopId"),
+                                                QStringLiteral("shop-demo-1"));
+
+    // The calendar's holders, loaded once from the stand-in.
+    DayOfCalendarCubit day;
+    AppointmentListCubit list(&day);
+    TimeslotsCubit slots(&day);
+    PickTimeToCreatingAptCubit pick;
+    if (!spinUntil([&list] {
+            return !list.state().isInitializing &&
+                   list.state().aptsForStaffDay(QStringLiteral("bench-user-11"), AppClock::now())
+                           .size() == kPerColumn;
+        }, 20000)) {
+        std::fprintf(stderr, "the busy day did not load: %d members, %d requests, initializing %d\n",
+                     int(list.state().staffs.size()), int(server.requests().size()),
+                     int(list.state().isInitializing));
+        for (const StaffModel& s : list.state().staffs) {
+            std::fprintf(stderr, "  %s %d\n", qPrintable(s.staffId().value_or(QString())),
+                         int(list.state().aptsForStaffDay(s.staffId(), AppClock::now()).size()));
+        }
+        for (const LocalRequest& r : server.requests()) {
+            std::fprintf(stderr, "  %s %s\n", r.method.constData(), qPrintable(r.path));
+        }
+        return 1;
+    }
+
+    QQmlEngine engine;
+    installUiKit(engine);
+    std::vector<double> grid;
+    std::vector<double> bare;
+    std::unique_ptr<DayGridModel> model;
+    Scene shown;
+    int delegates = 0;
+    for (int i = 0; i <= runs; ++i) {  // the first round warms up
+        {
+            Scene scene{std::make_unique<QQuickWindow>(), nullptr};
+            QElapsedTimer t;
+            t.start();
+            scene.root = create(engine, kBare);
+            if (!scene.root || !showFirstFrame(scene)) {
+                return 1;
+            }
+            if (i > 0) {
+                bare.push_back(ms(t));
+            }
+        }
+        {
+            shown = Scene{};
+            model.reset();
+            Scene scene{std::make_unique<QQuickWindow>(), nullptr};
+            QElapsedTimer t;
+            t.start();
+            model = std::make_unique<DayGridModel>(list, slots, pick);
+            scene.root = create(engine, kGrid, {{QStringLiteral("grid"), QVariant::fromValue(model.get())}});
+            if (!scene.root || !showFirstFrame(scene)) {
+                return 1;
+            }
+            if (i > 0) {
+                grid.push_back(ms(t));
+            }
+            delegates = model->rowCount();
+            shown = std::move(scene);
+        }
+    }
+    const double g = median(grid);
+    const double b = median(bare);
+
+    // Live merge: one booking in view made 15 minutes longer.
+    std::vector<double> merges;
+    for (int i = 0; i < runs; ++i) {
+        AppointmentModel changed;
+        for (const AppointmentModel& a :
+             list.state().aptsForStaffDay(QStringLiteral("bench-user-0"), AppClock::now())) {
+            if (a.id == QStringLiteral("bench-0-0")) {
+                changed = a;
+            }
+        }
+        const QDateTime to = QDateTime::fromString(*changed.toDate, Qt::ISODate);
+        changed.toDate = wire(to.addSecs(15 * 60).toTimeZone(chicago));
+        bool merged = false;
+        const auto c = QObject::connect(&list, &BaseCubit::stateChanged, &list,
+                                        [&merged] { merged = true; });
+        QElapsedTimer t;
+        t.start();
+        EventBusManager::eventBus().fire(UpdateAptEvent{{changed}});
+        spinUntil([&merged] { return merged; }, 5000);
+        nextFrame(*shown.window, [] {});
+        merges.push_back(ms(t));
+        QObject::disconnect(c);
+    }
+    const double m = median(merges);
+
+    // Scroll: down through the day, then sideways across the columns.
+    QQuickItem* body = nullptr;
+    for (QQuickItem* item : shown.root->findChildren<QQuickItem*>()) {
+        if (item->objectName() == QStringLiteral("dayGrid")) {
+            body = item;
+        }
+    }
+    std::vector<double> frames;
+    int maxDelegates = delegates;
+    const auto step = [&](const char* property, double value) {
+        QElapsedTimer t;
+        t.start();
+        nextFrame(*shown.window, [&] { body->setProperty(property, value); });
+        frames.push_back(ms(t));
+        maxDelegates = std::max(maxDelegates, model->rowCount());
+    };
+    if (body) {
+        const double maxY = 1900 - body->height();
+        for (double y = 0; y <= maxY; y += 20) {
+            step("contentY", y);
+        }
+        const double maxX = body->property("contentWidth").toDouble() - body->width();
+        for (double x = 0; x <= maxX; x += 20) {
+            step("contentX", x);
+        }
+    }
+    const double worst = frames.empty() ? -1 : *std::max_element(frames.begin(), frames.end());
+
+    std::printf("day grid, %d columns x %d appointments, %dx%d offscreen (software), median of %d\n",
+                kColumns, kPerColumn, kWindow.width(), kWindow.height(), runs);
+    std::printf("  build to first frame:   %8.1f ms\n", g);
+    std::printf("  bare 3600 rectangles:   %8.1f ms\n", b);
+    std::printf("  ratio:                  %8.2f   (target <= 1.5)\n", b > 0 ? g / b : 0.0);
+    std::printf("  live merge to frame:    %8.2f ms  = %.1f %% of the build (target <= 5 %%)\n", m,
+                g > 0 ? 100.0 * m / g : 0.0);
+    std::printf("  scroll frames (%zu):     median %.2f ms, worst %.2f ms\n", frames.size(),
+                median(frames), worst);
+    std::printf("  card delegates alive:   %d at most (of %d cards)\n", maxDelegates,
+                kColumns * kPerColumn);
+    shown = Scene{};
+    model.reset();
+    pick.close();
+    slots.close();
+    list.close();
+    return 0;
+}
