@@ -274,6 +274,7 @@ int main(int argc, char* argv[]) {
     installUiKit(engine);
     std::vector<double> grid;
     std::vector<double> bare;
+    std::vector<double> layouts;
     std::unique_ptr<DayGridModel> model;
     Scene shown;
     int delegates = 0;
@@ -297,6 +298,9 @@ int main(int argc, char* argv[]) {
             QElapsedTimer t;
             t.start();
             model = std::make_unique<DayGridModel>(list, slots, pick);
+            if (i > 0) {
+                layouts.push_back(ms(t));
+            }
             scene.root = create(engine, kGrid, {{QStringLiteral("grid"), QVariant::fromValue(model.get())}});
             if (!scene.root || !showFirstFrame(scene)) {
                 return 1;
@@ -313,6 +317,7 @@ int main(int argc, char* argv[]) {
 
     // Live merge: one booking in view made 15 minutes longer.
     std::vector<double> merges;
+    std::vector<double> mergeStates;
     for (int i = 0; i < runs; ++i) {
         AppointmentModel changed;
         for (const AppointmentModel& a :
@@ -330,6 +335,7 @@ int main(int argc, char* argv[]) {
         t.start();
         EventBusManager::eventBus().fire(UpdateAptEvent{{changed}});
         spinUntil([&merged] { return merged; }, 5000);
+        mergeStates.push_back(ms(t));
         nextFrame(*shown.window, [] {});
         merges.push_back(ms(t));
         QObject::disconnect(c);
@@ -367,10 +373,12 @@ int main(int argc, char* argv[]) {
     std::printf("day grid, %d columns x %d appointments, %dx%d offscreen (software), median of %d\n",
                 kColumns, kPerColumn, kWindow.width(), kWindow.height(), runs);
     std::printf("  build to first frame:   %8.1f ms\n", g);
+    std::printf("    of which the model:   %8.1f ms\n", median(layouts));
     std::printf("  bare 3600 rectangles:   %8.1f ms\n", b);
     std::printf("  ratio:                  %8.2f   (target <= 1.5)\n", b > 0 ? g / b : 0.0);
     std::printf("  live merge to frame:    %8.2f ms  = %.1f %% of the build (target <= 5 %%)\n", m,
                 g > 0 ? 100.0 * m / g : 0.0);
+    std::printf("    of which the holder:  %8.2f ms\n", median(mergeStates));
     std::printf("  scroll frames (%zu):     median %.2f ms, worst %.2f ms\n", frames.size(),
                 median(frames), worst);
     std::printf("  card delegates alive:   %d at most (of %d cards)\n", maxDelegates,
