@@ -12,6 +12,7 @@
 #include "routes/route_arguments.h"
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/chat_ai/chat_screen_arg.h"
 #include "screens/create_customer/customer_edit_arg.h"
 #include "screens/google_review/google_review_cubit.h"
 #include "screens/main_shell/main_shell_model.h"
@@ -105,7 +106,7 @@ const std::vector<RouteEntry>& routeTable() {
         {QStringLiteral("/createYourLogin"), anyArgument, {}},
         {QStringLiteral("/enterShopInfoForRegister"), args::none(), {}},
         {QStringLiteral("/activities"), args::none(), {}},
-        {QStringLiteral("/chatScreen"), anyArgument, {}},
+        {QStringLiteral("/chatScreen"), args::required<ChatScreenArg>("a conversation"), {}},
         {QStringLiteral("/staffMember"), args::staffMemberMap(), {}},
         {QStringLiteral("/staffMemberDetail"), anyArgument, {}},
         {QStringLiteral("/serviceScreen"), args::none(), {}},

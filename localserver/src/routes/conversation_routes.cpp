@@ -64,6 +64,8 @@ void seedConversations(LocalStore& store) {
     }
     const QTimeZone zone = store.shopZone();
     const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
+    // The shop's own answers carry the shop's phone as their sender.
+    const QString shopPhone = store.shop().value(QStringLiteral("phone")).toString();
     for (const QJsonValue& v : scheduling::seedArray(kCollection)) {
         QJsonObject c = v.toObject();
         const QDateTime midnight(today.addDays(c.take(QStringLiteral("dayOffset")).toInt()),
@@ -71,17 +73,32 @@ void seedConversations(LocalStore& store) {
         QJsonArray messages;
         for (const QJsonValue& m : c.value(QStringLiteral("messages")).toArray()) {
             const QJsonObject seed = m.toObject();
-            messages.append(
-                message(c, seed.value(QStringLiteral("id")).toInteger(), text(seed, "sender"),
-                        text(seed, "message"),
-                        midnight.addSecs(seed.value(QStringLiteral("minute")).toInt() * 60)));
+            messages.append(message(
+                c, seed.value(QStringLiteral("id")).toInteger(),
+                text(seed, "sender") == QStringLiteral("SHOP") ? shopPhone : text(seed, "sender"),
+                text(seed, "message"),
+                midnight.addSecs(seed.value(QStringLiteral("minute")).toInt() * 60)));
         }
         c.insert(QStringLiteral("messages"), messages);
         c.insert(QStringLiteral("newBookings"), QJsonArray());
         c.insert(QStringLiteral("updatedBookings"), QJsonArray());
         c.insert(QStringLiteral("cancelledBookings"), QJsonArray());
-        c.insert(QStringLiteral("outcome"),
-                 QJsonObject{{QStringLiteral("status"), c.value(QStringLiteral("outcomeStatus"))}});
+        // The bookings that came out of it, placed relative to today as well.
+        QJsonArray bookings;
+        for (const QJsonValue& b : c.take(QStringLiteral("outcomeBookings")).toArray()) {
+            QJsonObject booking = b.toObject();
+            const QDateTime at(today.addDays(booking.take(QStringLiteral("dayOffset")).toInt()),
+                               QTime(0, 0), zone);
+            booking.insert(QStringLiteral("datetime"),
+                           scheduling::utcText(
+                               at.addSecs(booking.take(QStringLiteral("minute")).toInt() * 60)));
+            bookings.append(booking);
+        }
+        QJsonObject outcome{{QStringLiteral("status"), c.value(QStringLiteral("outcomeStatus"))}};
+        if (!bookings.isEmpty()) {
+            outcome.insert(QStringLiteral("booking"), bookings);
+        }
+        c.insert(QStringLiteral("outcome"), outcome);
         all.append(withLastMessage(c));
     }
 }
@@ -163,7 +180,9 @@ void registerConversationRoutes(LocalRouter& router, LocalStore& store) {
         QJsonArray older;
         for (const QJsonValue& m :
              all.at(at).toObject().value(QStringLiteral("messages")).toArray()) {
-            if (!hasCursor || m.toObject().value(QStringLiteral("id")).toInteger() < cursor) {
+            // The cursor is the timestamp of the oldest message the client holds.
+            if (!hasCursor ||
+                m.toObject().value(QStringLiteral("timestamp")).toInteger() < cursor) {
                 older.append(m);
             }
         }
@@ -175,8 +194,9 @@ void registerConversationRoutes(LocalRouter& router, LocalStore& store) {
         const bool hasMore = older.size() > page.size();
         thread.insert(QStringLiteral("messages"), page);
         thread.insert(QStringLiteral("hasMore"), hasMore);
-        thread.insert(QStringLiteral("nextCursor"),
-                      hasMore ? page.first().toObject().value(QStringLiteral("id")) : QJsonValue());
+        thread.insert(
+            QStringLiteral("nextCursor"),
+            hasMore ? page.first().toObject().value(QStringLiteral("timestamp")) : QJsonValue());
         return scheduling::nestedEnvelope(thread);
     });
 
@@ -222,59 +242,64 @@ void registerConversationRoutes(LocalRouter& router, LocalStore& store) {
             {QStringLiteral("date"), date.isEmpty() ? QJsonValue() : QJsonValue(date)}});
     });
 
-    router.on("POST", kMessages + QStringLiteral("/messages/send"), [&store](const LocalRequest& r) {
-        const QJsonObject body = r.jsonObject();
-        const QString reply = text(body, "message").trimmed();
-        if (reply.isEmpty()) {
-            return scheduling::refuse(400, QStringLiteral("The message is empty"));
-        }
-        QJsonArray& all = store.collection(kCollection);
-        const qsizetype at =
-            scheduling::indexOf(all, text(body, "identityId"), QStringLiteral("customerId"));
-        if (at < 0 || text(all.at(at).toObject(), "identityType") != text(body, "identityType")) {
-            return scheduling::refuse(404, QStringLiteral("Conversation not found"));
-        }
-        QJsonObject c = all.at(at).toObject();
-        QJsonArray messages = c.value(QStringLiteral("messages")).toArray();
-        qint64 nextId = 1;
-        for (const QJsonValue& conv : all) {
-            for (const QJsonValue& m :
-                 conv.toObject().value(QStringLiteral("messages")).toArray()) {
-                nextId = std::max(nextId, m.toObject().value(QStringLiteral("id")).toInteger() + 1);
+    router.on(
+        "POST", kMessages + QStringLiteral("/messages/send"), [&store](const LocalRequest& r) {
+            const QJsonObject body = r.jsonObject();
+            const QString reply = text(body, "message").trimmed();
+            if (reply.isEmpty()) {
+                return scheduling::refuse(400, QStringLiteral("The message is empty"));
             }
-        }
-        const QJsonObject sent =
-            message(c, nextId, QStringLiteral("SHOP"), reply, QDateTime::currentDateTimeUtc());
-        messages.append(sent);
-        c.insert(QStringLiteral("messages"), messages);
-        c.insert(QStringLiteral("isRead"), true);
-        all.replace(at, withLastMessage(c));
-        return LocalReply::envelope(sent);
-    });
+            QJsonArray& all = store.collection(kCollection);
+            const qsizetype at =
+                scheduling::indexOf(all, text(body, "identityId"), QStringLiteral("customerId"));
+            if (at < 0 ||
+                text(all.at(at).toObject(), "identityType") != text(body, "identityType")) {
+                return scheduling::refuse(404, QStringLiteral("Conversation not found"));
+            }
+            QJsonObject c = all.at(at).toObject();
+            QJsonArray messages = c.value(QStringLiteral("messages")).toArray();
+            qint64 nextId = 1;
+            for (const QJsonValue& conv : all) {
+                for (const QJsonValue& m :
+                     conv.toObject().value(QStringLiteral("messages")).toArray()) {
+                    nextId =
+                        std::max(nextId, m.toObject().value(QStringLiteral("id")).toInteger() + 1);
+                }
+            }
+            const QJsonObject sent =
+                message(c, nextId, store.shop().value(QStringLiteral("phone")).toString(), reply,
+                        QDateTime::currentDateTimeUtc());
+            messages.append(sent);
+            c.insert(QStringLiteral("messages"), messages);
+            c.insert(QStringLiteral("isRead"), true);
+            all.replace(at, withLastMessage(c));
+            return LocalReply::envelope(sent);
+        });
 
-    router.on("PATCH", kMessages + QStringLiteral("/conversations/read"), [&store](const LocalRequest& r) {
-        const QString type =
-            r.query.queryItemValue(QStringLiteral("identityType"), QUrl::FullyDecoded);
-        // Phone-number ids arrive with their "+" percent-encoded.
-        const QString id =
-            r.query.queryItemValue(QStringLiteral("identityId"), QUrl::FullyDecoded);
-        if (id.isEmpty()) {
-            return scheduling::refuse(400, QStringLiteral("identityId is required"));
-        }
-        QJsonArray& all = store.collection(kCollection);
-        int marked = 0;
-        for (qsizetype i = 0; i < all.size(); ++i) {
-            QJsonObject c = all.at(i).toObject();
-            if (text(c, "customerId") == id &&
-                (type.isEmpty() || text(c, "identityType") == type)) {
-                c.insert(QStringLiteral("isRead"), true);
-                all.replace(i, c);
-                ++marked;
-            }
-        }
-        if (marked == 0) {
-            return scheduling::refuse(404, QStringLiteral("Conversation not found"));
-        }
-        return LocalReply::envelope(true);
-    });
+    router.on("PATCH", kMessages + QStringLiteral("/conversations/read"),
+              [&store](const LocalRequest& r) {
+                  const QString type =
+                      r.query.queryItemValue(QStringLiteral("identityType"), QUrl::FullyDecoded);
+                  // Phone-number ids arrive with their "+" percent-encoded.
+                  const QString id =
+                      r.query.queryItemValue(QStringLiteral("identityId"), QUrl::FullyDecoded);
+                  if (id.isEmpty()) {
+                      return scheduling::refuse(400, QStringLiteral("identityId is required"));
+                  }
+                  QJsonArray& all = store.collection(kCollection);
+                  int marked = 0;
+                  for (qsizetype i = 0; i < all.size(); ++i) {
+                      QJsonObject c = all.at(i).toObject();
+                      if (text(c, "customerId") == id &&
+                          (type.isEmpty() || text(c, "identityType") == type)) {
+                          c.insert(QStringLiteral("isRead"), true);
+                          all.replace(i, c);
+                          ++marked;
+                      }
+                  }
+                  if (marked == 0) {
+                      return scheduling::refuse(404, QStringLiteral("Conversation not found"));
+                  }
+                  return LocalReply::envelope(true);
+              });
 }

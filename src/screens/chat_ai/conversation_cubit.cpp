@@ -1,5 +1,7 @@
 #include "screens/chat_ai/conversation_cubit.h"
 
+#include "screens/chat_ai/chat_screen_arg.h"
+
 #include <QPointer>
 
 #include "constants/date_time_ext.h"
@@ -325,6 +327,6 @@ void ConversationCubit::openConversation(int row) {
     }
     onSeen(c.conversationId);
     if (AppNavigator* navigator = navigatorKey()) {
-        navigator->pushNamed(QStringLiteral("/chatScreen"), QVariant::fromValue(c));
+        navigator->pushNamed(QStringLiteral("/chatScreen"), QVariant::fromValue(ChatScreenArg{c}));
     }
 }
