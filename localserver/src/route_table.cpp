@@ -8,6 +8,7 @@
 #include "routes/auth_routes.h"
 #include "routes/auth_customer_routes.h"
 #include "routes/auth_settings_routes.h"
+#include "routes/checkin_routes.h"
 #include "routes/checkout_routes.h"
 #include "routes/credit_routes.h"
 #include "routes/identity_routes.h"
@@ -32,6 +33,7 @@ void registerRoutes(LocalRouter& router, LocalStore& store) {
     registerHealthRoutes(router, store);
     registerAuthSessionRoutes(router, store);
     registerTimezoneRoutes(router, store);
+    registerCheckinRoutes(router, store);
     registerSchedulingRoutes(router, store);
     registerStaffRoutes(router, store);
     registerTimeOffRoutes(router, store);

@@ -52,7 +52,8 @@ void startPosPush(const AppointmentModel& apt) {
     if (!checkin) {
         return;
     }
-    checkin->syncAptToPos(apt, bookingStatusValue(BookingStatus::WAITING));
+    // The push carries no note from here (the second argument is the visit note).
+    QCoro::Task<> push = checkin->syncAptToPos(apt);
 }
 
 QString text(const std::optional<QString>& value) {

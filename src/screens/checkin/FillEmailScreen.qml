@@ -1,0 +1,92 @@
+import QtQuick
+import Plumeo
+
+// The kiosk's e-mail step: the field, domain chips that append to it, and Next while the
+// text is an e-mail address; Skip leaves the e-mail unset.
+CheckinBaseView {
+    id: page
+    objectName: "FillEmailScreen"
+
+    property var route
+    readonly property CheckinCubit cubit: route ? route.holder : null
+    property string email: ""
+
+    title: "What is your best email?"
+    leadingIcon: "assets/icons/ic_back_grey.svg"
+    skipAction: function() { page.cubit.skipStep(2) }
+
+    Item {
+        anchors.fill: parent
+
+        NextButton {
+            id: next
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.top: parent.top
+            anchors.topMargin: page.height / 10
+            disabled: !(page.cubit && page.cubit.emailAccepted(page.email))
+            onTapped: page.cubit.emailEntered(page.email)
+        }
+
+        Column {
+            anchors.left: parent.left
+            anchors.right: next.left
+            anchors.top: parent.top
+            anchors.topMargin: page.height / 10
+            spacing: 24
+
+            KioskTextField {
+                id: field
+                objectName: "emailField"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: page.width / 2
+                placeholder: "Email"
+                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                onEdited: text => page.email = text
+            }
+
+            Flickable {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width - 16, chips.implicitWidth)
+                height: 56
+                contentWidth: chips.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Row {
+                    id: chips
+                    spacing: 12
+                    Repeater {
+                        model: page.cubit ? page.cubit.emailSuggestions() : []
+                        Rectangle {
+                            required property string modelData
+                            objectName: "emailChip_" + modelData
+                            width: chipText.implicitWidth + 32
+                            height: 52
+                            radius: 26
+                            color: chipArea.pressed ? "#EEEEEE" : "white"
+                            border.color: "#9E9E9E"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData
+                            Text {
+                                id: chipText
+                                anchors.centerIn: parent
+                                text: parent.modelData
+                                font: AppTextStyles.poppinsW400(20)
+                                color: "#757575"
+                            }
+                            MouseArea {
+                                id: chipArea
+                                anchors.fill: parent
+                                onClicked: {
+                                    field.text = field.text + parent.modelData
+                                    page.email = field.text
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Plumeo
+
+// The kiosk's name step: one centred field, Next from two characters.
+CheckinBaseView {
+    id: page
+    objectName: "FillNameScreen"
+
+    property var route
+    readonly property CheckinCubit cubit: route ? route.holder : null
+    property string name: ""
+
+    title: "What is your name?"
+    leadingIcon: "assets/icons/ic_back_grey.svg"
+
+    Column {
+        anchors.fill: parent
+        anchors.topMargin: page.height / 10
+        spacing: 32
+
+        KioskTextField {
+            id: field
+            objectName: "nameField"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: page.width / 2
+            placeholder: "Name"
+            inputMethodHints: Qt.ImhNoPredictiveText
+            onEdited: text => page.name = text
+            Component.onCompleted: field.input.forceActiveFocus()
+        }
+
+        NextButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            disabled: !(page.cubit && page.cubit.nameAccepted(page.name))
+            onTapped: page.cubit.nameEntered(page.name)
+        }
+    }
+}

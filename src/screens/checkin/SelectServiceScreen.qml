@@ -1,0 +1,247 @@
+import QtQuick
+import Plumeo
+
+// The kiosk's service step: a search field, Next while a service is chosen, and the
+// services by category; a tap on a row chooses its staff member.
+CheckinBaseView {
+    id: page
+    objectName: "SelectServiceScreen"
+
+    property var route
+    readonly property CheckinCubit cubit: route ? route.holder : null
+
+    title: cubit ? cubit.serviceTitle : "Select your service"
+    closeAction: function() { page.cubit.backToPhone() }
+
+    Component.onCompleted: if (cubit) cubit.serviceScreenStarted()
+
+    Item {
+        id: topRow
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 96
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: page.width / 2
+            height: 56
+            radius: 28
+            color: "#F5F5F5"
+            border.color: searchInput.activeFocus ? "#1DA1F2" : "#E0E0E0"
+            TextInput {
+                id: searchInput
+                objectName: "serviceSearch"
+                anchors.fill: parent
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                verticalAlignment: TextInput.AlignVCenter
+                font: AppTextStyles.poppinsW400(22)
+                inputMethodHints: Qt.ImhNoPredictiveText
+                clip: true
+                onTextEdited: page.cubit.searchService(text)
+                Accessible.role: Accessible.EditableText
+                Accessible.name: "Search"
+            }
+            Text {
+                anchors.fill: searchInput
+                verticalAlignment: Text.AlignVCenter
+                text: "Search"
+                font: AppTextStyles.poppinsW400(22)
+                color: "#9E9E9E"
+                visible: searchInput.text.length === 0
+            }
+        }
+
+        NextButton {
+            objectName: "serviceNext"
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            disabled: !(page.cubit && page.cubit.isValid)
+            onTapped: page.cubit.submitServices()
+        }
+    }
+
+    AppLoading {
+        anchors.centerIn: list
+        visible: page.cubit && page.cubit.state.loadingService
+    }
+
+    ListView {
+        id: list
+        objectName: "serviceSections"
+        anchors.top: topRow.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        clip: true
+        visible: !(page.cubit && page.cubit.state.loadingService)
+        model: page.cubit ? page.cubit.sections : []
+        spacing: 8
+
+        delegate: Column {
+            id: section
+            required property var modelData
+            property bool open: true
+            width: ListView.view.width
+
+            Item {
+                width: parent.width
+                height: 64
+                Text {
+                    anchors.left: parent.left
+                    anchors.right: arrow.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: section.modelData.title
+                    font: AppTextStyles.poppinsW700(32)
+                    elide: Text.ElideRight
+                    color: "black"
+                    textFormat: Text.PlainText
+                }
+                AppImage {
+                    id: arrow
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "assets/icons/ic_chevron_down.svg"
+                    imageWidth: 32
+                    imageHeight: 32
+                    tint: "#000000"
+                    rotation: section.open ? 180 : 0
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: section.open = !section.open
+                }
+            }
+
+            Repeater {
+                model: section.open ? section.modelData.services : []
+
+                Rectangle {
+                    id: row
+                    required property var modelData
+                    objectName: "serviceRow_" + modelData.name
+                    width: section.width
+                    height: 96
+                    color: rowArea.pressed ? "#F0F7FD" : "white"
+
+                    MouseArea {
+                        id: rowArea
+                        anchors.fill: parent
+                        onClicked: page.cubit.serviceTapped(row.modelData.id)
+                    }
+
+                    Rectangle {
+                        id: check
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 36
+                        height: 36
+                        radius: 18
+                        color: row.modelData.chosen ? "#1DA1F2" : "white"
+                        border.color: row.modelData.chosen ? "#1DA1F2" : "#9E9E9E"
+                        border.width: 2
+                        CheckMark {
+                            anchors.centerIn: parent
+                            visible: row.modelData.chosen
+                        }
+                    }
+
+                    Column {
+                        anchors.left: check.right
+                        anchors.leftMargin: 16
+                        anchors.right: staffPart.visible ? staffPart.left : parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            width: parent.width
+                            text: row.modelData.name
+                            font: AppTextStyles.poppinsW500(32)
+                            elide: Text.ElideRight
+                            color: "black"
+                            textFormat: Text.PlainText
+                        }
+                        Row {
+                            spacing: 24
+                            Text {
+                                text: row.modelData.duration
+                                font: AppTextStyles.poppinsW400(20)
+                                color: "#9E9E9E"
+                            }
+                            Text {
+                                text: row.modelData.price
+                                font: AppTextStyles.poppinsW400(20)
+                                color: "#9E9E9E"
+                            }
+                        }
+                    }
+
+                    Row {
+                        id: staffPart
+                        visible: row.modelData.chosen
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        Rectangle {
+                            width: 1
+                            height: 56
+                            color: "#E0E0E0"
+                        }
+                        Rectangle {
+                            width: 50
+                            height: 50
+                            radius: 25
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: row.modelData.anyone ? "#F8BBD0" : "#BBDEFB"
+                            AppImage {
+                                anchors.centerIn: parent
+                                asset: row.modelData.anyone ? "assets/icons/ic_mark.svg" : "assets/icons/ic_person.svg"
+                                imageHeight: 26
+                                imageWidth: 26
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, 160)
+                            text: row.modelData.staffName
+                            font: AppTextStyles.poppinsW500(20)
+                            elide: Text.ElideRight
+                            color: "black"
+                            textFormat: Text.PlainText
+                        }
+                        Item {
+                            objectName: "removeStaff_" + row.modelData.name
+                            width: 56
+                            height: 56
+                            anchors.verticalCenter: parent.verticalCenter
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Remove staff"
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: minusArea.pressed ? "#C62828" : "#F44336"
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 16
+                                    height: 3
+                                    radius: 1.5
+                                    color: "white"
+                                }
+                            }
+                            MouseArea {
+                                id: minusArea
+                                anchors.fill: parent
+                                onClicked: page.cubit.removeStaffOf(row.modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

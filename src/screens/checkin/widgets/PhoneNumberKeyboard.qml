@@ -1,0 +1,115 @@
+import QtQuick
+import Plumeo
+
+// The kiosk's phone keypad: the formatted digits above four rows of round keys. What the
+// keys do is decided by PhoneKeypadModel; the key size follows the window's width.
+Column {
+    id: root
+    objectName: "phoneNumberKeyboard"
+
+    property bool disabled: false
+    readonly property alias model: keypad
+    readonly property int keySize: keypad.keyDiameter(Window.width)
+    signal handOver(string digits)
+
+    spacing: 14
+
+    PhoneKeypadModel {
+        id: keypad
+        disabled: root.disabled
+        onHandOver: digits => root.handOver(digits)
+    }
+
+    Text {
+        objectName: "keypadNumber"
+        width: keys.width
+        height: 48
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: keypad.formatted
+        font: AppTextStyles.poppinsW600(30)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 24
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: "black"
+        textFormat: Text.PlainText
+    }
+
+    component Key: Rectangle {
+        id: key
+        property string value: ""
+        objectName: "kioskKey_" + value
+        width: root.keySize
+        height: root.keySize
+        radius: width / 2
+        color: value === "next" ? (keypad.nextEnabled ? "#1DA1F2" : "#E0E0E0") : "white"
+        border.color: value === "next" ? "transparent" : "#E6E6E6"
+        Accessible.role: Accessible.Button
+        Accessible.name: value === "x" ? "Delete" : value === "next" ? "Next" : value
+
+        Text {
+            visible: key.value !== "x" && key.value !== "next"
+            anchors.centerIn: parent
+            text: key.value
+            font: AppTextStyles.poppinsW700(30)
+            color: "black"
+        }
+        Rectangle {
+            visible: key.value === "x"
+            anchors.centerIn: parent
+            width: 27
+            height: 27
+            radius: 13.5
+            color: "white"
+            border.color: "#F44336"
+            border.width: 2
+            AppImage {
+                anchors.centerIn: parent
+                asset: "assets/icons/ic_close.svg"
+                imageHeight: 15
+                imageWidth: 15
+                tint: "#F44336"
+            }
+        }
+        AppImage {
+            visible: key.value === "next"
+            anchors.centerIn: parent
+            asset: "assets/icons/ic_right_big.svg"
+            imageHeight: key.width * 0.45
+            imageWidth: key.width * 0.45
+            tint: "#FFFFFF"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "#4D90CAF9"
+            visible: area.pressed
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: keypad.press(key.value)
+        }
+    }
+
+    Column {
+        id: keys
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Math.round(root.keySize * 0.2)
+        Repeater {
+            model: [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], ["x", "0", "next"]]
+            Row {
+                required property var modelData
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Math.round(root.keySize * 0.4)
+                Repeater {
+                    model: parent.modelData
+                    Key {
+                        required property var modelData
+                        value: modelData
+                    }
+                }
+            }
+        }
+    }
+}

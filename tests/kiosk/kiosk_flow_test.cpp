@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+
+#include "constants/data_constants.h"
+#include "main/my_app.h"
+#include "routes/app_navigator.h"
+#include "screens/checkin/checkin_cubit.h"
+#include "screens/checkin/checkin_success_model.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "support/coro_wait.h"
+#include "support/qml_finder.h"
+#include "support/running_app_fixture.h"
+#include "support/wait_until.h"
+#include "utils/animation_loading.h"
+
+namespace {
+
+const QString kSearch = QStringLiteral("/appointments/search");
+const QString kCheckin = QStringLiteral("/appointments/check-in");
+const QString kStatus = QStringLiteral("/appointments/check-in-status");
+const QString kCustomers = QStringLiteral("/identity/v3/identity/customers");
+
+// The demo shop's check-in settings.
+std::function<void(LocalStore&)> kioskSettings(bool birthday, bool email, bool product,
+                                               bool provider) {
+    return [=](LocalStore& store) {
+        QJsonObject metadata = store.shop().value(QStringLiteral("metadata")).toObject();
+        metadata.insert(QStringLiteral("isCheckinBirthDayRequired"), birthday);
+        metadata.insert(QStringLiteral("isCheckinEmailRequired"), email);
+        metadata.insert(QStringLiteral("isCheckinProductRequired"), product);
+        metadata.insert(QStringLiteral("isCheckinProviderRequired"), provider);
+        store.shop().insert(QStringLiteral("metadata"), metadata);
+    };
+}
+
+// Sophia (5125552000) keeps only a finished and a cancelled booking today.
+void onlyClosedToday(LocalStore& store) {
+    QJsonArray& items = store.collection(QStringLiteral("appointments"));
+    QString group;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QJsonObject item = items.at(i).toObject();
+        if (item.value(QStringLiteral("id")).toString() == QStringLiteral("apt-37")) {
+            group = item.value(QStringLiteral("appointmentId")).toString();
+        }
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QJsonObject item = items.at(i).toObject();
+        if (item.value(QStringLiteral("appointmentId")).toString() == group) {
+            item.insert(QStringLiteral("status"), QStringLiteral("COMPLETED"));
+            items.replace(i, item);
+            QJsonObject cancelled = item;
+            cancelled.insert(QStringLiteral("id"),
+                             item.value(QStringLiteral("id")).toString() + "-c");
+            cancelled.insert(QStringLiteral("appointmentId"), group + "-c");
+            cancelled.insert(QStringLiteral("status"), QStringLiteral("DELETED"));
+            items.append(cancelled);
+        }
+    }
+}
+
+class KioskApp : public CustomerApp {
+protected:
+    void TearDown() override {
+        CheckinSuccessModel::setReturnDelayMs(-1);
+        CustomerApp::TearDown();
+    }
+
+    void openKiosk(const std::function<void(LocalStore&)>& store = {},
+                   QSize size = QSize(1280, 800)) {
+        CheckinSuccessModel::setReturnDelayMs(300);
+        start(QStringLiteral("Admin"), size, store);
+        getIt().get<SharedPrefManager>()->setString(PrefKeys::shopName,
+                                                    QStringLiteral("Plumeo Demo Salon"));
+        navigator().pushNamedAndRemoveAll(QStringLiteral("/fillPhone"));
+        ASSERT_TRUE(waitItem(QStringLiteral("FillPhoneScreen")));
+        // The shop's settings and the QR text have arrived.
+        ASSERT_TRUE(waitUntil([&] {
+            return DataConstants::shopData.id.has_value() && !cubit().state().url.isEmpty();
+        }));
+    }
+
+    CheckinCubit& cubit() const { return *m_app->myApp()->checkinCubit(); }
+
+    void typeDigits(const QString& digits) {
+        for (const QChar d : digits) {
+            ASSERT_TRUE(click(QStringLiteral("kioskKey_") + d)) << d.toLatin1();
+        }
+    }
+
+    void enterPhone(const QString& digits) {
+        typeDigits(digits);
+        ASSERT_TRUE(click(QStringLiteral("kioskKey_next")));
+    }
+
+    bool onRoute(const QString& name, int timeoutMs = 8000) const {
+        return waitUntil([&] { return navigator().currentRouteName() == name; }, timeoutMs);
+    }
+
+    QString textOf(const QString& name) const {
+        QQuickItem* item = waitItem(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    QJsonObject lastBody(const QByteArray& method, const QString& part) const {
+        const QList<LocalRequest> sent = requestsTo(method, part);
+        return sent.isEmpty() ? QJsonObject() : sent.last().jsonObject();
+    }
+
+    bool overlayGone() const {
+        return waitUntil([] {
+            return AnimationLoading::instance().content() == AnimationLoading::Content::None;
+        });
+    }
+};
+
+// --- The phone lookup --------------------------------------------------------------------
+
+struct LookupCase {
+    const char* name;
+    const char* phone;
+    std::function<void(LocalStore&)> store;
+    std::optional<FailureRule> failure;
+    const char* route;                      // where the kiosk is afterwards
+    std::optional<QStringList> waitingIds;  // the "Waiting" update, none: not sent
+};
+
+class KioskLookup : public KioskApp, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(KioskLookup, EndsWhereTheCustomerAndTodaysBookingsLead) {
+    const LookupCase& c = GetParam();
+    openKiosk(c.store);
+    if (c.failure) {
+        m_server->failures().add(*c.failure);
+    }
+    enterPhone(QString::fromLatin1(c.phone));
+    ASSERT_TRUE(onRoute(QString::fromLatin1(c.route)))
+        << navigator().currentRouteName().toStdString();
+    ASSERT_TRUE(overlayGone());
+    EXPECT_FALSE(cubit().busy());
+    // A known customer is checked in only through the status update, never booked anew.
+    EXPECT_TRUE(requestsTo("POST", kCheckin).isEmpty());
+    EXPECT_TRUE(requestsTo("POST", kCustomers).isEmpty());
+    if (c.waitingIds) {
+        ASSERT_TRUE(waitUntil([&] { return !requestsTo("PUT", kStatus).isEmpty(); }));
+        const QJsonObject body = lastBody("PUT", kStatus);
+        EXPECT_EQ(body.value(QStringLiteral("appointmentItemIds")).toArray(),
+                  QJsonArray::fromStringList(*c.waitingIds));
+        EXPECT_EQ(body.value(QStringLiteral("status")), QStringLiteral("Waiting"));
+        EXPECT_EQ(body.value(QStringLiteral("source")), QStringLiteral("CHECKIN_SITE"));
+    } else {
+        spinFor(100);
+        EXPECT_TRUE(requestsTo("PUT", kStatus).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, KioskLookup,
+    ::testing::Values(
+        LookupCase{"OpenBooking", "5125552005", {}, {}, "/checkinSuccess", QStringList{"apt-38"}},
+        // In service already: checked in, but nothing goes back to "Waiting".
+        LookupCase{"InService", "5125552000", {}, {}, "/checkinSuccess", QStringList{}},
+        LookupCase{"OnlyClosedBookings", "5125552000", onlyClosedToday, {}, "/selectService", {}},
+        LookupCase{"NoBookingToday", "5125552001", {}, {}, "/selectService", {}},
+        LookupCase{"Unknown", "5550001234", {}, {}, "/fillName", {}},
+        LookupCase{"LookupFails",
+                   "5125552005",
+                   {},
+                   FailureRule{.method = "GET", .pathPrefix = kCustomers, .status = 500},
+                   "/fillPhone",
+                   {}},
+        LookupCase{"SearchFails",
+                   "5125552005",
+                   {},
+                   FailureRule{.method = "POST",
+                               .pathPrefix = QStringLiteral("/scheduling/v3/scheduling") + kSearch,
+                               .status = 500},
+                   "/fillPhone",
+                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KioskApp, AFailedLookupShowsTheErrorAndKeepsTheDigitsAndTheCustomer) {
+    openKiosk();
+    cubit().customer().firstName = QStringLiteral("Earlier");
+    m_server->failures().add({.method = "GET", .pathPrefix = kCustomers, .status = 500});
+    enterPhone(QStringLiteral("5125552005"));
+    ASSERT_TRUE(waitItem(QStringLiteral("okDialog")));
+    ASSERT_TRUE(overlayGone());
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/fillPhone"));
+    EXPECT_EQ(textOf(QStringLiteral("keypadNumber")), QStringLiteral("(512) 555-2005"));
+    EXPECT_EQ(cubit().customer().firstName, QStringLiteral("Earlier"));
+    EXPECT_FALSE(cubit().customer().phoneNumber.has_value());
+}
+
+TEST_F(KioskApp, WithoutConsentTheNextKeyDoesNothing) {
+    openKiosk();
+    typeDigits(QStringLiteral("5125552005"));
+    ASSERT_TRUE(click(QStringLiteral("consentText")));  // the text toggles it as the box does
+    ASSERT_TRUE(click(QStringLiteral("kioskKey_next")));
+    spinFor(200);
+    EXPECT_TRUE(requestsTo("GET", kCustomers).isEmpty());
+    ASSERT_TRUE(click(QStringLiteral("consentBox")));
+    ASSERT_TRUE(click(QStringLiteral("kioskKey_next")));
+    EXPECT_TRUE(onRoute(QStringLiteral("/checkinSuccess")));
+}
+
+// --- Whole check-ins through the views ---------------------------------------------------
+
+TEST_F(KioskApp, KnownCustomerIsCheckedInAtOnceAndTheKioskStartsAgain) {
+    openKiosk();
+    enterPhone(QStringLiteral("5125552005"));
+    ASSERT_TRUE(onRoute(QStringLiteral("/checkinSuccess")));
+    EXPECT_EQ(textOf(QStringLiteral("successPointsValue")), QStringLiteral("35"));
+    EXPECT_TRUE(findItem(&window(), QStringLiteral("successPoints"))->isVisible());
+    EXPECT_FALSE(CheckinSuccessModel::onBack());
+    savePng(QStringLiteral("kiosk_success"));
+    // After the wait: a fresh phone screen as the only page, the customer forgotten.
+    ASSERT_TRUE(waitUntil([&] {
+        return navigator().currentRouteName() == QStringLiteral("/fillPhone") &&
+               navigator().depth() == 1;
+    }));
+    EXPECT_FALSE(cubit().customer().userId.has_value());
+    EXPECT_EQ(textOf(QStringLiteral("keypadNumber")), QString());
+}
+
+TEST_F(KioskApp, NewWalkInGivesNameServiceAndStaffThenIsCreatedAndCheckedIn) {
+    openKiosk(kioskSettings(false, false, true, true));
+    enterPhone(QStringLiteral("5550001234"));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillName")));
+    QQuickItem* name = waitItem(QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    QQuickItem* next = findItem(name->parentItem(), QStringLiteral("nextButton"));
+    typeInto(findItem(name, QStringLiteral("kioskFieldInput")), QStringLiteral("J"));
+    EXPECT_TRUE(next->property("disabled").toBool());
+    typeInto(findItem(name, QStringLiteral("kioskFieldInput")), QStringLiteral("o"));
+    EXPECT_FALSE(next->property("disabled").toBool());
+    clickItem(next);
+
+    ASSERT_TRUE(onRoute(QStringLiteral("/selectService")));
+    ASSERT_TRUE(waitItem(QStringLiteral("serviceRow_Classic Manicure")));
+    QQuickItem* serviceNext = waitItem(QStringLiteral("serviceNext"));
+    EXPECT_TRUE(serviceNext->property("disabled").toBool());
+    ASSERT_TRUE(waitUntil([&] { return !cubit().state().staffs.isEmpty(); }));
+    // Staff is required: each tap opens the sheet; another pick replaces the first.
+    ASSERT_TRUE(click(QStringLiteral("serviceRow_Classic Manicure")));
+    ASSERT_TRUE(click(QStringLiteral("staffTile_Anyone")));
+    ASSERT_TRUE(waitUntil([&] { return cubit().isValid(); }));
+    ASSERT_TRUE(click(QStringLiteral("serviceRow_Classic Manicure")));
+    ASSERT_TRUE(click(QStringLiteral("staffTile_Mia")));
+    ASSERT_TRUE(waitUntil([&] { return navigator().sheet() == nullptr; }));
+    savePng(QStringLiteral("kiosk_services"));
+    ASSERT_TRUE(waitUntil([&] { return !serviceNext->property("disabled").toBool(); }));
+    clickItem(serviceNext);
+
+    ASSERT_TRUE(onRoute(QStringLiteral("/checkinSuccess")));
+    const QJsonObject created = lastBody("POST", kCustomers);
+    EXPECT_EQ(created.value(QStringLiteral("firstName")), QStringLiteral("Jo"));
+    EXPECT_EQ(created.value(QStringLiteral("phoneNumber")), QStringLiteral("5550001234"));
+    EXPECT_EQ(created.value(QStringLiteral("phoneCode")), QStringLiteral("1"));
+    EXPECT_TRUE(created.value(QStringLiteral("birthday")).isNull());
+    const QJsonArray products =
+        lastBody("POST", kCheckin).value(QStringLiteral("products")).toArray();
+    ASSERT_EQ(products.size(), 1);
+    EXPECT_EQ(products[0].toObject().value(QStringLiteral("id")), QStringLiteral("svc-1"));
+    EXPECT_FALSE(products[0].toObject().value(QStringLiteral("providerId")).toString().isEmpty());
+    EXPECT_EQ(products[0].toObject().value(QStringLiteral("label")), QString());
+    // The stand-in adds the shop's check-in points: the new customer sees them.
+    EXPECT_TRUE(waitItem(QStringLiteral("successPoints")));
+    EXPECT_TRUE(requestsTo("PUT", kStatus).isEmpty());
+    ASSERT_TRUE(waitUntil([&] {
+        return navigator().currentRouteName() == QStringLiteral("/fillPhone") &&
+               navigator().depth() == 1;
+    }));
+}
+
+TEST_F(KioskApp, SkippedBirthdayAndEmailAreSentAsNullWithTheAnyoneProduct) {
+    openKiosk([](LocalStore& s) {
+        kioskSettings(true, true, false, false)(s);
+        QJsonObject metadata = s.shop().value(QStringLiteral("metadata")).toObject();
+        metadata.insert(QStringLiteral("isAddPointWhenCheckin"), false);
+        s.shop().insert(QStringLiteral("metadata"), metadata);
+    });
+    enterPhone(QStringLiteral("5550001235"));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillName")));
+    typeInto(findItem(waitItem(QStringLiteral("nameField")), QStringLiteral("kioskFieldInput")),
+             QStringLiteral("Ann"));
+    ASSERT_TRUE(click(QStringLiteral("nextButton")));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillBirthday")));
+    savePng(QStringLiteral("kiosk_birthday"));
+    ASSERT_TRUE(click(QStringLiteral("checkinSkip")));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillEmail")));
+    // A suggestion appends to what is typed and makes it an address.
+    QQuickItem* email = waitItem(QStringLiteral("emailField"));
+    typeInto(findItem(email, QStringLiteral("kioskFieldInput")), QStringLiteral("ann"));
+    QQuickItem* next = findItem(email->parentItem()->parentItem(), QStringLiteral("nextButton"));
+    EXPECT_TRUE(next->property("disabled").toBool());
+    ASSERT_TRUE(click(QStringLiteral("emailChip_@gmail.com")));
+    EXPECT_EQ(email->property("text").toString(), QStringLiteral("ann@gmail.com"));
+    EXPECT_FALSE(next->property("disabled").toBool());
+    savePng(QStringLiteral("kiosk_email"));
+    ASSERT_TRUE(click(QStringLiteral("checkinSkip")));
+
+    ASSERT_TRUE(onRoute(QStringLiteral("/checkinSuccess")));
+    const QJsonObject created = lastBody("POST", kCustomers);
+    EXPECT_TRUE(created.value(QStringLiteral("birthday")).isNull());
+    EXPECT_TRUE(created.value(QStringLiteral("email")).isNull());
+    EXPECT_EQ(lastBody("POST", kCheckin).value(QStringLiteral("products")).toArray(),
+              (QJsonArray{QJsonObject{{"id", ""}, {"anyone", true}}}));
+    // No points: nothing about points shows.
+    QQuickItem* points = findItem(&window(), QStringLiteral("successPoints"));
+    ASSERT_TRUE(points);
+    EXPECT_FALSE(points->isVisible());
+}
+
+// --- The next step and the submission -----------------------------------------------------
+
+TEST_F(KioskApp, TheNextStepFollowsTheRequiredSettings) {
+    openKiosk();
+    const struct {
+        bool birthday, email, product;
+        CheckinStep step;
+        const char* route;
+    } cases[] = {
+        {true, true, true, CheckinStep::fillName, "/fillBirthday"},
+        {false, true, true, CheckinStep::fillName, "/fillEmail"},
+        {false, false, true, CheckinStep::fillName, "/selectService"},
+        {true, true, true, CheckinStep::fillBirthday, "/fillEmail"},
+        {true, false, true, CheckinStep::fillBirthday, "/selectService"},
+        {true, true, true, CheckinStep::fillEmail, "/selectService"},
+    };
+    for (const auto& c : cases) {
+        navigator().pushNamedAndRemoveAll(QStringLiteral("/fillPhone"));
+        ShopMetadataModel m;
+        m.isCheckinBirthDayRequired = c.birthday;
+        m.isCheckinEmailRequired = c.email;
+        m.isCheckinProductRequired = c.product;
+        DataConstants::shopMetdata = m;
+        cubit().handleSettingCheckin(c.step);
+        EXPECT_EQ(navigator().currentRouteName(), QString::fromLatin1(c.route));
+    }
+    // Nothing required after the name: the check-in is sent at once.
+    navigator().pushNamedAndRemoveAll(QStringLiteral("/fillPhone"));
+    DataConstants::shopMetdata = ShopMetadataModel{};
+    cubit().customer().userId = QStringLiteral("cust-2");
+    cubit().handleSettingCheckin(CheckinStep::fillName);
+    ASSERT_TRUE(onRoute(QStringLiteral("/checkinSuccess")));
+    EXPECT_EQ(requestsTo("POST", kCheckin).size(), 1);
+    EXPECT_TRUE(requestsTo("POST", kCustomers).isEmpty());
+}
+
+TEST_F(KioskApp, AFailedSubmissionStaysOnTheStepWithTheErrorAndNoDoubleCheckIn) {
+    openKiosk(kioskSettings(false, false, false, false));
+    const struct {
+        const char* failing;
+        bool known;
+        int checkins;
+    } cases[] = {{"POST /identity", false, 0}, {"POST /scheduling", true, 1}};
+    for (const auto& c : cases) {
+        m_server->clearRequests();
+        navigator().pushNamedAndRemoveAll(QStringLiteral("/fillPhone"));
+        navigator().pushNamed(QStringLiteral("/fillName"));
+        cubit().clear();
+        cubit().customer().firstName = QStringLiteral("Max");
+        cubit().customer().phoneNumber = QStringLiteral("5550009999");
+        if (c.known) {
+            cubit().customer().userId = QStringLiteral("cust-2");
+        }
+        const QString rule = QString::fromLatin1(c.failing);
+        m_server->failures().add({.method = rule.section(' ', 0, 0).toLatin1(),
+                                  .pathPrefix = rule.section(' ', 1),
+                                  .status = 500});
+        QCoro::Task<> first = cubit().submit();
+        QCoro::Task<> second = cubit().submit();  // ignored while the first runs
+        ASSERT_TRUE(waitItem(QStringLiteral("okDialog"))) << c.failing;
+        ASSERT_TRUE(waitUntil([&] { return !cubit().busy(); }));
+        ASSERT_TRUE(overlayGone());
+        EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/fillName"));
+        EXPECT_EQ(requestsTo("POST", kCheckin).size(), c.checkins) << c.failing;
+        ASSERT_TRUE(click(QStringLiteral("okDialogOk")));
+        waitUntil([&] { return !findItem(&window(), QStringLiteral("okDialog")); }, 2000);
+    }
+}
+
+// --- The point-of-sale push -----------------------------------------------------------------
+
+TEST_F(KioskApp, ABookingGoesToThePointOfSaleOrTheShopSyncForAKnownCustomerOnly) {
+    openKiosk();
+    AppointmentModel apt;
+    apt.id = QStringLiteral("apt-38");
+    apt.customerId = QStringLiteral("cust-6");
+    apt.providerId = QStringLiteral("user-staff-1");
+    MetadataModel meta;
+    meta.productId = QStringLiteral("svc-1");
+    meta.providerId = QStringLiteral("user-staff-1");
+    meta.customerName = QStringLiteral("Evelyn");
+    apt.metadata = meta;
+
+    // Without a link: the customer is read and sent to the shop sync.
+    runTask(cubit().syncAptToPos(apt, QStringLiteral("likes tea")));
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("POST", "/admin/shops/sync").isEmpty(); }));
+    const QJsonObject shopSync = lastBody("POST", "/admin/shops/sync");
+    EXPECT_EQ(shopSync.value(QStringLiteral("phone_number")), QStringLiteral("5125552005"));
+    EXPECT_EQ(shopSync.value(QStringLiteral("is_checked_in")), true);
+    EXPECT_EQ(shopSync.value(QStringLiteral("notes")), QStringLiteral("likes tea"));
+    EXPECT_TRUE(requestsTo("POST", "/tenant/pos-sync").isEmpty());
+
+    // An unknown customer: nothing is sent.
+    m_server->clearRequests();
+    AppointmentModel stranger = apt;
+    stranger.customerId = QStringLiteral("cust-none");
+    runTask(cubit().syncAptToPos(stranger));
+    spinFor(100);
+    EXPECT_TRUE(requestsTo("POST", "sync").isEmpty());
+
+    // With a link: the staff and service pairs go to the point of sale.
+    QJsonObject shop = m_server->store().shop();
+    shop.insert(QStringLiteral("hasPosConfig"), true);
+    m_server->store().shop() = shop;
+    runTask(cubit().getVerifyPostSync());
+    ASSERT_TRUE(cubit().hasPosConfig());
+    runTask(cubit().syncAptToPos(apt));
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("POST", "/tenant/pos-sync").isEmpty(); }));
+    const QJsonObject pos = lastBody("POST", "/tenant/pos-sync");
+    EXPECT_EQ(pos.value(QStringLiteral("shopId")), QStringLiteral("shop-demo-1"));
+    EXPECT_EQ(pos.value(QStringLiteral("data")).toArray().size(), 1);
+    EXPECT_EQ(
+        pos.value(QStringLiteral("metadata")).toObject().value(QStringLiteral("customerName")),
+        QStringLiteral("Evelyn"));
+    EXPECT_TRUE(requestsTo("POST", "/admin/shops/sync").isEmpty());
+}
+
+}  // namespace
