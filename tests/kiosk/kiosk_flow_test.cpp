@@ -73,6 +73,10 @@ protected:
                    QSize size = QSize(1280, 800)) {
         CheckinSuccessModel::setReturnDelayMs(300);
         start(QStringLiteral("Admin"), size, store);
+        // The kiosk runs full screen; a window of the screen's size stands for it here.
+        m_app->windowManager().setFullScreen(false);
+        window().showNormal();
+        window().resize(size);
         getIt().get<SharedPrefManager>()->setString(PrefKeys::shopName,
                                                     QStringLiteral("Plumeo Demo Salon"));
         navigator().pushNamedAndRemoveAll(QStringLiteral("/fillPhone"));
@@ -430,6 +434,64 @@ TEST_F(KioskApp, ABookingGoesToThePointOfSaleOrTheShopSyncForAKnownCustomerOnly)
         pos.value(QStringLiteral("metadata")).toObject().value(QStringLiteral("customerName")),
         QStringLiteral("Evelyn"));
     EXPECT_TRUE(requestsTo("POST", "/admin/shops/sync").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// --- Layout at the kiosk's screen sizes -----------------------------------------------------
+
+class KioskSizes : public KioskApp, public ::testing::WithParamInterface<std::pair<QSize, int>> {};
+
+TEST_P(KioskSizes, ThePhoneScreenKeepsItsKeysAndQrCodeInsideTheWindow) {
+    const auto [size, keySize] = GetParam();
+    openKiosk({}, size);
+    const QRectF bounds(QPointF(0, 0), QSizeF(window().size()));
+    const bool sized = waitUntil([&] {
+        QQuickItem* key = findItem(&window(), QStringLiteral("kioskKey_1"));
+        return key && qRound(key->width()) == keySize;
+    });
+    QQuickItem* key = findItem(&window(), QStringLiteral("kioskKey_1"));
+    ASSERT_TRUE(sized) << size.width() << " window " << window().width() << " key "
+                       << (key ? key->width() : -1);
+    for (const char* name : {"kioskKey_1", "kioskKey_3", "kioskKey_x", "kioskKey_next", "qrPanel",
+                             "consentRow", "kioskBack", "kioskShopName"}) {
+        QQuickItem* item = waitItem(QString::fromLatin1(name));
+        ASSERT_TRUE(item) << name;
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(bounds.contains(r)) << name << " at " << size.width() << "x" << size.height();
+    }
+    // The QR code: square, whole pixels per module, at most 320.
+    QQuickItem* qr = waitItem(QStringLiteral("qrImage"));
+    ASSERT_TRUE(qr);
+    EXPECT_EQ(qr->width(), qr->height());
+    EXPECT_LE(qr->width(), 320);
+    savePng(QStringLiteral("kiosk_phone_%1x%2").arg(size.width()).arg(size.height()));
+    // A tap on the smallest keys lands.
+    ASSERT_TRUE(click(QStringLiteral("kioskKey_7")));
+    EXPECT_EQ(textOf(QStringLiteral("keypadNumber")), QStringLiteral("7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KioskSizes,
+                         ::testing::Values(std::pair{QSize(1024, 768), 65},
+                                           std::pair{QSize(1280, 800), 75},
+                                           std::pair{QSize(1920, 1080), 95},
+                                           std::pair{QSize(768, 1024), 60},
+                                           std::pair{QSize(390, 844), 60}));
+
+TEST_F(KioskApp, TheQrAreaShowsAWhiteSquareWithASpinnerUntilTheTextArrives) {
+    CheckinSuccessModel::setReturnDelayMs(300);
+    start(QStringLiteral("Admin"), QSize(1280, 800));
+    m_server->failures().add({.method = "GET",
+                              .pathPrefix = QStringLiteral("/services/tenant/v3/generate-qrcode"),
+                              .delayMs = 1500});
+    navigator().pushNamedAndRemoveAll(QStringLiteral("/fillPhone"));
+    QQuickItem* placeholder = waitItem(QStringLiteral("qrPlaceholder"));
+    ASSERT_TRUE(placeholder);
+    EXPECT_TRUE(findItem(placeholder, QStringLiteral("qrSpinner"))->isVisible());
+    EXPECT_TRUE(waitItem(QStringLiteral("qrImage"), 8000));
+    EXPECT_FALSE(placeholder->isVisible());
 }
 
 }  // namespace

@@ -136,10 +136,11 @@ Rectangle {
             Item { width: 1; height: 30 }
             Text {
                 width: parent.width
-                height: 36
+                height: 64
                 text: "What is your phone number?"
                 font: AppTextStyles.poppinsW500(24)
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: Text.Fit
+                wrapMode: Text.WordWrap
                 minimumPixelSize: 18
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -77,6 +77,8 @@ public:
     // Forgets the customer (the success screen, before a fresh phone screen).
     Q_INVOKABLE void clear();
 
+    // Replaces the customer being checked in.
+    void setCustomer(CustomerModel customer);
     const CustomerModel& customer() const { return m_customer; }
     CustomerModel& customer() { return m_customer; }
     const QList<AppointmentModel>& todayAppointments() const { return m_todayAppointments; }
@@ -130,7 +132,6 @@ private:
     QCoro::Task<> runPhoneEntered(QString digits);
     QCoro::Task<> pickStaffFor(QString serviceId);
     void setBusy(bool busy);
-    void setCustomer(CustomerModel customer);
     void emitGrouped(const QList<ServiceModel>& services);
 
     QList<ServiceModel> m_services;

@@ -54,8 +54,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
         font: AppTextStyles.poppinsW700(38)
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 20
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: "black"
