@@ -91,6 +91,10 @@ QString Config::webSiteUrl() {
     return url;
 }
 
+QString Config::bookingDomain() {
+    return installedSettings().value(QStringLiteral("booking/domain"));
+}
+
 QString Config::apiKey() {
     return installedSettings().value(QStringLiteral("api/key"));
 }

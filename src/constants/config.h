@@ -39,6 +39,9 @@ public:
     static QString paymentPublishableKey();
     // The payment provider's base URL ("payment/baseUrl"), without a trailing "/".
     static QString paymentBaseUrl();
+    // The booking site's domain ("booking/domain"): every shop's home page is a
+    // subdomain of it.
+    static QString bookingDomain();
 
     // The settings key of a role's base URL in the current environment ("prod/platform").
     static QString roleKey(const QString& role);

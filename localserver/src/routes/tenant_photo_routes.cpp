@@ -36,8 +36,11 @@ void registerTenantPhotoRoutes(LocalRouter& router, LocalStore& store) {
 
     router.on("POST", shopPath + QStringLiteral("/photo"), [&store](const LocalRequest& r) {
         const QString url = r.jsonObject().value(QStringLiteral("url")).toString();
+        if (url.isEmpty()) {
+            return LocalReply::failure(422, QStringLiteral("The photo needs an address"));
+        }
         return withShop(store, r, [&url](QJsonArray& photos) {
-            if (!url.isEmpty() && !photos.contains(url)) {
+            if (!photos.contains(url)) {
                 photos.append(url);
             }
         });

@@ -8,6 +8,7 @@
 #include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/settings/check_in_setting/check_in_setting_cubit.h"
 #include "screens/settings/holiday/holiday_hour_cubit.h"
+#include "screens/settings/photos/upload_photo_cubit.h"
 #include "screens/settings/social_media/social_media_cubit.h"
 
 namespace route_groups {
@@ -27,6 +28,22 @@ std::unique_ptr<RoutePage> businessHours(const RouteSettings& s, bool isCreateSh
                                        RoutesManager::pageUrl(QStringLiteral(
                                            "screens/settings/business_hours/BusinessHourPage.qml")),
                                        new BookingHourCubit(isCreateShop));
+}
+
+// The album or upload page over the details holder of the map argument {holder, photos}
+// or {holder, files, fromAlbum}.
+std::unique_ptr<RoutePage> photoPage(const RouteSettings& s, UploadPhotoCubit::Page page,
+                                     const char* qml) {
+    const QVariantMap arg = s.argument.toMap();
+    auto* details =
+        qobject_cast<BusinessDetailCubit*>(arg.value(QStringLiteral("holder")).value<QObject*>());
+    const bool album = page == UploadPhotoCubit::Page::Album;
+    const QStringList items =
+        arg.value(album ? QStringLiteral("photos") : QStringLiteral("files")).toStringList();
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, RoutesManager::pageUrl(QString::fromLatin1(qml)),
+        new UploadPhotoCubit(details, page, items,
+                             arg.value(QStringLiteral("fromAlbum")).toBool()));
 }
 
 }  // namespace
@@ -53,6 +70,16 @@ std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
         {QStringLiteral("/holidayHours"),
          [](const RouteSettings& r) {
              return withHolder<HolidayHourCubit>(r, "screens/settings/holiday/HolidayHours.qml");
+         }},
+        {QStringLiteral("/photoAlbum"),
+         [](const RouteSettings& r) {
+             return photoPage(r, UploadPhotoCubit::Page::Album,
+                              "screens/settings/photos/PhotoAlbumPage.qml");
+         }},
+        {QStringLiteral("/uploadPhotos"),
+         [](const RouteSettings& r) {
+             return photoPage(r, UploadPhotoCubit::Page::Upload,
+                              "screens/settings/photos/UploadPhotosPage.qml");
          }},
         {QStringLiteral("/defaultViewSetting"),
          [](const RouteSettings& r) {

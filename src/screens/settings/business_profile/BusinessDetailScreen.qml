@@ -10,13 +10,30 @@ Rectangle {
     property var route
     readonly property BusinessDetailCubit cubit: route ? route.holder : null
     readonly property var st: cubit ? cubit.state : null
-    readonly property bool anyChange: st ? st.canSave : false
+    readonly property DomainSettingCubit domain: cubit ? cubit.domainSetting : null
+    readonly property bool anyChange: (st ? st.canSave : false) || (domain ? domain.canSave : false)
 
     color: "#F5F6FA"
 
-    Component.onCompleted: if (cubit) cubit.setData()
+    Component.onCompleted: if (cubit) { cubit.setData(); cubit.startDomainSetting() }
 
     TapHandler { onTapped: page.forceActiveFocus() }
+
+    Connections {
+        target: page.cubit
+        function onScrollToHomePage() {
+            const y = homePage.mapToItem(scroller.contentItem, 0, 0).y
+            scrollAnimation.to = Math.max(0, Math.min(y - 16, scroller.contentHeight - scroller.height))
+            scrollAnimation.restart()
+        }
+    }
+    NumberAnimation {
+        id: scrollAnimation
+        target: scroller
+        property: "contentY"
+        duration: 200
+        easing.type: Easing.Linear
+    }
 
     MyAppBar {
         id: bar
@@ -266,6 +283,11 @@ Rectangle {
                         width: details.width
                         controller: page.cubit ? page.cubit.about : null
                         maximumLines: 5
+                    }
+                    HomePageUrl {
+                        id: homePage
+                        width: details.width
+                        cubit: page.domain
                     }
                 }
             }

@@ -1,6 +1,8 @@
 #include "screens/settings/business_profile/business_detail_cubit.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
 
 #include "constants/data_constants.h"
 #include "routes/app_navigator.h"
@@ -9,10 +11,13 @@
 #include "screens/services/event_bus/ui_events.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
+#include "screens/services/logging/app_logger.h"
+#include "screens/settings/services/upload_image_repo.h"
 #include "screens/settings/widgets/settings_save.h"
 #include "utils/dialog_utils.h"
 #include "utils/email_string_ext.h"
 #include "utils/formatters/app_phone_formatter.h"
+#include "utils/image_picker/resize_image.h"
 
 namespace {
 
@@ -27,6 +32,20 @@ QString metaText(std::optional<QString> ShopMetadataModel::*field) {
 
 QStringList storedPhotos() {
     return DataConstants::shopMetdata.photos.value_or(QStringList{});
+}
+
+// Registers one stored picture with the shop; false when the service refused it.
+QCoro::Task<bool> registerPhoto(std::shared_ptr<const ReviewApiClient> client, QString shopId,
+                                QString url) {
+    try {
+        const QJsonObject body{{QStringLiteral("url"), url}};
+        auto call = client->uploadPhoto(body, shopId);
+        const BaseResponse<QJsonValue> answer = co_await std::move(call);
+        co_return answer.success.value_or(true);
+    } catch (...) {
+        logError(QStringLiteral("photo register failed"), {currentLoggedError(), {}, {}});
+    }
+    co_return false;
 }
 
 }  // namespace
@@ -44,6 +63,10 @@ BusinessDetailCubit::BusinessDetailCubit(QObject* parent)
 BusinessDetailCubit::~BusinessDetailCubit() = default;
 
 void BusinessDetailCubit::onClose() {
+    m_scrollTo = EventBus::Subscription();
+    if (m_domainSetting) {
+        m_domainSetting->close();
+    }
     for (SettingTextController* c : {m_name, m_phone, m_address, m_mapUrl, m_mapEmbed, m_about}) {
         disconnect(c, nullptr, this, nullptr);
     }
@@ -161,7 +184,22 @@ QJsonObject BusinessDetailCubit::updateBody() const {
 }
 
 void BusinessDetailCubit::save() {
-    DataConstants::checkReadOnlyInvoke([this] { updateInfo(); });
+    DataConstants::checkReadOnlyInvoke([this] {
+        updateInfo();
+        if (m_domainSetting) {
+            m_domainSetting->updateAliasSubdomain();
+        }
+    });
+}
+
+void BusinessDetailCubit::startDomainSetting() {
+    if (m_domainSetting) {
+        return;
+    }
+    m_domainSetting = new DomainSettingCubit(std::nullopt, this);
+    Q_EMIT domainSettingChanged();
+    m_scrollTo = EventBusManager::eventBus().on<ScrollTo>(
+        this, [this](const ScrollTo&) { Q_EMIT scrollToHomePage(); });
 }
 
 QCoro::Task<> BusinessDetailCubit::updateInfo() {
@@ -250,4 +288,124 @@ void BusinessDetailCubit::openAlbum() {
         QStringLiteral("/photoAlbum"),
         QVariantMap{{QStringLiteral("holder"), QVariant::fromValue(static_cast<QObject*>(this))},
                     {QStringLiteral("photos"), state().photos}});
+}
+
+void BusinessDetailCubit::adoptPhotos(const QStringList& photos) {
+    if (DataConstants::shopData.metadata) {
+        DataConstants::shopData.metadata->photos = photos;
+    }
+    DataConstants::shopMetdata.photos = photos;
+    change([&photos](BusinessDetailState& st) { st.photos = photos; });
+}
+
+QCoro::Task<> BusinessDetailCubit::onPickedPhotos(QStringList files) {
+    QPointer<BusinessDetailCubit> self(this);
+    change([](BusinessDetailState& st) { st.isLoading = true; });
+    if (files.isEmpty()) {
+        change([](BusinessDetailState& st) { st.isLoading = false; });
+        co_return;
+    }
+    const QString shopId = settings_save::shopId();
+    // The working copies must outlive the transfers.
+    std::vector<ResizedImage> shrunk;
+    QStringList paths;
+    bool failed = false;
+    for (const QString& file : files) {
+        try {
+            shrunk.push_back(resizeImageBelowSize(file));
+            paths.append(shrunk.back().path);
+        } catch (const ImageCompressionError& e) {
+            logError(QStringLiteral("photo shrink failed"), {loggedError(e), {}, {}});
+            failed = true;
+        }
+    }
+    if (paths.isEmpty()) {
+        DialogUtils::showFailedToast(QStringLiteral("Some thing went wrong, please try again!"));
+        change([](BusinessDetailState& st) { st.isLoading = false; });
+        co_return;
+    }
+    UploadImageRepo& repo = m_repo ? *m_repo : UploadImageRepo::instance();
+    auto upload = repo.uploadImages(paths);
+    const QStringList addresses = co_await std::move(upload);
+    if (!self) {
+        co_return;
+    }
+    // Every stored picture is registered at once; an empty address (a failed transfer)
+    // is never registered.
+    const auto client = m_api;
+    QStringList stored;
+    std::vector<QCoro::Task<bool>> registrations;
+    for (const QString& address : addresses) {
+        if (!address.isEmpty()) {
+            stored.append(address);
+            registrations.push_back(registerPhoto(client, shopId, address));
+        }
+    }
+    QStringList registered;
+    for (std::size_t i = 0; i < registrations.size(); ++i) {
+        const bool ok = co_await std::move(registrations[i]);
+        if (ok) {
+            registered.append(stored[qsizetype(i)]);
+        } else {
+            failed = true;
+        }
+    }
+    if (!self) {
+        co_return;
+    }
+    // A failed transfer was reported by the upload itself.
+    if (failed) {
+        DialogUtils::showFailedToast(QStringLiteral("Some thing went wrong, please try again!"));
+    }
+    if (!registered.isEmpty()) {
+        // Only registered photos join the list, so that the next order save keeps them.
+        if (!failed) {
+            DialogUtils::showSuccessToast(QStringLiteral("Upload images successfully"));
+        }
+        adoptPhotos(storedPhotos() + registered);
+    }
+    change([](BusinessDetailState& st) { st.isLoading = false; });
+}
+
+QCoro::Task<> BusinessDetailCubit::onChangePosition(QStringList photos) {
+    QPointer<BusinessDetailCubit> self(this);
+    const QString body = QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(photos)).toJson(QJsonDocument::Compact));
+    const auto client = m_api;
+    auto call = client->updatePhotosPosition(body, settings_save::shopId());
+    const std::function<void(ShopModel)> saved = [self](const ShopModel& shop) {
+        DialogUtils::showSuccessToast(QStringLiteral("Upload images successfully"));
+        if (self) {
+            const QStringList photos =
+                shop.metadata ? shop.metadata->photos.value_or(QStringList{}) : QStringList{};
+            self->adoptPhotos(photos);
+        }
+    };
+    SafeCallOptions options;
+    options.showLoading = [self](bool on) {
+        if (self) {
+            self->change([on](BusinessDetailState& st) { st.isLoading = on; });
+        }
+    };
+    auto running = safeDataCall<ShopModel>(std::move(call), saved, std::move(options));
+    co_await std::move(running);
+}
+
+QCoro::Task<bool> BusinessDetailCubit::onRemoveNetworkImage(QString url) {
+    QPointer<BusinessDetailCubit> self(this);
+    const QJsonObject body{{QStringLiteral("url"), url}};
+    const auto client = m_api;
+    auto call = client->deletePhoto(body, settings_save::shopId());
+    bool deleted = false;
+    const std::function<void(QJsonValue)> done = [self, url, &deleted](const QJsonValue&) {
+        deleted = true;
+        if (self) {
+            QStringList photos = storedPhotos();
+            photos.removeOne(url);
+            self->adoptPhotos(photos);
+        }
+    };
+    auto running = safeDataCall<QJsonValue>(std::move(call), done);
+    co_await std::move(running);
+    co_return deleted;
 }

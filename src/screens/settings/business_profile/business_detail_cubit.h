@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "base/cubit_mixin.h"
+#include "screens/services/event_bus/event_bus.h"
+#include "screens/settings/alias/domain_setting_cubit.h"
 #include "screens/settings/widgets/setting_text_controller.h"
 #include "utils/image_picker/upload_image_notifier.h"
 
 class ReviewApiClient;
+class UploadImageRepo;
 
 struct BusinessDetailState {
     Q_GADGET
@@ -53,6 +56,8 @@ class BusinessDetailCubit : public CubitMixin<BusinessDetailState> {
     Q_PROPERTY(UploadImageNotifier* uploadAvatarNotifier READ uploadAvatarNotifier NOTIFY
                    uploadAvatarNotifierChanged)
     Q_PROPERTY(QStringList industries READ industryNames NOTIFY stateChanged)
+    // The home-page section's holder, made by startDomainSetting.
+    Q_PROPERTY(DomainSettingCubit* domainSetting READ domainSetting NOTIFY domainSettingChanged)
 public:
     explicit BusinessDetailCubit(QObject* parent = nullptr);
     ~BusinessDetailCubit() override;
@@ -75,7 +80,11 @@ public:
     // Picks the logo from a file (empty: delete) and reports it to the form.
     Q_INVOKABLE void pickLogo(const QString& file);
 
-    // "Save": refused for a read-only session, else updateInfo.
+    // Makes the home-page section's holder (it loads the alias at once); closed with this.
+    Q_INVOKABLE void startDomainSetting();
+    DomainSettingCubit* domainSetting() const { return m_domainSetting; }
+
+    // "Save": refused for a read-only session, else updateInfo, then the alias.
     Q_INVOKABLE void save();
     QCoro::Task<> updateInfo();
 
@@ -89,8 +98,23 @@ public:
     // The request body of the details update.
     QJsonObject updateBody() const;
 
+    // The shop's photos. Upload: shrink, store and register the files, then append the
+    // registered addresses to the shop's list; `isLoading` meanwhile.
+    QCoro::Task<> onPickedPhotos(QStringList files);
+    Q_INVOKABLE void pickedPhotos(const QStringList& files) { onPickedPhotos(files); }
+    // Saves the order; the shop's list becomes the saved shop's.
+    QCoro::Task<> onChangePosition(QStringList photos);
+    Q_INVOKABLE void changePosition(const QStringList& photos) { onChangePosition(photos); }
+    // Deletes one photo on the server; true when it was deleted.
+    QCoro::Task<bool> onRemoveNetworkImage(QString url);
+    // Where pictures are stored (nullptr: the process-wide repository); not owned.
+    void setUploadRepo(UploadImageRepo* repo) { m_repo = repo; }
+
 Q_SIGNALS:
     void uploadAvatarNotifierChanged();
+    void domainSettingChanged();
+    // The setup guide asks for the home-page section to be shown.
+    void scrollToHomePage();
 
 private:
     void onClose() override;
@@ -107,6 +131,11 @@ private:
     SettingTextController* m_mapEmbed;
     SettingTextController* m_about;
     UploadImageNotifier* m_avatarNotifier = nullptr;
+    void adoptPhotos(const QStringList& photos);
+
     bool m_listening = false;
     std::shared_ptr<const ReviewApiClient> m_api;
+    UploadImageRepo* m_repo = nullptr;
+    DomainSettingCubit* m_domainSetting = nullptr;
+    EventBus::Subscription m_scrollTo;
 };
