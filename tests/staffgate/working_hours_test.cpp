@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "routes/route_page.h"
+#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/dio/dio_client.h"
+#include "screens/services/event_bus/staff_events.h"
+#include "screens/settings/staff_member/cubits/staff_working_hours/staff_working_hours_cubit.h"
+#include "staffgate/staff_gate_fixture.h"
+#include "support/coro_wait.h"
+#include "support/wait_until.h"
+
+namespace {
+
+const QString kProviders = QStringLiteral("/scheduling/v3/scheduling/providers");
+
+BusinessHoursDTO entry(int day, int start, int end, bool offline = false) {
+    BusinessHoursDTO h;
+    h.day = day;
+    h.startHour = start;
+    h.startMinute = 0;
+    h.endHour = end;
+    h.endMinute = 0;
+    h.offline = offline;
+    return h;
+}
+
+StaffModel member(QList<BusinessHoursDTO> hours) {
+    StaffModel s;
+    s.id = QStringLiteral("staff-1");
+    MetaDataDTO metadata;
+    metadata.businessHours = std::move(hours);
+    s.metadata = metadata;
+    return s;
+}
+
+class WorkingHours : public StaffGateFixture {
+protected:
+    void SetUp() override {
+        StaffGateFixture::SetUp();
+        const QString base = m_server->baseUrl();
+        getIt().registerFactory<PlatformPlumeoAIClient>(
+            [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
+    }
+    QJsonArray savedHours() const {
+        return bodyJson(requestsTo("PUT", kProviders + QStringLiteral("/staff-1")).constLast())
+            .toObject()
+            .value(QStringLiteral("metadata"))
+            .toObject()
+            .value(QStringLiteral("businessHours"))
+            .toArray();
+    }
+};
+
+// Five entries out of order: an edit finds its day wherever it stands.
+TEST_F(WorkingHours, EditsFindTheirDayAndADayOffKeepsItsTimes) {
+    StaffWorkingHoursCubit cubit(
+        member({entry(5, 9, 17), entry(1, 9, 19), entry(3, 10, 18), entry(7, 0, 0, true),
+                entry(2, 9, 19)}),
+        false);
+    EXPECT_EQ(cubit.rows().size(), 5);
+    EXPECT_FALSE(cubit.haveChange());
+    cubit.setWorking(3, false);
+    EXPECT_TRUE(cubit.haveChange());
+    EXPECT_EQ(cubit.state().hours.at(2), entry(3, 10, 18, true));
+    cubit.setWorking(3, true);
+    EXPECT_FALSE(cubit.haveChange());
+    cubit.onChangeBookingHours(4, QTime(8, 0), std::nullopt, std::nullopt);  // no such day
+    EXPECT_FALSE(cubit.haveChange());
+
+    // The end of the day stores 00:00; picking times leaves a day off as it is.
+    cubit.setEnd(1, 24, 0);
+    EXPECT_EQ(cubit.state().hours.at(1).endHour, std::optional<int>(0));
+    cubit.onChangeBookingHours(7, QTime(9, 0), QTime(12, 30), std::nullopt);
+    EXPECT_EQ(cubit.state().hours.at(3).offline, std::optional<bool>(true));
+    EXPECT_EQ(cubit.rows().at(3).toMap().value(QStringLiteral("phoneEnd")).toString(),
+              QStringLiteral("12:30 PM"));
+
+    // A tablet save sends the whole list and tells the record.
+    session(QStringLiteral("Admin"), std::nullopt, false, false);
+    std::optional<StaffModel> told;
+    auto sub = EventBusManager::eventBus().on<UpdateStaffMemberEvent>(
+        nullptr, [&](const UpdateStaffMemberEvent& e) { told = e.staff; });
+    EXPECT_TRUE(runTask(cubit.save()));
+    const QJsonArray hours = savedHours();
+    ASSERT_EQ(hours.size(), 5);
+    EXPECT_EQ(hours.at(3).toObject().value(QStringLiteral("offline")).toBool(), true);
+    EXPECT_EQ(hours.at(3).toObject().value(QStringLiteral("endMinute")).toInt(), 30);
+    ASSERT_TRUE(waitUntil([&] { return told.has_value(); }));
+
+    m_server->failures().add({"PUT", kProviders + QStringLiteral("/staff-1"), 1, 500});
+    EXPECT_FALSE(runTask(cubit.save()));
+    EXPECT_EQ(m_host->failed.constLast(), StaffWorkingHoursCubit::kSaveFailedText);
+}
+
+TEST_F(WorkingHours, NoStoredHoursShowNothingAndSaveAnEmptyList) {
+    StaffModel s = member({});
+    s.metadata->businessHours.reset();
+    StaffWorkingHoursCubit cubit(s, false);
+    EXPECT_TRUE(cubit.rows().isEmpty());
+    EXPECT_FALSE(cubit.haveChange());
+    EXPECT_TRUE(runTask(cubit.save()));
+    EXPECT_TRUE(savedHours().isEmpty());
+}
+
+TEST_F(WorkingHours, PhonePageSwitchesADayOffAndSaveClosesIt) {
+    load(kPhoneSize);
+    session(QStringLiteral("Admin"), std::nullopt, false, false);
+    const auto client = getIt().get<PlatformPlumeoAIClient>();
+    const StaffModel mia = *runTask(client->getDetailStaff(QStringLiteral("staff-1"))).data;
+    m_navigator->pushNamed(QStringLiteral("/staffPermissions"), QStringLiteral("staff-1"));
+    m_navigator->pushNamed(QStringLiteral("/workingHours"), QVariant::fromValue(mia));
+    ASSERT_EQ(m_navigator->currentRouteName(), QStringLiteral("/workingHours"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("workingSwitch1")) != nullptr; }));
+    spinFor(50);
+    snapshot(QStringLiteral("working-hours-phone"));
+    ASSERT_TRUE(click(QStringLiteral("workingSwitch1")));
+    EXPECT_EQ(item(QStringLiteral("workingHoursSave"))->property("color").value<QColor>(),
+              QColor(QStringLiteral("#1DA1F2")));
+    ASSERT_TRUE(click(QStringLiteral("workingHoursSave")));
+    ASSERT_TRUE(waitUntil([&] { return m_navigator->currentRouteName() == "/staffPermissions"; }));
+    bool mondayOff = false;
+    for (const QJsonValue& v : savedHours()) {
+        if (v.toObject().value(QStringLiteral("day")).toInt() == 1) {
+            mondayOff = v.toObject().value(QStringLiteral("offline")).toBool();
+        }
+    }
+    EXPECT_TRUE(mondayOff);
+}
+
+}  // namespace
