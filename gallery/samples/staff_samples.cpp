@@ -8,6 +8,42 @@
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_argument.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_argument.h"
 
+namespace {
+
+// The demo shop's first member as the record hands it to its sections.
+StaffModel sampleMember() {
+    StaffModel staff;
+    staff.id = QStringLiteral("staff-1");
+    staff.userId = QStringLiteral("user-staff-1");
+    staff.firstName = QStringLiteral("Mia");
+    staff.fullName = QStringLiteral("Mia Nguyen");
+    staff.email = QStringLiteral("mia@lotus-nails.test");
+    staff.phoneCode = QStringLiteral("1");
+    staff.phoneNumber = QStringLiteral("15125550110");
+    MetaDataDTO metadata;
+    metadata.firstName = QStringLiteral("Mia");
+    metadata.role = QStringLiteral("STAFF");
+    metadata.isPrivate = true;
+    metadata.bufferTime = 10;
+    metadata.description = QStringLiteral("Gel and acrylic sets");
+    QList<BusinessHoursDTO> week;
+    for (int day = 1; day <= 7; ++day) {
+        BusinessHoursDTO h;
+        h.day = day;
+        h.startHour = 9;
+        h.startMinute = 0;
+        h.endHour = day == 6 ? 17 : 19;
+        h.endMinute = day == 6 ? 30 : 0;
+        h.offline = day == 7;
+        week.append(h);
+    }
+    metadata.businessHours = week;
+    staff.metadata = metadata;
+    return staff;
+}
+
+}  // namespace
+
 QList<GallerySample> gallery_samples::staff() {
     return {
         {.route = QStringLiteral("/staffMember"), .state = QStringLiteral("loaded")},
@@ -67,5 +103,19 @@ QList<GallerySample> gallery_samples::staff() {
                  t.toDate = QDateTime(QDate::currentDate().addDays(14), QTime(0, 0));
                  return QVariant::fromValue(EnterTimeOffArgument{t, "staff-4"});
              }},
+        {.route = QStringLiteral("/enterNewStaff"), .state = QStringLiteral("empty")},
+        {.route = QStringLiteral("/staffEnterInfo"),
+         .state = QStringLiteral("loaded"),
+         .argument =
+             [] {
+                 return QVariant(
+                     QVariantMap{{QStringLiteral("staff"), QVariant::fromValue(sampleMember())}});
+             }},
+        {.route = QStringLiteral("/staffService"),
+         .state = QStringLiteral("loaded"),
+         .argument = [] { return QVariant::fromValue(sampleMember()); }},
+        {.route = QStringLiteral("/workingHours"),
+         .state = QStringLiteral("loaded"),
+         .argument = [] { return QVariant::fromValue(sampleMember()); }},
     };
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStyleHints>
 
 #include "routes/route_page.h"
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/dio/dio_client.h"
+#include "screens/services/event_bus/event_bus.h"
 #include "screens/services/event_bus/staff_events.h"
 #include "screens/settings/staff_member/cubits/staff_working_hours/staff_working_hours_cubit.h"
 #include "staffgate/staff_gate_fixture.h"
@@ -57,10 +60,9 @@ protected:
 
 // Five entries out of order: an edit finds its day wherever it stands.
 TEST_F(WorkingHours, EditsFindTheirDayAndADayOffKeepsItsTimes) {
-    StaffWorkingHoursCubit cubit(
-        member({entry(5, 9, 17), entry(1, 9, 19), entry(3, 10, 18), entry(7, 0, 0, true),
-                entry(2, 9, 19)}),
-        false);
+    StaffWorkingHoursCubit cubit(member({entry(5, 9, 17), entry(1, 9, 19), entry(3, 10, 18),
+                                         entry(7, 0, 0, true), entry(2, 9, 19)}),
+                                 false);
     EXPECT_EQ(cubit.rows().size(), 5);
     EXPECT_FALSE(cubit.haveChange());
     cubit.setWorking(3, false);
@@ -129,6 +131,47 @@ TEST_F(WorkingHours, PhonePageSwitchesADayOffAndSaveClosesIt) {
         }
     }
     EXPECT_TRUE(mondayOff);
+}
+
+}  // namespace
+
+namespace {
+
+// The tablet record's Working Hours tab: a day switched off and saved leaves the section
+// open and hands the saved member to the next section shown.
+TEST_F(WorkingHours, TabletSectionSwitchesADayOffAndSaves) {
+    session(QStringLiteral("Admin"), std::nullopt, false, false);
+    load(kTabletSize);
+    m_navigator->pushNamed(QStringLiteral("/staffMember"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffRow_staff-1")) != nullptr; }));
+    spinFor(50);
+    ASSERT_TRUE(click(QStringLiteral("staffRow_staff-1")));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffTab2")) != nullptr; }));
+    spinFor(50);
+    ASSERT_TRUE(click(QStringLiteral("staffTab2")));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("workingSwitch2")) != nullptr; }));
+    spinFor(50);
+    snapshot(QStringLiteral("working-hours-tablet"));
+    ASSERT_TRUE(click(QStringLiteral("workingSwitch2")));
+    ASSERT_TRUE(waitUntil([&] { return !item(QStringLiteral("workingStart2"))->isVisible(); }));
+    ASSERT_TRUE(click(QStringLiteral("workingSave")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !requestsTo("PUT", kProviders + QStringLiteral("/staff-1")).isEmpty(); }));
+    bool tuesdayOff = false;
+    for (const QJsonValue& v : savedHours()) {
+        if (v.toObject().value(QStringLiteral("day")).toInt() == 2) {
+            tuesdayOff = v.toObject().value(QStringLiteral("offline")).toBool();
+        }
+    }
+    EXPECT_TRUE(tuesdayOff);
+    EXPECT_NE(item(QStringLiteral("workingHourSection")), nullptr);
+    // Another tab and back: the section is made from the saved member.
+    spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(click(QStringLiteral("staffTab0")));
+    spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(click(QStringLiteral("staffTab2")));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("workingSwitch2")) != nullptr; }));
+    EXPECT_FALSE(item(QStringLiteral("workingSwitch2"))->property("value").toBool());
 }
 
 }  // namespace

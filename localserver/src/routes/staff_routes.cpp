@@ -33,6 +33,32 @@ QJsonObject withProducts(const LocalStore& store, QJsonObject member) {
     return member;
 }
 
+QString digits(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+// Phone numbers are stored as the country code followed by the national digits. A new
+// member's number arrives as the form shows it, its code apart; an update carries the
+// code in front already.
+void storePhone(QJsonObject& member, bool codeApart) {
+    if (!member.value(QStringLiteral("phoneNumber")).isString()) {
+        return;
+    }
+    const QString number = digits(text(member, "phoneNumber"));
+    if (number.isEmpty()) {
+        member.insert(QStringLiteral("phoneNumber"), QString());
+        return;
+    }
+    const QString code = digits(text(member, "phoneCode"));
+    member.insert(QStringLiteral("phoneNumber"), codeApart ? code + number : number);
+}
+
 QJsonArray ordered(const QJsonArray& staff) {
     QList<QJsonObject> rows;
     for (const QJsonValue& v : staff) {
@@ -230,6 +256,7 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         if (ownsStaff(store, tenant)) {
             member.insert(QStringLiteral("shopId"), tenant);
         }
+        storePhone(member, true);
         staff.append(member);
         return LocalReply::envelope(withProducts(store, member));
     });
@@ -246,6 +273,9 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         patch.remove(QStringLiteral("appointments"));
         patch.remove(QStringLiteral("workingHours"));
         QJsonObject member = scheduling::merged(staff.at(at).toObject(), patch);
+        if (patch.contains(QStringLiteral("phoneNumber"))) {
+            storePhone(member, false);
+        }
         // An explicit null status re-activates an archived member.
         if (patch.contains(QStringLiteral("status")) &&
             patch.value(QStringLiteral("status")).isNull()) {

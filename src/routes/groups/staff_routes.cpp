@@ -1,8 +1,11 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "screens/settings/staff_member/cubits/enter_staff_info/enter_staff_info_cubit.h"
 #include "screens/settings/staff_member/cubits/staff_member/staff_member_screen_model.h"
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_cubit.h"
 #include "screens/settings/staff_member/cubits/staff_passcode/staff_passcode_cubit.h"
+#include "screens/settings/staff_member/cubits/staff_service/staff_service_for_mobile_cubit.h"
+#include "screens/settings/staff_member/cubits/staff_working_hours/staff_working_hours_cubit.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_cubit.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/time_off_for_mobile_cubit.h"
 
@@ -65,6 +68,35 @@ std::unique_ptr<RoutePage> enterTimeOff(const RouteSettings& s) {
         new EnterTimeOffCubit(std::move(argument)));
 }
 
+// The member's weekly hours; a save closes the page.
+std::unique_ptr<RoutePage> workingHours(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, staffPage(QStringLiteral("mobile_page/WorkingHoursMobilePage.qml")),
+        new StaffWorkingHoursCubit(s.argument.value<StaffModel>(), true));
+}
+
+// A new member's details.
+std::unique_ptr<RoutePage> enterNewStaff(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(s.name, s.argument,
+                                       staffPage(QStringLiteral("EnterNewStaff.qml")),
+                                       new EnterStaffInfoCubit(std::nullopt));
+}
+
+// {"staff": the member, "cubit": the record's holder}: the member's details.
+std::unique_ptr<RoutePage> staffEnterInfo(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, staffPage(QStringLiteral("mobile_page/EditStaffInfoPhone.qml")),
+        new EnterStaffInfoCubit(
+            s.argument.toMap().value(QStringLiteral("staff")).value<StaffModel>()));
+}
+
+// The member's services; a save closes the page.
+std::unique_ptr<RoutePage> staffService(const RouteSettings& s) {
+    return std::make_unique<RoutePage>(
+        s.name, s.argument, staffPage(QStringLiteral("mobile_page/StaffServiceMobile.qml")),
+        new StaffServiceForMobileCubit(s.argument.value<StaffModel>()));
+}
+
 }  // namespace
 
 std::unique_ptr<RoutePage> buildStaffRoute(const RouteSettings& s) {
@@ -82,6 +114,18 @@ std::unique_ptr<RoutePage> buildStaffRoute(const RouteSettings& s) {
     }
     if (s.name == QStringLiteral("/enterTimeOff")) {
         return enterTimeOff(s);
+    }
+    if (s.name == QStringLiteral("/enterNewStaff")) {
+        return enterNewStaff(s);
+    }
+    if (s.name == QStringLiteral("/staffEnterInfo")) {
+        return staffEnterInfo(s);
+    }
+    if (s.name == QStringLiteral("/staffService")) {
+        return staffService(s);
+    }
+    if (s.name == QStringLiteral("/workingHours")) {
+        return workingHours(s);
     }
     return nullptr;
 }

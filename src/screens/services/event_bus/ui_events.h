@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+struct StaffModel;
 
 // Bus events that carry no records. Events have no value equality: each post is its own.
 
@@ -21,17 +24,18 @@ struct UpdateTheBlockSelectedStartTime {
     int minute = 0;
 };
 
-// Asks the staff form's holder to save, then run onSaved after a successful save.
+// Asks the staff form's holder to save, then run onSaved with the saved member after a
+// successful save.
 struct SaveStaffEvent {
-    std::function<void()> onSaved;
+    std::function<void(const StaffModel&)> onSaved;
 };
 
 struct SaveStaffSuccessfullyEvent {};
 struct ClearStaffSelectedEvent {};
 
-// An avatar image was picked (local file path).
+// The staff record's avatar: the uploaded picture's address, or none without a picture.
 struct PickImageEvent {
-    QString path;
+    std::optional<QString> address;
 };
 
 struct ModifyServiceSelectedEvent {};

@@ -44,13 +44,15 @@ Item {
             width: parent.width
             height: 150
 
-            AppAvatar {
+            PickAvatarWidget {
                 id: avatar
+                objectName: "staffRecordAvatar"
                 anchors.left: parent.left
                 anchors.leftMargin: 24
                 anchors.verticalCenter: parent.verticalCenter
                 size: 90
-                avatar: root.cubit ? root.cubit.avatar : ""
+                initialAvatar: root.cubit ? root.cubit.avatar : ""
+                onChanged: (address) => root.cubit.reportAvatar(address)
             }
             Text {
                 objectName: "staffRecordName"
@@ -176,7 +178,7 @@ Item {
                 source: StaffSectionPages.tabletPage(root.section)
                 onLoaded: {
                     if (item.hasOwnProperty("staff"))
-                        item.staff = Qt.binding(() => root.cubit ? root.cubit.staff : undefined)
+                        item.staff = Qt.binding(() => root.cubit ? root.cubit.sectionStaff : undefined)
                     if (item.hasOwnProperty("staffId"))
                         item.staffId = Qt.binding(() => root.cubit ? root.cubit.staffId : "")
                 }

@@ -135,10 +135,15 @@ Rectangle {
                 }
             }
 
-            Item {
+            Loader {
                 objectName: "staffPaneAdd"
-                visible: page.screen !== null && page.screen.mode === 1
+                active: page.tablet && page.screen !== null && page.screen.mode === 1
                 anchors.fill: parent
+                sourceComponent: Component {
+                    EnterNewStaff {
+                        onFinished: page.screen.closeAddForm()
+                    }
+                }
             }
 
             Loader {

@@ -15,6 +15,15 @@ QUrl StaffSectionPages::tabletPage(int section) {
         case StaffMemberTabBarEnum::timeOff:
             return RoutesManager::pageUrl(
                 QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"));
+        case StaffMemberTabBarEnum::details:
+            return RoutesManager::pageUrl(
+                QStringLiteral("screens/settings/staff_member/pages/EditStaffInfoTablet.qml"));
+        case StaffMemberTabBarEnum::services:
+            return RoutesManager::pageUrl(
+                QStringLiteral("screens/settings/staff_member/pages/StaffServicePage.qml"));
+        case StaffMemberTabBarEnum::workingHours:
+            return RoutesManager::pageUrl(
+                QStringLiteral("screens/settings/staff_member/pages/WorkingHourSection.qml"));
         default:
             return RoutesManager::pageUrl(
                 QStringLiteral("screens/settings/staff_member/pages/StaffSectionPlaceholder.qml"));

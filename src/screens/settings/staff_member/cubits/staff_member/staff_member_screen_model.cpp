@@ -115,6 +115,12 @@ void StaffMemberScreenModel::onListChanged() {
     }
 }
 
+void StaffMemberScreenModel::closeAddForm() {
+    if (state().mode == ModifyStaffViewType::add) {
+        emit(StaffMemberScreenState{std::nullopt, ModifyStaffViewType::none});
+    }
+}
+
 void StaffMemberScreenModel::addStaff() {
     if (isStaffRole()) {
         return;

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void select(const QVariant& staff);
     // "Add Staff Member" / the add icon: the read-only guard, the gate, then the form.
     Q_INVOKABLE void addStaff();
+    // The tablet's new-member form ended (saved): back to the introduction.
+    Q_INVOKABLE void closeAddForm();
 
 protected:
     void onClose() override;

@@ -13,6 +13,7 @@
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
+#include "utils/image_picker/upload_image_notifier.h"
 
 StaffMemberDetailCubit::StaffMemberDetailCubit(StaffMemberDetailArgument argument, QObject* parent)
     : CubitMixin(StaffMemberDetailState{false, argument.staff}, parent),
@@ -22,10 +23,28 @@ StaffMemberDetailCubit::StaffMemberDetailCubit(StaffMemberDetailArgument argumen
         this, [this](const SaveStaffSuccessfullyEvent&) {
             getStaffDetail(state().staff ? state().staff->id : std::nullopt);
         });
+    m_sectionStaff = state().staff;
+    m_updates = EventBusManager::eventBus().on<UpdateStaffMemberEvent>(
+        this, [this](const UpdateStaffMemberEvent& e) {
+            if (m_sectionStaff && e.staff.id == m_sectionStaff->id) {
+                m_sectionStaff = e.staff;
+            }
+        });
+    connect(this, &StaffMemberDetailCubit::stateChanged, this, [this] {
+        if (!(state().staff == m_sectionStaff)) {
+            m_sectionStaff = state().staff;
+            Q_EMIT sectionStaffChanged();
+        }
+    });
+}
+
+QVariant StaffMemberDetailCubit::sectionStaff() const {
+    return m_sectionStaff ? QVariant::fromValue(*m_sectionStaff) : QVariant();
 }
 
 void StaffMemberDetailCubit::onClose() {
     m_events.cancel();
+    m_updates.cancel();
 }
 
 QVariant StaffMemberDetailCubit::staffValue() const {
@@ -107,6 +126,36 @@ QCoro::Task<> StaffMemberDetailCubit::getStaffDetail(std::optional<QString> id, 
 
 void StaffMemberDetailCubit::onUpdateStaff(const StaffModel& staff) {
     emit(StaffMemberDetailState{false, staff});
+}
+
+void StaffMemberDetailCubit::reportAvatar(const QVariant& address) {
+    std::optional<QString> picture;
+    if (address.isValid() && !address.isNull() && !address.toString().isEmpty()) {
+        picture = address.toString();
+    }
+    EventBusManager::eventBus().fire(PickImageEvent{picture});
+}
+
+void StaffMemberDetailCubit::saveAvatarFrom(QObject* uploadImageNotifier) {
+    QPointer<UploadImageNotifier> notifier(qobject_cast<UploadImageNotifier*>(uploadImageNotifier));
+    if (!notifier) {
+        return;
+    }
+    const QString first = notifier->firstPhoto();
+    runAvatarSave(first.isEmpty() ? std::nullopt : std::optional<QString>(first), notifier);
+}
+
+QCoro::Task<> StaffMemberDetailCubit::runAvatarSave(std::optional<QString> address,
+                                                    QPointer<UploadImageNotifier> notifier) {
+    QPointer<StaffMemberDetailCubit> self(this);
+    QCoro::Task<bool> saving = onUpdateAvatar(std::move(address));
+    const bool saved = co_await std::move(saving);
+    if (saved || !self || !notifier) {
+        co_return;
+    }
+    const QString stored = self->avatar();
+    notifier->initData(stored.isEmpty() ? std::optional<QStringList>()
+                                        : std::optional<QStringList>(QStringList{stored}));
 }
 
 void StaffMemberDetailCubit::archivePressed() {
@@ -218,8 +267,8 @@ QCoro::Task<bool> StaffMemberDetailCubit::onUpdateAvatar(std::optional<QString> 
         co_return true;
     }
     // A refusal is told as well as a failure, so the unsaved picture does not pass for saved.
-    QCoro::Task<> telling = DialogUtils::showOkDialog(kAvatarFailedText);
+    // Told without waiting for the dialog, so the caller can put the stored picture back.
+    DialogUtils::showOkDialog(kAvatarFailedText);
     Q_UNUSED(failed);
-    co_await std::move(telling);
     co_return false;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QPointer>
 #include <QVariantList>
 #include <optional>
 
 #include "base/cubit_mixin.h"
 #include "screens/services/event_bus/event_bus.h"
+#include "screens/settings/staff_member/cubits/enter_staff_info/staff_update_target.h"
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_argument.h"
+
+class UploadImageNotifier;
 
 // One staff record: the member shown and whether a foreground load runs.
 struct StaffMemberDetailState {
@@ -18,13 +22,18 @@ struct StaffMemberDetailState {
 
 // Loads one staff member and carries out the record's own actions: archive, re-activate
 // and (on a phone) the photo. Reloads on SaveStaffSuccessfullyEvent.
-class StaffMemberDetailCubit : public CubitMixin<StaffMemberDetailState> {
+class StaffMemberDetailCubit : public CubitMixin<StaffMemberDetailState>, public StaffUpdateTarget {
     Q_OBJECT
+    Q_INTERFACES(StaffUpdateTarget)
     QML_ELEMENT
     QML_UNCREATABLE("Made by the staff record")
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool hasStaff READ hasStaff NOTIFY stateChanged)
     Q_PROPERTY(QVariant staff READ staffValue NOTIFY stateChanged)
+    // The member handed to the tablet sections: the loaded member, replaced by the member
+    // of each UpdateStaffMemberEvent without a notice (the shown section stays as it is;
+    // the next section opened takes it). Notifies when a load brings another member.
+    Q_PROPERTY(QVariant sectionStaff READ sectionStaff NOTIFY sectionStaffChanged)
     Q_PROPERTY(QString staffId READ staffIdText NOTIFY stateChanged)
     Q_PROPERTY(QString fullName READ fullName NOTIFY stateChanged)
     Q_PROPERTY(QString firstName READ firstName NOTIFY stateChanged)
@@ -48,6 +57,7 @@ public:
     bool isLoading() const { return state().isLoading; }
     bool hasStaff() const { return state().staff.has_value(); }
     QVariant staffValue() const;
+    QVariant sectionStaff() const;
     QString staffIdText() const;
     QString fullName() const;
     QString firstName() const;
@@ -59,9 +69,20 @@ public:
     const StaffMemberDetailArgument& argument() const { return m_argument; }
 
     QCoro::Task<> getStaffDetail(std::optional<QString> id, bool bgFetch = false);
-    void onUpdateStaff(const StaffModel& staff);
+    void onUpdateStaff(const StaffModel& staff) override;
     // The archive control: the confirmation, then the gate, then archive or re-activate.
     Q_INVOKABLE void archivePressed();
+    // The tablet header's avatar control reports its picture (undefined: none): posted as
+    // PickImageEvent for the details form, which saves it.
+    Q_INVOKABLE void reportAvatar(const QVariant& address);
+    // The phone title's picker reported a successful pick: saves the notifier's first
+    // picture (none after "Delete"); when that is not saved, the notifier shows the stored
+    // picture again.
+    Q_INVOKABLE void saveAvatarFrom(QObject* uploadImageNotifier);
+    // The argument member's picture, which seeds the phone title.
+    Q_INVOKABLE QString initialAvatar() const {
+        return m_argument.staff.avatar.value_or(QString());
+    }
     QCoro::Task<bool> archiveStaff(StaffModel staff);
     QCoro::Task<bool> reActivateStaff(StaffModel staff);
     // Saves a new picture address (none: no picture). True when the service kept it.
@@ -70,16 +91,21 @@ public:
 Q_SIGNALS:
     // A phone record closes itself after an archive or re-activation.
     void closeRequested();
+    void sectionStaffChanged();
 
 protected:
     void onClose() override;
 
 private:
+    QCoro::Task<> runAvatarSave(std::optional<QString> address,
+                                QPointer<UploadImageNotifier> notifier);
     QCoro::Task<> runArchiveAction();
     QCoro::Task<bool> changeStatus(StaffModel staff, bool archive);
 
     StaffMemberDetailArgument m_argument;
     EventBus::Subscription m_events;
+    EventBus::Subscription m_updates;
+    std::optional<StaffModel> m_sectionStaff;
     quint64 m_generation = 0;
     bool m_workingHoursOpened = false;
 };

@@ -7,6 +7,7 @@
 #include "routes/app_navigator.h"
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/event_bus/event_bus.h"
 #include "screens/services/event_bus/staff_events.h"
 #include "screens/services/event_bus/ui_events.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
@@ -47,8 +48,9 @@ QVariantList StaffWorkingHoursCubit::rows() const {
             {QStringLiteral("day"), *h.day},
             {QStringLiteral("name"), names.value(*h.day)},
             {QStringLiteral("working"), h.offline != true},
-            {QStringLiteral("start"), h.startHour ? timeLabel(*h.startHour, h.startMinute.value_or(0))
-                                                  : QStringLiteral("Select time")},
+            {QStringLiteral("start"), h.startHour
+                                          ? timeLabel(*h.startHour, h.startMinute.value_or(0))
+                                          : QStringLiteral("Select time")},
             {QStringLiteral("end"), h.endHour ? timeLabel(*h.endHour, h.endMinute.value_or(0))
                                               : QStringLiteral("Select time")},
             {QStringLiteral("phoneStart"),

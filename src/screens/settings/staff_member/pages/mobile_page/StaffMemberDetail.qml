@@ -16,6 +16,20 @@ Rectangle {
         function onCloseRequested() { MyApp.navigator.pop() }
     }
 
+    // The title's picture: a new pick is uploaded, then saved to the member.
+    UploadImageNotifier {
+        id: photo
+        onPicked: (ok) => { if (ok) page.cubit.saveAvatarFrom(photo) }
+    }
+    PhotoPicker {
+        id: photoPicker
+        onPicked: (files) => photo.pick(files.length > 0 ? files[0] : "")
+    }
+    Component.onCompleted: {
+        if (page.cubit && page.cubit.initialAvatar().length > 0)
+            photo.initData([page.cubit.initialAvatar()])
+    }
+
     MyAppBar {
         id: bar
         anchors.top: parent.top
@@ -25,11 +39,41 @@ Rectangle {
         titleComponent: Component {
             Row {
                 spacing: 8
-                AppAvatar {
+                Item {
+                    id: avatarBox
                     objectName: "staffDetailAvatar"
-                    size: 32
-                    avatar: page.cubit ? page.cubit.avatar : ""
+                    width: 36
+                    height: 36
                     anchors.verticalCenter: parent.verticalCenter
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Change photo"
+                    AppAvatar {
+                        size: 32
+                        avatar: photo.firstPhoto.length > 0 ? photo.firstPhoto
+                                                            : (page.cubit ? page.cubit.avatar : "")
+                    }
+                    Rectangle {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        width: 16
+                        height: 16
+                        radius: 8
+                        color: "white"
+                        border.width: 1
+                        border.color: "#DDDDDD"
+                        AppImage {
+                            anchors.centerIn: parent
+                            asset: "assets/icons/ic_edit.svg"
+                            imageWidth: 10
+                            imageHeight: 10
+                            tint: "#A4ACBA"
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: photoPicker.openGuarded(avatarBox,
+                            (photo.firstPhoto.length > 0 ? photo.firstPhoto : page.cubit.avatar).length === 0)
+                    }
                 }
                 Text {
                     objectName: "staffDetailName"

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include "base/cubit_mixin.h"
+#include "models/staff/staff_model.h"
+#include "screens/services/event_bus/event_bus.h"
+#include "screens/settings/staff_member/cubits/enter_staff_info/enter_staff_info_state.h"
+#include "screens/settings/staff_member/cubits/enter_staff_info/staff_update_target.h"
+#include "utils/text_editing_controller.h"
+
+// The staff details form: creates a member (none given) or updates the given record.
+// Holds the five texts, the picked avatar (from PickImageEvent) and the switches; saves on
+// SaveStaffEvent (the phone pages) or from the tablet's own Save.
+class EnterStaffInfoCubit : public CubitMixin<EnterStaffInfoState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the details form")
+    Q_PROPERTY(TextEditingController* name READ name CONSTANT)
+    Q_PROPERTY(TextEditingController* notes READ notes CONSTANT)
+    Q_PROPERTY(TextEditingController* email READ email CONSTANT)
+    Q_PROPERTY(TextEditingController* phone READ phone CONSTANT)
+    Q_PROPERTY(TextEditingController* bufferTime READ bufferTime CONSTANT)
+    Q_PROPERTY(bool isNew READ isNew CONSTANT)
+    Q_PROPERTY(bool isBookingOnline READ isBookingOnline NOTIFY stateChanged)
+    Q_PROPERTY(bool isAllowLogin READ isAllowLogin NOTIFY stateChanged)
+    // The message under each input (the first error of that input at the last fill or
+    // save attempt), "" for none.
+    Q_PROPERTY(QString nameError READ nameError NOTIFY shownErrorsChanged)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY shownErrorsChanged)
+    Q_PROPERTY(QString notesError READ notesError NOTIFY shownErrorsChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY shownErrorsChanged)
+    // The phone field's prefix code (without "+") and its formatter's code (undefined
+    // for a new member).
+    Q_PROPERTY(QString phonePrefix READ phonePrefix CONSTANT)
+    Q_PROPERTY(QVariant formatterCode READ formatterCode CONSTANT)
+    Q_PROPERTY(bool showCancel READ showCancel CONSTANT)
+public:
+    static inline const QString kNameRequired = QStringLiteral("Please enter name");
+    static inline const QString kEmailInvalid = QStringLiteral("Email invalid");
+    static inline const QString kPhoneInvalid = QStringLiteral("Phone invalid");
+    static inline const QString kCreated = QStringLiteral("Add user successfully");
+    static inline const QString kUpdated = QStringLiteral("Update user successfully");
+    static inline const QString kCreateFailed = QStringLiteral("Cannot create new staff");
+    static inline const QString kUpdateFailed = QStringLiteral("Cannot update staff");
+
+    using DoneStep = std::function<void(const StaffModel&)>;
+
+    explicit EnterStaffInfoCubit(std::optional<StaffModel> staff, QObject* parent = nullptr);
+
+    TextEditingController* name() { return &m_name; }
+    TextEditingController* notes() { return &m_notes; }
+    TextEditingController* email() { return &m_email; }
+    TextEditingController* phone() { return &m_phone; }
+    TextEditingController* bufferTime() { return &m_bufferTime; }
+    bool isNew() const { return !m_staff.has_value(); }
+    bool isBookingOnline() const { return state().isBookingOnline; }
+    bool isAllowLogin() const { return state().isAllowLogin; }
+    QString nameError() const { return shownError(EnterInfoEnum::name); }
+    QString phoneError() const { return shownError(EnterInfoEnum::phone); }
+    QString notesError() const { return shownError(EnterInfoEnum::notes); }
+    QString emailError() const { return shownError(EnterInfoEnum::email); }
+    QString phonePrefix() const;
+    QVariant formatterCode() const;
+    bool showCancel() const;
+    const std::optional<StaffModel>& staff() const { return m_staff; }
+    const std::optional<QString>& pickedAvatar() const { return m_pickedAvatar; }
+
+    Q_INVOKABLE void onChangeBookingOnline(bool value);
+    Q_INVOKABLE void onChangeStaffLogin(bool value);
+    // The change check: posts ActiveButtonEvent with whether anything differs.
+    Q_INVOKABLE void listener();
+    // Validates and saves; the done step runs after a successful save. True when saved.
+    QCoro::Task<bool> onSave(DoneStep done);
+
+    // The tablet form's buttons. Save: the read-only guard, the gate, then the save, whose
+    // done step emits finished() when the view has a done step of its own, else closes
+    // the route.
+    Q_INVOKABLE void tabletSavePressed(bool viewHasDoneStep);
+    Q_INVOKABLE void tabletCancelPressed();
+    // The phone pages' actions. "Create" posts SaveStaffEvent with no guard; "Save" runs
+    // the gate, then the read-only guard, then posts it; the saved member goes to the
+    // record (a StaffUpdateTarget) given.
+    Q_INVOKABLE void createPressed();
+    Q_INVOKABLE void phoneSavePressed(QObject* record);
+
+Q_SIGNALS:
+    void shownErrorsChanged();
+    // The tablet Save's done step, for a view that was given one.
+    void finished();
+
+protected:
+    void onClose() override;
+
+private:
+    void fill();
+    QString shownError(EnterInfoEnum input) const;
+    void setShownErrors(QList<EnterErrorModel> errors);
+    QList<EnterErrorModel> validate() const;
+    StaffModel createBody() const;
+    StaffModel updateBody() const;
+    QString storedNationalNumber() const;
+
+    std::optional<StaffModel> m_staff;
+    TextEditingController m_name;
+    TextEditingController m_notes;
+    TextEditingController m_email;
+    TextEditingController m_phone;
+    TextEditingController m_bufferTime;
+    std::optional<QString> m_pickedAvatar;
+    QList<EnterErrorModel> m_shownErrors;
+    EventBus::Subscription m_pickImage;
+    EventBus::Subscription m_saveStaff;
+};
+
+// The holder of a form that a view makes itself (the tablet panes): a new
+// EnterStaffInfoCubit for each member handed in (none: a new member), closed when the
+// next comes or the view goes.
+class EnterStaffInfoHolder : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // A StaffModel, or undefined for a new member. Set once the view knows it.
+    Q_PROPERTY(QVariant staff READ staff WRITE setStaff NOTIFY cubitChanged)
+    Q_PROPERTY(EnterStaffInfoCubit* cubit READ cubit NOTIFY cubitChanged)
+public:
+    using QObject::QObject;
+    ~EnterStaffInfoHolder() override;
+
+    QVariant staff() const { return m_staff; }
+    void setStaff(const QVariant& staff);
+    EnterStaffInfoCubit* cubit() const { return m_cubit.get(); }
+    // Makes the form for a new member (a view with no member to hand in).
+    Q_INVOKABLE void makeNew();
+
+Q_SIGNALS:
+    void cubitChanged();
+
+private:
+    void replace(std::optional<StaffModel> staff);
+
+    QVariant m_staff;
+    std::unique_ptr<EnterStaffInfoCubit> m_cubit;
+};

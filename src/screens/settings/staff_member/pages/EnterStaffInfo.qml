@@ -1,0 +1,189 @@
+import QtQuick
+import Plumeo
+
+// The staff details inputs (name, phone, notes, e-mail, buffer time) and switches, and on
+// a tablet the form's own Cancel and Save at the bottom right.
+Item {
+    id: root
+    objectName: "enterStaffInfo"
+
+    property EnterStaffInfoCubit cubit: null
+    property bool showButtons: false
+    // Whether the host handles the tablet Save's done step (finished()); else the route closes.
+    property bool hasDoneStep: false
+    signal finished()
+
+    Connections {
+        target: root.cubit
+        function onFinished() { root.finished() }
+    }
+
+    // A tap outside the inputs hides the keyboard.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            root.forceActiveFocus()
+            Qt.inputMethod.hide()
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: buttons.visible ? buttons.top : parent.bottom
+        contentHeight: form.height + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: form
+            x: 20
+            y: 16
+            width: flick.width - 40
+            spacing: 16
+            visible: root.cubit !== null
+
+            StaffInfoField {
+                id: nameField
+                objectName: "staffInfoName"
+                width: form.width
+                label: "Name"
+                hintText: "Enter name"
+                controller: root.cubit ? root.cubit.name : null
+                errorText: root.cubit ? root.cubit.nameError : ""
+                maximumLines: 1
+                next: phoneField
+            }
+            StaffInfoField {
+                id: phoneField
+                objectName: "staffInfoPhone"
+                width: form.width
+                label: "Phone"
+                hintText: "Enter phone number"
+                controller: root.cubit ? root.cubit.phone : null
+                errorText: root.cubit ? root.cubit.phoneError : ""
+                fieldEnabled: root.cubit !== null && root.cubit.isNew
+                inputMethodHints: Qt.ImhDialableCharactersOnly
+                inputFormatters: [InputFormatter {
+                    kind: InputFormatter.AppPhone
+                    phoneCode: root.cubit ? root.cubit.formatterCode : undefined
+                }]
+                prefix: Component {
+                    Text {
+                        text: "+" + (root.cubit ? root.cubit.phonePrefix : "1")
+                        font: AppTextStyles.poppinsW500(15)
+                        color: "#433B54"
+                    }
+                }
+                next: notesField.visible ? notesField : emailField
+            }
+            StaffInfoField {
+                id: notesField
+                objectName: "staffInfoNotes"
+                visible: root.cubit !== null && !root.cubit.isNew
+                width: form.width
+                label: "Notes"
+                hintText: "Enter notes"
+                controller: root.cubit ? root.cubit.notes : null
+                errorText: root.cubit ? root.cubit.notesError : ""
+                maximumLines: 3
+                next: emailField
+            }
+            StaffInfoField {
+                id: emailField
+                objectName: "staffInfoEmail"
+                width: form.width
+                label: "Email"
+                hintText: "example@mail.com"
+                controller: root.cubit ? root.cubit.email : null
+                errorText: root.cubit ? root.cubit.emailError : ""
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                maximumLines: 1
+                next: bufferField.visible ? bufferField : null
+            }
+            StaffInfoField {
+                id: bufferField
+                objectName: "staffInfoBuffer"
+                visible: root.cubit !== null && !root.cubit.isNew
+                width: form.width
+                label: "Buffer time"
+                hintText: "0"
+                controller: root.cubit ? root.cubit.bufferTime : null
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLines: 1
+            }
+
+            Item {
+                width: form.width
+                height: 40
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Booking online"
+                    font: AppTextStyles.poppinsW500(15)
+                    color: "black"
+                }
+                AppSwitchButton {
+                    objectName: "staffInfoBookingOnline"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: root.cubit !== null && root.cubit.isBookingOnline
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: "Booking online"
+                    onChanged: (value) => root.cubit.onChangeBookingOnline(value)
+                }
+            }
+            Item {
+                visible: root.cubit !== null && !root.cubit.isNew
+                width: form.width
+                height: 40
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Staff login"
+                    font: AppTextStyles.poppinsW500(15)
+                    color: "black"
+                }
+                AppSwitchButton {
+                    objectName: "staffInfoStaffLogin"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: root.cubit !== null && root.cubit.isAllowLogin
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: "Staff login"
+                    onChanged: (value) => root.cubit.onChangeStaffLogin(value)
+                }
+            }
+        }
+    }
+
+    Row {
+        id: buttons
+        visible: root.showButtons
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        spacing: 12
+        AppButton {
+            objectName: "staffInfoCancel"
+            visible: root.cubit !== null && root.cubit.showCancel
+            width: 120
+            height: 44
+            radius: 22
+            centered: true
+            color: "#EEEEEE"
+            textColor: "black"
+            text: "Cancel"
+            onTapped: root.cubit.tabletCancelPressed()
+        }
+        AppButton {
+            objectName: "staffInfoSave"
+            width: 120
+            height: 44
+            radius: 22
+            centered: true
+            text: "Save"
+            onTapped: root.cubit.tabletSavePressed(root.hasDoneStep)
+        }
+    }
+}

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStyleHints>
+
+#include "routes/route_page.h"
+#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/dio/dio_client.h"
+#include "screens/services/event_bus/event_bus.h"
+#include "screens/services/event_bus/staff_events.h"
+#include "screens/services/event_bus/ui_events.h"
+#include "screens/settings/staff_member/cubits/enter_staff_info/enter_staff_info_cubit.h"
+#include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_cubit.h"
+#include "staffgate/staff_gate_fixture.h"
+#include "support/coro_wait.h"
+#include "support/wait_until.h"
+
+namespace {
+
+const QString kProviders = QStringLiteral("/scheduling/v3/scheduling/providers");
+
+// Whether any item of the window shows the text (dialogs included).
+bool showsText(QQuickItem* item, const QString& text) {
+    if (!item) {
+        return false;
+    }
+    if (item->isVisible() && item->property("text").toString() == text) {
+        return true;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (showsText(child, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class StaffDetails : public StaffGateFixture {
+protected:
+    void SetUp() override {
+        StaffGateFixture::SetUp();
+        const QString base = m_server->baseUrl();
+        getIt().registerFactory<PlatformPlumeoAIClient>(
+            [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
+        session(QStringLiteral("Admin"), std::nullopt, false, false);
+    }
+    StaffModel stored(const QString& id) {
+        const auto client = getIt().get<PlatformPlumeoAIClient>();
+        return *runTask(client->getDetailStaff(id)).data;
+    }
+    QJsonObject lastBody(const QByteArray& method, const QString& path) const {
+        return bodyJson(requestsTo(method, path).constLast()).toObject();
+    }
+    bool shows(const QString& text) const { return showsText(m_window->contentItem(), text); }
+};
+
+struct ValidationCase {
+    const char* name;
+    const char* email;
+    const char* phone;
+    QList<EnterInfoEnum> errors;
+};
+
+// The rules run in order and count the phone's formatting characters.
+TEST_F(StaffDetails, ValidationTable) {
+    const QList<ValidationCase> cases = {
+        {"", "", "", {EnterInfoEnum::name}},
+        {"   ", "", "", {}},
+        {"Ann", "not-an-address", "", {EnterInfoEnum::email}},
+        {"Ann", "ann@shop.test", "(512) 555-011", {}},     // nine US digits, formatted
+        {"Ann", "", "412345678", {EnterInfoEnum::phone}},  // nine bare digits
+        {"Ann", "", "(512) 555-0110", {}},
+        {"", "x@", "51255", {EnterInfoEnum::name, EnterInfoEnum::email, EnterInfoEnum::phone}},
+    };
+    for (const ValidationCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "|" + c.email + "|" + c.phone);
+        m_server->clearRequests();
+        EnterStaffInfoCubit cubit(std::nullopt);
+        cubit.name()->setText(QString::fromUtf8(c.name));
+        cubit.email()->setText(QString::fromUtf8(c.email));
+        cubit.phone()->setText(QString::fromUtf8(c.phone));
+        // A failing request keeps the table from creating members; only the rules matter.
+        m_server->failures().add({"POST", kProviders, 1, 500});
+        runTask(cubit.onSave({}));
+        QList<EnterInfoEnum> inputs;
+        for (const EnterErrorModel& e : cubit.state().errors) {
+            inputs.append(e.input);
+        }
+        EXPECT_EQ(inputs, c.errors);
+        EXPECT_EQ(requestsTo("POST", kProviders).isEmpty(), !c.errors.isEmpty());
+        m_server->failures().clear();
+    }
+    EnterStaffInfoCubit empty(std::nullopt);
+    runTask(empty.onSave({}));
+    EXPECT_EQ(empty.nameError(), EnterStaffInfoCubit::kNameRequired);
+}
+
+// On "/enterNewStaff" typing a name enables Create; the member comes back as "STAFF".
+TEST_F(StaffDetails, PhoneCreateThroughThePage) {
+    load(kPhoneSize);
+    m_navigator->pushNamed(QStringLiteral("/staffPermissions"), QStringLiteral("staff-1"));
+    m_navigator->pushNamed(QStringLiteral("/enterNewStaff"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffInfoNameField")) != nullptr; }));
+    spinFor(50);
+    QQuickItem* create = item(QStringLiteral("enterNewStaffCreate"));
+    EXPECT_EQ(create->property("color").value<QColor>(), QColor(QStringLiteral("#DDDDDD")));
+    snapshot(QStringLiteral("staff-new-phone"));
+    ASSERT_TRUE(click(QStringLiteral("staffInfoNameField")));
+    typeText(QStringLiteral("Zoe"));
+    ASSERT_TRUE(click(QStringLiteral("staffInfoPhoneField")));
+    typeText(QStringLiteral("5125550199"));
+    ASSERT_TRUE(
+        waitUntil([&] { return create->property("color").value<QColor>() == QColor("#1DA1F2"); }));
+    std::optional<StaffModel> added;
+    auto sub = EventBusManager::eventBus().on<AddStaffMemberEvent>(
+        nullptr, [&](const AddStaffMemberEvent& e) { added = e.staff; });
+    ASSERT_TRUE(click(QStringLiteral("enterNewStaffCreate")));
+    ASSERT_TRUE(waitUntil([&] { return m_navigator->currentRouteName() == "/staffPermissions"; }));
+    EXPECT_EQ(m_host->succeeded.constLast(), EnterStaffInfoCubit::kCreated);
+    const QJsonObject body = lastBody("POST", kProviders);
+    EXPECT_EQ(body.value(QStringLiteral("firstName")).toString(), QStringLiteral("Zoe"));
+    EXPECT_EQ(body.value(QStringLiteral("phoneCode")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(body.value(QStringLiteral("phoneNumber")).toString(),
+              QStringLiteral("(512) 555-0199"));
+    const QJsonObject meta = body.value(QStringLiteral("metadata")).toObject();
+    EXPECT_EQ(meta.value(QStringLiteral("role")).toString(), QStringLiteral("STAFF"));
+    EXPECT_TRUE(meta.value(QStringLiteral("isPrivate")).toBool());
+    EXPECT_FALSE(meta.value(QStringLiteral("isAllowLogin")).toBool(true));
+    ASSERT_TRUE(waitUntil([&] { return added.has_value(); }));
+
+    // Read back: the role, and the phone as code and digits, which the form shows again.
+    const StaffModel back = stored(*added->id);
+    EXPECT_EQ(back.metadata->role, QStringLiteral("STAFF"));
+    EXPECT_EQ(back.phoneNumber, QStringLiteral("15125550199"));
+    EnterStaffInfoCubit again(back);
+    EXPECT_EQ(again.phone()->text(), QStringLiteral("(512) 555-0199"));
+}
+
+// An update keeps the stored phone and role, takes a picked avatar and keeps a stored
+// buffer time over a text that is not a number.
+TEST_F(StaffDetails, UpdateBodyKeepsPhoneAndTakesThePickedAvatar) {
+    StaffModel mia = stored(QStringLiteral("staff-1"));
+    mia.metadata->role = QStringLiteral("RECEPTIONIST");
+    mia.metadata->bufferTime = 10;
+    EnterStaffInfoCubit cubit(mia);
+    EXPECT_EQ(cubit.phone()->text(), QStringLiteral("(512) 555-0110"));
+    EXPECT_EQ(cubit.bufferTime()->text(), QStringLiteral("10"));
+    EventBusManager::eventBus().fire(PickImageEvent{QStringLiteral("https://img.test/new.png")});
+    ASSERT_TRUE(waitUntil([&] { return cubit.pickedAvatar().has_value(); }));
+    cubit.name()->setText(QStringLiteral("Mia Rose"));
+    cubit.bufferTime()->setText(QStringLiteral("ten"));
+    cubit.onChangeStaffLogin(true);
+    std::optional<StaffModel> told;
+    auto sub = EventBusManager::eventBus().on<UpdateStaffMemberEvent>(
+        nullptr, [&](const UpdateStaffMemberEvent& e) { told = e.staff; });
+    std::optional<StaffModel> done;
+    EXPECT_TRUE(runTask(cubit.onSave([&](const StaffModel& s) { done = s; })));
+    const QJsonObject body = lastBody("PUT", kProviders + QStringLiteral("/staff-1"));
+    EXPECT_EQ(body.value(QStringLiteral("firstName")).toString(), QStringLiteral("Mia Rose"));
+    EXPECT_EQ(body.value(QStringLiteral("phoneCode")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(body.value(QStringLiteral("phoneNumber")).toString(), QStringLiteral("15125550110"));
+    EXPECT_EQ(body.value(QStringLiteral("avatar")).toString(),
+              QStringLiteral("https://img.test/new.png"));
+    const QJsonObject meta = body.value(QStringLiteral("metadata")).toObject();
+    EXPECT_EQ(meta.value(QStringLiteral("role")).toString(), QStringLiteral("RECEPTIONIST"));
+    EXPECT_EQ(meta.value(QStringLiteral("bufferTime")).toInt(), 10);
+    EXPECT_TRUE(meta.value(QStringLiteral("isAllowLogin")).toBool());
+    ASSERT_TRUE(done.has_value());
+    ASSERT_TRUE(waitUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(stored(QStringLiteral("staff-1")).phoneNumber, QStringLiteral("15125550110"));
+
+    // Without a picked avatar the stored one stays.
+    EnterStaffInfoCubit plain(stored(QStringLiteral("staff-2")));
+    EXPECT_TRUE(runTask(plain.onSave({})));
+    EXPECT_EQ(lastBody("PUT", kProviders + QStringLiteral("/staff-2")).value("avatar"),
+              QJsonValue(stored(QStringLiteral("staff-2")).avatar.value_or(QString())));
+}
+
+// The change check enables the phone page's Save only while something differs.
+TEST_F(StaffDetails, ChangeCheckTable) {
+    const StaffModel mia = stored(QStringLiteral("staff-1"));
+    std::optional<bool> active;
+    auto sub = EventBusManager::eventBus().on<ActiveButtonEvent>(
+        nullptr, [&](const ActiveButtonEvent& e) { active = e.isActive; });
+    struct Case {
+        const char* what;
+        std::function<void(EnterStaffInfoCubit&)> edit;
+        bool changed;
+    };
+    const QList<Case> cases = {
+        {"name", [](EnterStaffInfoCubit& c) { c.name()->setText(QStringLiteral("M")); }, true},
+        {"name back",
+         [&](EnterStaffInfoCubit& c) {
+             c.name()->setText(QStringLiteral("M"));
+             c.name()->setText(*mia.metadata->firstName);
+         },
+         false},
+        {"notes", [](EnterStaffInfoCubit& c) { c.notes()->setText(QStringLiteral("n")); }, true},
+        {"login flipped", [](EnterStaffInfoCubit& c) { c.onChangeStaffLogin(!c.isAllowLogin()); },
+         true},
+        {"booking online flipped twice",
+         [&](EnterStaffInfoCubit& c) {
+             c.onChangeBookingOnline(!c.isBookingOnline());
+             c.onChangeBookingOnline(!c.isBookingOnline());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnterStaffInfoCubit cubit(mia);
+        active.reset();
+        c.edit(cubit);
+        ASSERT_TRUE(waitUntil([&] { return active.has_value(); }));
+        spinFor(5);
+        EXPECT_EQ(*active, c.changed);
+    }
+}
+
+TEST_F(StaffDetails, FailedCreateAndUpdateShowTheirDialogs) {
+    load(kPhoneSize);
+    m_server->failures().add({"POST", kProviders, 1, 500});
+    EnterStaffInfoCubit create(std::nullopt);
+    create.name()->setText(QStringLiteral("Zoe"));
+    bool ran = false;
+    EXPECT_FALSE(runTask(create.onSave([&](const StaffModel&) { ran = true; })));
+    ASSERT_TRUE(waitUntil([&] { return shows(EnterStaffInfoCubit::kCreateFailed); }));
+    EXPECT_TRUE(m_host->succeeded.isEmpty());
+
+    m_server->failures().add({"PUT", kProviders + QStringLiteral("/staff-1"), 1, 500});
+    EnterStaffInfoCubit update(stored(QStringLiteral("staff-1")));
+    EXPECT_FALSE(runTask(update.onSave([&](const StaffModel&) { ran = true; })));
+    ASSERT_TRUE(waitUntil([&] { return shows(EnterStaffInfoCubit::kUpdateFailed); }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(update.name()->text(), QStringLiteral("Mia"));
+}
+
+// The phone details page: Save after a change, the record takes the saved member.
+TEST_F(StaffDetails, PhoneDetailsSaveHandsTheMemberToTheRecord) {
+    load(kPhoneSize);
+    StaffMemberDetailArgument argument;
+    argument.staff = stored(QStringLiteral("staff-3"));
+    m_navigator->pushNamed(QStringLiteral("/staffMemberDetail"), QVariant::fromValue(argument));
+    auto* record = qobject_cast<StaffMemberDetailCubit*>(m_navigator->currentPage()->holder());
+    ASSERT_TRUE(waitUntil([&] { return record->hasStaff() && !record->isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffSection0")) != nullptr; }));
+    spinFor(50);
+    ASSERT_TRUE(click(QStringLiteral("staffSection0")));
+    ASSERT_EQ(m_navigator->currentRouteName(), QStringLiteral("/staffEnterInfo"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffInfoNotesField")) != nullptr; }));
+    spinFor(50);
+    snapshot(QStringLiteral("staff-details-phone"));
+    ASSERT_TRUE(click(QStringLiteral("staffInfoNotesField")));
+    typeText(QStringLiteral("Nails"));
+    ASSERT_TRUE(waitUntil([&] {
+        return item(QStringLiteral("editStaffInfoSave"))->property("color").value<QColor>() ==
+               QColor("#1DA1F2");
+    }));
+    ASSERT_TRUE(click(QStringLiteral("editStaffInfoSave")));
+    ASSERT_TRUE(waitUntil([&] { return m_navigator->currentRouteName() == "/staffMemberDetail"; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return record->state().staff && record->state().staff->metadata->description &&
+               record->state().staff->metadata->description->endsWith(QStringLiteral("Nails"));
+    }));
+    EXPECT_EQ(m_host->succeeded.constLast(), EnterStaffInfoCubit::kUpdated);
+}
+
+}  // namespace
+
+namespace {
+
+// The tablet pane: "Add Staff Member", a name, Save creates and closes the pane; the
+// record's Details tab shows the member's form.
+TEST_F(StaffDetails, TabletAddPaneAndDetailsTab) {
+    load(kTabletSize);
+    m_navigator->pushNamed(QStringLiteral("/staffMember"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffRow_staff-1")) != nullptr; }));
+    spinFor(50);
+    ASSERT_TRUE(click(QStringLiteral("staffAddButton")));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffInfoNameField")) != nullptr; }));
+    spinFor(50);
+    ASSERT_TRUE(click(QStringLiteral("staffInfoNameField")));
+    typeText(QStringLiteral("Noa"));
+    snapshot(QStringLiteral("staff-new-tablet"));
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("POST", kProviders).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffPaneIntro"))->isVisible(); }));
+    EXPECT_EQ(lastBody("POST", kProviders).value(QStringLiteral("firstName")).toString(),
+              QStringLiteral("Noa"));
+
+    spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(click(QStringLiteral("staffRow_staff-2")));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("editStaffInfoTablet")) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffInfoNotesField")) != nullptr; }));
+    spinFor(50);
+    snapshot(QStringLiteral("staff-details-tablet"));
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !requestsTo("PUT", kProviders + QStringLiteral("/staff-2")).isEmpty(); }));
+    EXPECT_NE(item(QStringLiteral("editStaffInfoTablet")), nullptr);
+}
+
+}  // namespace
