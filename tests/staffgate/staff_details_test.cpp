@@ -299,6 +299,8 @@ TEST_F(StaffDetails, TabletAddPaneAndDetailsTab) {
     ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
     ASSERT_TRUE(waitUntil(
         [&] { return !requestsTo("PUT", kProviders + QStringLiteral("/staff-2")).isEmpty(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return m_host->succeeded.contains(EnterStaffInfoCubit::kUpdated); }));
     EXPECT_NE(item(QStringLiteral("editStaffInfoTablet")), nullptr);
 }
 

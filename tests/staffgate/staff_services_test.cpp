@@ -12,6 +12,7 @@
 #include "screens/services/event_bus/event_bus.h"
 #include "screens/services/event_bus/staff_events.h"
 #include "screens/services/local_storage/preference_keys.h"
+#include "screens/settings/staff_member/cubits/staff_member/staff_member_screen_model.h"
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_cubit.h"
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_for_mobile_cubit.h"
 #include "staffgate/staff_gate_fixture.h"
@@ -229,6 +230,11 @@ TEST_F(StaffServices, TabletTickThroughTheRecord) {
         findItem(item(QStringLiteral("staffService_svc-11")), QStringLiteral("groupCheckBox")));
     ASSERT_TRUE(waitUntil([&] { return putCount(QStringLiteral("staff-3")) == 1; }));
     EXPECT_TRUE(sentIds(QStringLiteral("staff-3")).contains(QStringLiteral("svc-11")));
+    auto* screen = qobject_cast<StaffMemberScreenModel*>(m_navigator->currentPage()->holder());
+    ASSERT_TRUE(waitUntil([&] {
+        return stored(QStringLiteral("staff-3")).products->size() == 11 && screen &&
+               !screen->list()->state().isLoading;
+    }));
 }
 
 // A shop without services: the phone page offers Create.
