@@ -89,11 +89,15 @@ void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder
     const bool mutation = req.method != "GET" && req.method != "HEAD" &&
                           req.path.startsWith(QStringLiteral("/scheduling/"));
     const QJsonArray appointmentsBefore = mutation ? m_realtime.snapshot() : QJsonArray();
+    const std::optional<AuditRecorder::Pending> audited = m_audit.begin(req);
     LocalReply reply = m_router.dispatch(req).value_or(
         LocalReply::failure(404, QStringLiteral("No route for ") + QString::fromLatin1(req.method) +
                                      QLatin1Char(' ') + req.path));
     if (mutation && reply.status >= 200 && reply.status < 300) {
         m_realtime.publishChanges(appointmentsBefore);
+    }
+    if (audited && reply.status >= 200 && reply.status < 300) {
+        m_audit.finish(*audited, req, reply);
     }
     if (rule) {
         if (rule->status != 0) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <memory>
 
+#include "audit_recorder.h"
 #include "failure_switches.h"
 #include "local_router.h"
 #include "local_store.h"
@@ -38,6 +39,7 @@ private:
     LocalRouter m_router;
     FailureSwitches m_failures;
     RealtimePublisher m_realtime{m_store};
+    AuditRecorder m_audit{m_store};
     QList<LocalRequest> m_requests;
     std::unique_ptr<QHttpServer> m_server;
     quint16 m_port = 0;
