@@ -18,14 +18,11 @@ struct Rule {
     const char* collection;  // where the resource lives ("" for bookings)
 };
 
+// Status changes and cancellations are recorded by their routes themselves.
 constexpr std::array kRules{
     Rule{"POST", "/scheduling/v3/scheduling/appointments", "CREATE_APPOINTMENT", "appointment",
          ""},
     Rule{"PUT", "/scheduling/v3/scheduling/appointments", "EDIT_APPOINTMENT", "appointment", ""},
-    Rule{"DELETE", "/scheduling/v3/scheduling/appointments", "DELETE_APPOINTMENT", "appointment",
-         ""},
-    Rule{"PUT", "/scheduling/v3/scheduling/appointments/{id}/status",
-         "UPDATE_APPOINTMENT_STATUS", "appointment", ""},
     Rule{"POST", "/scheduling/v3/scheduling/appointments/block-time", "CREATE_BLOCKED_TIME",
          "appointment", ""},
     Rule{"PUT", "/scheduling/v3/scheduling/appointments/block-time/{id}", "EDIT_BLOCKED_TIME",

@@ -10,7 +10,8 @@
 
 class LocalStore;
 
-// Appends an audit event for every successful write of bookings, blocked time, staff,
+// Appends an audit event for every successful create or edit of bookings and blocked
+// time, and every successful write of staff,
 // time off, services and categories, as the platform's own audit service does: the
 // action, the resource, who acted (the session's account), when, and the resource as it
 // was before and after.

@@ -46,7 +46,7 @@ QJsonArray placeAppointments(const QJsonArray& seed, const QDate& today, const Q
 
 }  // namespace
 
-LocalStore LocalStore::demo(const QDate& today) {
+LocalStore LocalStore::demo(std::optional<QDate> today) {
     LocalStore store;
     store.m_shop = readSeed(QStringLiteral("shop")).toObject();
     for (const QString& name :
@@ -54,9 +54,11 @@ LocalStore LocalStore::demo(const QDate& today) {
           QStringLiteral("services"), QStringLiteral("customers")}) {
         store.m_collections.insert(name, readSeed(name).toArray());
     }
+    const QDate day =
+        today.value_or(QDateTime::currentDateTimeUtc().toTimeZone(store.shopZone()).date());
     store.m_collections.insert(QStringLiteral("appointments"),
                                placeAppointments(readSeed(QStringLiteral("appointments")).toArray(),
-                                                 today, store.shopZone()));
+                                                 day, store.shopZone()));
     return store;
 }
 
