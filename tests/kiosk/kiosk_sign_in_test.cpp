@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include "routes/app_navigator.h"
+#include "screens/checkin/checkin_success_model.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "support/signed_in_app.h"
+#include "support/wait_until.h"
+
+namespace {
+
+class KioskSignIn : public SignedInApp {
+protected:
+    void TearDown() override {
+        CheckinSuccessModel::setReturnDelayMs(-1);
+        SignedInApp::TearDown();
+    }
+};
+
+// Staff sign in on a tablet with "Check in mode" ticked: the kiosk opens, a customer with a
+// booking today checks in with the keypad, and the back arrow signs out again.
+TEST_F(KioskSignIn, CheckInModeOpensTheKioskWhereABookedCustomerChecksIn) {
+    CheckinSuccessModel::setReturnDelayMs(200);
+    start(kTablet);
+    ASSERT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
+    tap(waitItem(QStringLiteral("loginByTab1")));
+    type(waitItem(QStringLiteral("userNameField")), QStringLiteral("owner@plumeo.test"));
+    type(waitItem(QStringLiteral("passwordField")), QStringLiteral("demo-owner"));
+    tap(waitItem(QStringLiteral("checkinModeBox")));
+    tap(waitItem(QStringLiteral("loginButton")));
+    ASSERT_TRUE(waitRoute(QStringLiteral("/fillPhone"), 8000));
+    EXPECT_EQ(prefs()->getString(PrefKeys::mode), QStringLiteral("checkin"));
+    ASSERT_TRUE(waitItem(QStringLiteral("qrImage"), 8000));
+    for (const QChar d : QStringLiteral("5125552005")) {
+        tap(waitItem(QStringLiteral("kioskKey_") + d));
+    }
+    tap(waitItem(QStringLiteral("kioskKey_next")));
+    ASSERT_TRUE(waitRoute(QStringLiteral("/checkinSuccess"), 8000));
+    ASSERT_TRUE(waitRoute(QStringLiteral("/fillPhone"), 8000));
+    tap(waitItem(QStringLiteral("kioskBack")));
+    EXPECT_TRUE(waitRoute(QStringLiteral("/login"), 8000));
+}
+
+}  // namespace
