@@ -15,6 +15,8 @@
 #include "staffgate/staff_gate_fixture.h"
 #include "support/coro_wait.h"
 #include "support/wait_until.h"
+#include "utils/dialog_request.h"
+#include "utils/dialog_utils.h"
 
 namespace {
 
@@ -172,6 +174,61 @@ TEST_F(WorkingHours, TabletSectionSwitchesADayOffAndSaves) {
     ASSERT_TRUE(click(QStringLiteral("staffTab2")));
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("workingSwitch2")) != nullptr; }));
     EXPECT_FALSE(item(QStringLiteral("workingSwitch2"))->property("value").toBool());
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the start/end picker at once with the prepared times.
+class PickerAnswerHost : public ToastRecorder {
+public:
+    using ToastRecorder::ToastRecorder;
+    void openDialog(DialogRequest& request) override {
+        if (request.component().toString().endsWith(QStringLiteral("MyTimePicker.qml"))) {
+            ++pickerOpened;
+            request.close(answer);
+            return;
+        }
+        ToastRecorder::openDialog(request);
+    }
+    QVariant answer;
+    int pickerOpened = 0;
+};
+
+// The phone block opens the picker; its times are stored and leave a day off as it is.
+// The rows' popover values: the hour plus one half from minute 1, 7 when absent.
+TEST_F(WorkingHours, PhonePickerAnswerKeepsTheDayOffAndRowValues) {
+    load(kPhoneSize);
+    session(QStringLiteral("Admin"), std::nullopt, false, false);
+    PickerAnswerHost host([this]() -> QWindow* { return m_window; });
+    DialogUtils::setHost(&host);
+    BusinessHoursDTO unset;
+    unset.day = 4;
+    BusinessHoursDTO half = entry(6, 9, 17);
+    half.endMinute = 1;
+    m_navigator->pushNamed(QStringLiteral("/workingHours"),
+                           QVariant::fromValue(member({entry(7, 9, 19, true), unset, half})));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("workingTimesTap7")) != nullptr; }));
+    spinFor(50);
+    auto* cubit = qobject_cast<StaffWorkingHoursCubit*>(m_navigator->currentPage()->holder());
+    const QVariantList rows = cubit->rows();
+    EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("startValue")).toDouble(), 7.0);
+    EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("start")).toString(),
+              QStringLiteral("Select time"));
+    EXPECT_EQ(rows.at(2).toMap().value(QStringLiteral("endValue")).toDouble(), 17.5);
+
+    const QDate today = QDate::currentDate();
+    host.answer = QVariantMap{{QStringLiteral("start"), QDateTime(today, QTime(10, 0))},
+                              {QStringLiteral("end"), QDateTime(today, QTime(14, 30))}};
+    ASSERT_TRUE(click(QStringLiteral("workingTimesTap7")));
+    ASSERT_TRUE(waitUntil([&] { return cubit->haveChange(); }));
+    EXPECT_EQ(host.pickerOpened, 1);
+    const BusinessHoursDTO sunday = cubit->state().hours.at(0);
+    EXPECT_EQ(sunday.startHour, std::optional<int>(10));
+    EXPECT_EQ(sunday.endMinute, std::optional<int>(30));
+    EXPECT_EQ(sunday.offline, std::optional<bool>(true));
+    DialogUtils::setHost(m_host.get());
 }
 
 }  // namespace
