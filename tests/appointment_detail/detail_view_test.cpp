@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QStyleHints>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include "constants/data_constants.h"
+
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
 #include "screens/appointment_detail/appointment_detail_screen.h"
+#include "screens/appointment_list/cubits/modify_apt_cubit.h"
+#include "screens/appointment_list/widgets/calendar_side_panel.h"
 #include "support/backend_fixture.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
@@ -64,6 +70,21 @@ TEST_F(DetailView, CheckInFromTheSheetThenTheActivityShowsIt) {
     EXPECT_TRUE(textOf("aptActivityText").contains("owner@plumeo.test"));
     EXPECT_EQ(requestsTo("GET", "/audit/trail/appointment/" + kGroup).size(), 1);
     savePng("detail_phone_checked_in");
+
+    // The menu marks the current status; choosing "No-show" hides the quick action.
+    pause();
+    ASSERT_TRUE(click("detailStatusButton"));
+    ASSERT_NE(waitItem("detailStatusItem4"), nullptr);
+    EXPECT_TRUE(waitItem("detailStatusItem1")->property("color").value<QColor>() !=
+                QColor(Qt::white));
+    ASSERT_TRUE(click("detailStatusItem4"));
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "No-show"; }));
+    ASSERT_TRUE(waitUntil([&] { return waitItem("detailQuickAction", 20) == nullptr; }));
+    EXPECT_EQ(BackendFixture::bodyJson(requestsTo("PUT", kGroup + "/status").last())
+                  .toObject()
+                  .value("status")
+                  .toString(),
+              "NO_SHOW");
 }
 
 TEST_F(DetailView, DeletePassesThePasscodeThenAsksBeforeItDeletes) {
@@ -144,6 +165,46 @@ TEST_F(DetailView, HistoryToItsEndThenAnEntryAndBack) {
         requestsTo("GET", "/appointments/customer/cust-11").last().query.queryItemValue("page"),
         "0");
     EXPECT_NE(navigator().sheet(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DetailView, TheSidePanelHostsTheDetailAndHandsCheckoutToTheSelection) {
+    start(QStringLiteral("Admin"), QSize(1280, 800));
+    ModifyAptCubit modify;
+    CalendarSidePanel panel;
+    panel.attach(&modify, nullptr);
+    AppointmentModel lite;
+    lite.appointmentId = QStringLiteral("grp-37");  // today's booking in service
+    lite.id = QStringLiteral("apt-37");
+    lite.isLite = true;
+    lite.status = BookingStatus::IN_SERVICE;
+    modify.selectAppointment(lite, {});
+    ASSERT_EQ(panel.content().kind, SidePanelContent::Kind::Detail);
+
+    QQmlComponent component(qmlEngine(&window()));
+    component.setData(
+        "import QtQuick\nItem { property var page: null; width: 350; height: 800;"
+        " Loader { objectName: 'panelLoader'; anchors.fill: parent; source: page ? page.pageUrl : "
+        "'';"
+        " onLoaded: item.route = page } }",
+        QUrl(QStringLiteral("file:///panel.qml")));
+    std::unique_ptr<QQuickItem> host(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(host) << component.errorString().toStdString();
+    host->setProperty("page", QVariant::fromValue(panel.page()));
+    host->setParentItem(window().contentItem());
+    host->setZ(1000);
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailQuickActionText") == "CHECK OUT"; }));
+    savePng("detail_panel_in_service");
+
+    ASSERT_TRUE(click("detailQuickAction"));
+    ASSERT_TRUE(
+        waitUntil([&] { return panel.content().kind == SidePanelContent::Kind::Checkout; }));
+    EXPECT_EQ(modify.state().kind, ModifyAptState::Kind::CheckoutAptState);
+    EXPECT_TRUE(requestsTo("PUT", "/status").isEmpty());
+    host->setProperty("page", QVariant());
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ Item {
                         imageHeight: 15
                         tint: "#1DA1F2"
                     }
-                    Eye { objectName: "customerInfoEmailEye" }
+                    Eye { objectName: "customerInfoEmailEye"; visible: root.email.length > 0 }
                 }
             }
         }
