@@ -113,13 +113,13 @@ QCoro::Task<> HistoryAppointmentScreen::getHistories() {
     QPointer<HistoryAppointmentScreen> self(this);
     const int generation = ++m_generation;
     const int page = m_page;
+    const QString customerId = m_customerId;
     if (page == 0) {
         m_loading = true;
         Q_EMIT changed();
     }
     try {
         const auto client = getIt().get<PlatformPlumeoAIClient>();
-        const QString customerId = m_customerId;
         auto call = client->getAppointmentHistories(customerId, page, kPageSize);
         const auto response = co_await std::move(call);
         if (!self || isClosed() || generation != m_generation) {
@@ -139,9 +139,10 @@ QCoro::Task<> HistoryAppointmentScreen::getHistories() {
             }
         }
     } catch (...) {
+        // The screen may be gone by now: only locals are used until `self` is checked.
         logError(QStringLiteral("appointment history load failed"),
                  {.error = currentLoggedError(),
-                  .attrs = {{QStringLiteral("customer.id"), m_customerId}}});
+                  .attrs = {{QStringLiteral("customer.id"), customerId}}});
         if (!self || isClosed() || generation != m_generation) {
             co_return;
         }
