@@ -1,28 +1,91 @@
 import QtQuick
+import QtQuick.Window
 import Plumeo
 
-// The calendar tab: its state holders live as long as this page.
+// The calendar tab: header and strip over the calendar's content, and on a tablet the
+// side panel at the right. Its state holders live as long as this page.
 Item {
     id: page
     objectName: "AppointmentListPage"
+    readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
 
     CalendarTabScope { id: scope }
 
-    TimeslotView2 {
-        anchors.fill: parent
-        visible: !scope.initializing && !scope.grid.noColumns
-        grid: scope.grid
+    Item {
+        id: calendar
+        width: page.width - (page.tablet ? 351 : 0)
+        height: page.height
+
+        CalendarHeader {
+            id: header
+            width: parent.width
+            header: scope.header
+        }
+
+        Item {
+            id: content
+            objectName: "calendarContent"
+            y: header.height
+            width: parent.width
+            height: parent.height - header.height
+
+            AppLoading {
+                anchors.centerIn: parent
+                visible: scope.content === "loading"
+            }
+            NoAppointments {
+                anchors.fill: parent
+                visible: scope.content === "empty"
+                    || (scope.content === "grid" && scope.grid.noColumns)
+                onChangeSchedules: scope.openBusinessHours()
+            }
+            TimeslotView2 {
+                anchors.fill: parent
+                visible: scope.content === "grid" && !scope.grid.noColumns
+                grid: scope.grid
+            }
+            Loader {
+                anchors.fill: parent
+                active: scope.content === "agenda" && scope.agenda !== null
+                sourceComponent: AgendaView { agenda: scope.agenda }
+            }
+            Loader {
+                anchors.fill: parent
+                active: scope.content === "staff"
+                sourceComponent: StaffThreeDayView { pager: scope.pager; grid: scope.grid }
+            }
+        }
     }
 
-    NoAppointments {
-        anchors.fill: parent
-        visible: !scope.initializing && scope.grid.noColumns
+    // The tablet's side panel: the selection, the booking forms or the checkout.
+    Rectangle {
+        visible: page.tablet
+        x: calendar.width
+        width: 1
+        height: page.height
+        color: "#E0E0E0"
     }
-
-    Text {
-        anchors.centerIn: parent
-        visible: scope.initializing
-        text: "Loading…"
-        color: "#878787"
+    Item {
+        objectName: "calendarSidePanel"
+        visible: page.tablet
+        x: calendar.width + 1
+        width: 350
+        height: page.height
+        Loader {
+            id: panelPage
+            anchors.fill: parent
+            function follow() {
+                const shown = page.tablet && scope.panel.page !== null
+                source = ""
+                if (shown)
+                    setSource(scope.panel.page.pageUrl)
+            }
+            onLoaded: item.route = scope.panel.page
+            Component.onCompleted: follow()
+            Connections {
+                target: scope.panel
+                function onPageChanged() { panelPage.follow() }
+            }
+        }
     }
 }

@@ -446,13 +446,14 @@ QList<AppointmentModel> AppointmentListCubit::getSortedAppointmentsOnDate(const 
     return list;
 }
 
-// ---- staff side: the three-day pager (filled in by the staff view) ---------------------
+// ---- staff side: the three-day pager ----------------------------------------------------
 
 void AppointmentListCubit::onSetDate(bool initial) {
     if (!isStaffSide()) {
         return;
     }
     const QDateTime d = selectedDay();
+    // Calendar days, so a daylight-saving change neither repeats nor skips a day.
     QList<TripleDateModel> pages{{d.addDays(-4), d.addDays(-3), d.addDays(-2)},
                                  {d.addDays(-1), d, d.addDays(1)},
                                  {d.addDays(2), d.addDays(3), d.addDays(4)}};
@@ -462,13 +463,17 @@ void AppointmentListCubit::onSetDate(bool initial) {
         s.curPage = 1;
     }));
     if (!initial) {
-        QPointer<AppointmentListCubit> self(this);
-        QTimer::singleShot(200, this, [self] {
-            if (self && !self->isClosed()) {
-                Q_EMIT self->jumpToTriplePage(1);
-            }
-        });
+        scheduleTripleJump(1);
     }
+}
+
+void AppointmentListCubit::scheduleTripleJump(int index) {
+    QPointer<AppointmentListCubit> self(this);
+    QTimer::singleShot(m_env.tripleJumpMs, this, [self, index] {
+        if (self && !self->isClosed()) {
+            Q_EMIT self->jumpToTriplePage(index);
+        }
+    });
 }
 
 QCoro::Task<> AppointmentListCubit::loadCurrentTriple() {
@@ -484,12 +489,16 @@ QCoro::Task<> AppointmentListCubit::loadCurrentTriple() {
 QCoro::Task<> AppointmentListCubit::loadTriple(TripleDateModel page) {
     QPointer<AppointmentListCubit> self(this);
     ensureWhFor(page.today);
-    auto a = loadDay(page.yesterday);
-    auto b = loadDay(page.today);
-    auto c = loadDay(page.tomorrow);
-    co_await std::move(a);
-    co_await std::move(b);
-    co_await std::move(c);
+    // A day whose request is still out is not asked for twice; its own answer lands.
+    std::vector<QCoro::Task<>> loads;
+    for (const QDateTime& d : {page.yesterday, page.today, page.tomorrow}) {
+        if (!state().loadingDays.contains(dayKeyFor(d))) {
+            loads.push_back(loadDay(d));
+        }
+    }
+    for (QCoro::Task<>& load : loads) {
+        co_await std::move(load);
+    }
     if (self && !isClosed()) {
         filterAppointment();
     }
@@ -497,18 +506,10 @@ QCoro::Task<> AppointmentListCubit::loadTriple(TripleDateModel page) {
 
 void AppointmentListCubit::syncStaffTripleDay(const QDateTime& d) {
     const int i = state().tripleDayIndex(d);
-    if (i >= 1) {
-        QPointer<AppointmentListCubit> self(this);
-        QTimer::singleShot(200, this, [self, i] {
-            if (self && !self->isClosed()) {
-                Q_EMIT self->jumpToTriplePage(i);
-            }
-        });
-        return;
-    }
-    const auto& pages = state().appointmentsOf3Day;
-    if (!pages.isEmpty() && d.date() >= pages.first().yesterday.date() &&
-        d.date() <= pages.last().tomorrow.date()) {
+    // A day inside any page, the first one too, is shown by moving the pager there; the
+    // first page then grows a page in front as a swipe there would.
+    if (i >= 0) {
+        scheduleTripleJump(i);
         return;
     }
     onSetDate();
@@ -516,6 +517,51 @@ void AppointmentListCubit::syncStaffTripleDay(const QDateTime& d) {
 }
 
 void AppointmentListCubit::onTripleDatePageChanged(int index) {
+    const QList<TripleDateModel> pages = state().appointmentsOf3Day;
+    if (index < 0 || index >= pages.size()) {
+        return;
+    }
     m_tripleIndex = index;
+    if (m_day) {
+        m_day->onPageChange(pages[index].today);
+    }
+    if (isClosed()) {
+        return;
+    }
+    if (index == 0) {
+        const QDateTime first = pages.first().yesterday;
+        const TripleDateModel front{first.addDays(-3), first.addDays(-2), first.addDays(-1)};
+        m_tripleIndex = 1;
+        publish(state().copyWith([&front](AppointmentListState& s) {
+            s.appointmentsOf3Day.prepend(front);
+            s.curPage = 1;
+        }));
+        scheduleTripleJump(1);
+        loadTriple(front);
+        return;
+    }
+    if (index == pages.size() - 1) {
+        const QDateTime last = pages.last().tomorrow;
+        const TripleDateModel back{last.addDays(1), last.addDays(2), last.addDays(3)};
+        publish(state().copyWith([&back, index](AppointmentListState& s) {
+            s.appointmentsOf3Day.append(back);
+            s.curPage = index;
+        }));
+        loadTriple(back);
+        // The page swiped to is loaded too when none of it is there yet (the right-hand
+        // page of a rebuild was never loaded).
+        const TripleDateModel& shown = pages[index];
+        bool missing = false;
+        for (const QDateTime& d : {shown.yesterday, shown.today, shown.tomorrow}) {
+            const QString key = dayKeyFor(d);
+            missing = missing ||
+                      (!state().visibleDays.contains(key) && !state().loadingDays.contains(key));
+        }
+        if (missing) {
+            loadTriple(shown);
+        }
+        return;
+    }
     publish(state().copyWith([index](AppointmentListState& s) { s.curPage = index; }));
+    loadTriple(pages[index]);
 }

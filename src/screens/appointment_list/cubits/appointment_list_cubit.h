@@ -22,6 +22,8 @@ struct CalendarEnv {
     int monthCountsMs = 500;
     // Re-read of the loaded month after changes on days that are not loaded.
     int countsResyncMs = 500;
+    // The staff side's pager jumps this long after a rebuild, a front page or a pick.
+    int tripleJumpMs = 200;
 };
 
 // The calendar's central state holder: loaded days, month counts, the staff columns,
@@ -110,6 +112,7 @@ private:
     QCoro::Task<> loadCurrentTriple();
     QCoro::Task<> loadTriple(TripleDateModel page);
     void syncStaffTripleDay(const QDateTime& d);
+    void scheduleTripleJump(int index);
 
     void appointmentListener();
     void modifyAptList(const QList<AppointmentModel>& list, bool adding, bool updating,

@@ -1,29 +1,70 @@
 import QtQuick
+import Plumeo
 
-// One staff member's cell of the grid header.
+// One staff member's cell of the grid header: picture and name; a tap (not for "Staff"
+// sessions or "Anyone" columns) offers "Edit Schedule" and "Set on Not Working".
 Item {
     id: cell
     property string name
     property string staffId
     property string avatar
+    property bool hidePicture: false
     height: 40
+
+    StaffHeaderActions { id: actions; staffId: cell.staffId }
 
     Rectangle {
         anchors.fill: parent
         color: "white"
-        border.color: "#DDDDDD"
-        border.width: 0
         Rectangle { width: 1; height: parent.height; color: "#DDDDDD" }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#DDDDDD" }
-        Text {
+
+        Row {
+            id: content
             anchors.centerIn: parent
-            width: parent.width - 8
-            horizontalAlignment: Text.AlignHCenter
-            text: cell.name
-            font.pixelSize: 13
-            font.weight: Font.Medium
-            color: "#433B54"
-            elide: Text.ElideRight
+            spacing: 4
+            readonly property bool showPicture: !cell.hidePicture
+                && (cell.avatar.length > 0 || cell.name.toLowerCase().indexOf("anyone") < 0)
+            Rectangle {
+                visible: content.showPicture
+                width: 24
+                height: 24
+                radius: 12
+                color: "#D6ECFB"
+                clip: true
+                anchors.verticalCenter: parent.verticalCenter
+                AppAvatar {
+                    visible: cell.avatar.length > 0
+                    anchors.fill: parent
+                    size: 24
+                    avatar: cell.avatar
+                }
+                AppImage {
+                    visible: cell.avatar.length === 0
+                    anchors.centerIn: parent
+                    asset: "assets/icons/ic_person.svg"
+                    imageWidth: 15
+                    imageHeight: 15
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, cell.width - 12 - (content.showPicture ? 28 : 0))
+                text: cell.name
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: "#433B54"
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
         }
     }
+    MouseArea {
+        objectName: "staffHeaderTap"
+        anchors.fill: parent
+        enabled: actions.tappable
+        onClicked: actions.tap(cell)
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.name
 }

@@ -1,23 +1,45 @@
 import QtQuick
+import Plumeo
 
-// The empty calendar: nobody works on the selected day.
+// The empty calendar: nobody to show on the selected day, with the link to the business
+// hours.
 Rectangle {
+    id: root
+    objectName: "noAppointments"
+    signal changeSchedules()
     color: "#F0F0F0"
     Column {
         anchors.centerIn: parent
+        width: parent.width - 32
         spacing: 4
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             text: "Nobody to show here"
             font.pixelSize: 15
             color: "#878787"
         }
-        Text {
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Choose a different view or <u>change work schedules</u>"
-            textFormat: Text.StyledText
-            font.pixelSize: 13
-            color: "#878787"
+            Text {
+                text: "Choose a different view or "
+                font.pixelSize: 13
+                color: "#878787"
+            }
+            Text {
+                objectName: "changeWorkSchedules"
+                text: "change work schedules"
+                font.pixelSize: 13
+                font.underline: true
+                color: "#878787"
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.changeSchedules()
+                }
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+            }
         }
     }
 }

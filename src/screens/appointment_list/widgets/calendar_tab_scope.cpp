@@ -7,6 +7,34 @@
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
+#include "routes/app_navigator.h"
+#include "utils/app_utils.h"
+
+namespace {
+
+AgendaEnv& agendaEnv() {
+    static AgendaEnv env;
+    return env;
+}
+
+}  // namespace
+
+void CalendarTabScope::setAgendaEnv(AgendaEnv env) {
+    agendaEnv() = std::move(env);
+}
+
+QString CalendarTabScope::contentFor(bool initializing, bool noStaff, bool agenda, bool staffSide) {
+    if (initializing) {
+        return QStringLiteral("loading");
+    }
+    if (noStaff) {
+        return QStringLiteral("empty");
+    }
+    if (agenda) {
+        return QStringLiteral("agenda");
+    }
+    return staffSide ? QStringLiteral("staff") : QStringLiteral("grid");
+}
 
 CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
     try {
@@ -20,14 +48,32 @@ CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
     m_pick = std::make_unique<PickTimeToCreatingAptCubit>();
     m_grid = std::make_unique<DayGridModel>(*m_list, *m_slots, *m_pick);
     connect(m_list.get(), &BaseCubit::stateChanged, this, &CalendarTabScope::initializingChanged);
-    connect(m_day, &BaseCubit::stateChanged, this, [this] { m_list->onChangeDate(); });
     m_modify = std::make_unique<ModifyAptCubit>();
+    // Every new day: loaded for the grid, or (in the agenda) only the month counts.
+    connect(m_day, &BaseCubit::stateChanged, this,
+            [this] { m_list->onChangeDate(m_modify->viewType() == ViewType::agenda); });
     m_preview = std::make_unique<AppointmentPreviewCubit>();
     // The grid selects tapped cards and hands picks over to the selection itself.
     m_grid->attach(m_modify.get(), m_preview.get());
+    m_header = std::make_unique<CalendarHeaderModel>(*m_day, *m_list, *m_modify);
+    m_pager = std::make_unique<StaffPagerModel>(*m_list, *m_slots, *m_pick, *m_modify);
+    m_panel = std::make_unique<CalendarSidePanel>();
+    m_panel->attach(m_modify.get(), m_preview.get());
+    PickTimeToCreatingAptCubit* pickHolder = m_pick.get();
+    m_panel->setClearPickedRange([pickHolder] { pickHolder->clear(); });
+    connect(m_list.get(), &BaseCubit::stateChanged, this, &CalendarTabScope::updateContent);
+    connect(m_modify.get(), &BaseCubit::stateChanged, this, [this] {
+        if (m_modify->state().kind == ModifyAptState::Kind::AppointmentViewState) {
+            updateContent();
+        }
+    });
 }
 
 CalendarTabScope::~CalendarTabScope() {
+    m_agenda.reset();
+    m_panel.reset();
+    m_pager.reset();
+    m_header.reset();
     m_grid.reset();
     m_preview->close();
     m_modify->close();
@@ -42,4 +88,42 @@ bool CalendarTabScope::initializing() const {
 
 void CalendarTabScope::refresh() {
     m_list->onRefresh();
+}
+
+void CalendarTabScope::updateContent() {
+    const AppointmentListState& st = m_list->state();
+    const bool agendaShown = m_modify->viewType() == ViewType::agenda;
+    const QString next =
+        contentFor(st.isInitializing, st.staffs.isEmpty(), agendaShown, AppUtils::isStaffSide());
+    if (next == m_content) {
+        return;
+    }
+    m_content = next;
+    // The agenda lives while it is shown; coming back builds its week anew.
+    if (next == QStringLiteral("agenda")) {
+        if (!m_agenda) {
+            m_agenda = std::make_unique<AgendaController>(*m_list, *m_day, *m_modify, agendaEnv());
+        }
+    } else {
+        m_agenda.reset();
+    }
+    Q_EMIT contentChanged();
+}
+
+void CalendarTabScope::openBusinessHours() {
+    AppNavigator* navigator = navigatorKey();
+    if (!navigator) {
+        return;
+    }
+    navigator->pushNamed(QStringLiteral("/businessHours"));
+    const int depth = navigator->depth();
+    // When the hours page closes, the working hours are read again.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(navigator, &AppNavigator::currentChanged, this, [this, navigator, depth,
+                                                                          connection] {
+        if (navigator->depth() < depth) {
+            disconnect(*connection);
+            m_list->getWorkingHour();
+        }
+    });
 }

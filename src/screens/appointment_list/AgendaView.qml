@@ -1,0 +1,158 @@
+import QtQuick
+import Plumeo
+
+// The agenda: the selected day's week as seven day sections with pinned headers. Rows are
+// placed by the controller; only those near the viewport exist.
+Item {
+    id: root
+    objectName: "agendaView"
+    required property AgendaController agenda
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.agenda.tapBackground()
+    }
+
+    Flickable {
+        id: list
+        objectName: "agendaList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: root.agenda.contentHeight
+        clip: true
+
+        function report() { root.agenda.setViewport(contentY, height) }
+        onContentYChanged: report()
+        onHeightChanged: report()
+        onDragEnded: if (contentY < 0) root.agenda.pullEnded(-contentY)
+
+        Connections {
+            target: root.agenda
+            function onJumpRequested(y) { list.contentY = y }
+        }
+
+        Repeater {
+            model: root.agenda
+            Item {
+                id: row
+                required property var model
+                y: model.rowY
+                width: list.width
+                height: model.rowHeight
+
+                Rectangle {
+                    visible: row.model.kind === "header"
+                    anchors.fill: parent
+                    color: "white"
+                    Text {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.model.title
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: "#433B54"
+                    }
+                    Item {
+                        objectName: "sectionAdd_" + row.model.section
+                        visible: !root.agenda.readOnly
+                        anchors.right: parent.right
+                        width: 48
+                        height: parent.height
+                        AppImage {
+                            anchors.centerIn: parent
+                            asset: "assets/icons/ic_add.svg"
+                            imageWidth: 20
+                            imageHeight: 20
+                            tint: "#9E9E9E"
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: root.agenda.addInSection(row.model.section) }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Add"
+                    }
+                }
+
+                AppointmentItemView {
+                    objectName: "agendaCard_" + row.model.aptId
+                    visible: row.model.kind === "card"
+                    x: 8
+                    width: parent.width - 16
+                    height: parent.height
+                    stripColor: row.model.stripColor
+                    bodyColor: row.model.bodyColor
+                    serviceText: row.model.serviceText
+                    customerText: row.model.customerText
+                    noteText: row.model.noteText
+                    timeText: row.model.timeText
+                    chip: row.model.chip
+                    noShow: row.model.noShow
+                    blocked: row.model.blocked
+                    isSelected: row.model.selected
+                    MouseArea { anchors.fill: parent; onClicked: root.agenda.tapCard(row.model.aptId) }
+                }
+            }
+        }
+    }
+
+    // The pinned header of the section at the top.
+    Rectangle {
+        objectName: "agendaPinned"
+        y: root.agenda.pinnedOffset
+        width: root.width
+        height: 50
+        color: "white"
+        clip: true
+        Text {
+            objectName: "agendaPinnedTitle"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.agenda.pinnedTitle
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: "#433B54"
+        }
+        Item {
+            visible: !root.agenda.readOnly
+            anchors.right: parent.right
+            width: 48
+            height: parent.height
+            AppImage {
+                anchors.centerIn: parent
+                asset: "assets/icons/ic_add.svg"
+                imageWidth: 20
+                imageHeight: 20
+                tint: "#9E9E9E"
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.agenda.addInSection(root.agenda.pinnedSection) }
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+    }
+
+    // New booking for a chosen member.
+    Rectangle {
+        objectName: "agendaAdd"
+        visible: !root.agenda.readOnly
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        width: 56
+        height: 56
+        radius: 28
+        color: "#1DA1F2"
+        Text {
+            anchors.centerIn: parent
+            text: "+"
+            color: "white"
+            font.pixelSize: 30
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.agenda.addWithStaffPick() }
+        Accessible.role: Accessible.Button
+        Accessible.name: "New booking"
+    }
+
+    Component.onCompleted: {
+        list.report()
+        Qt.callLater(root.agenda.start)
+    }
+}

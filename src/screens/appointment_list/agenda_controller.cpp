@@ -1,0 +1,411 @@
+#include "screens/appointment_list/agenda_controller.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include "components/selection_dialog/dialog_selection_view.h"
+#include "constants/data_constants.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/cubits/modify_apt_cubit.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/appointment_list/repositories/staff_repo.h"
+#include "utils/app_utils.h"
+#include "utils/haptics.h"
+
+namespace {
+
+std::optional<QString> customerOf(const AppointmentModel& a) {
+    return a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
+}
+
+// Staff a booking can be made for: "Anyone" lanes are nobody.
+QList<StaffModel> bookableStaff(const QList<StaffModel>& staffs) {
+    QList<StaffModel> out;
+    for (const StaffModel& s : staffs) {
+        if (!StaffRepo::isAnyoneId(s.id) && !StaffRepo::isAnyoneId(s.staffId())) {
+            out.append(s);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+AgendaController::AgendaController(AppointmentListCubit& list, DayOfCalendarCubit& day,
+                                   ModifyAptCubit& modify, AgendaEnv env, QObject* parent)
+    : QAbstractListModel(parent), m_list(list), m_day(day), m_modify(modify), m_env(std::move(env)) {
+    if (!m_env.random) {
+        m_env.random = [](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)); };
+    }
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(m_env.followDelayMs);
+    connect(&m_followTimer, &QTimer::timeout, this, [this] { m_following = true; });
+    connect(&m_day, &BaseCubit::stateChanged, this, &AgendaController::onDay);
+    connect(&m_list, &BaseCubit::stateChanged, this, &AgendaController::onList);
+    connect(&m_modify, &BaseCubit::stateChanged, this, [this] {
+        const ModifyAptState& st = m_modify.state();
+        if (st.kind != ModifyAptState::Kind::SelectedAptState) {
+            return;  // other selection states keep the last mark
+        }
+        m_selectedId = st.appointment ? st.appointment->id.value_or(QString()) : QString();
+        if (!m_visible.isEmpty()) {
+            Q_EMIT dataChanged(index(0), index(static_cast<int>(m_visible.size()) - 1), {Selected});
+        }
+    });
+    if (m_modify.state().kind == ModifyAptState::Kind::SelectedAptState &&
+        m_modify.state().appointment) {
+        m_selectedId = m_modify.state().appointment->id.value_or(QString());
+    }
+    buildWeek(m_day.state().date);
+}
+
+AgendaController::~AgendaController() = default;
+
+QList<QDateTime> AgendaController::weekOf(const QDateTime& date) {
+    const QDateTime monday = date.addDays(-(date.date().dayOfWeek() - 1));
+    QList<QDateTime> out;
+    for (int i = 0; i < 7; ++i) {
+        out.append(monday.addDays(i));
+    }
+    return out;
+}
+
+QString AgendaController::titleOf(const QDateTime& date) {
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(date.date(), QStringLiteral("dddd, MMMM d"));
+}
+
+double AgendaController::cardHeight(const AppointmentCard& look) {
+    double h = 12 + 17;  // padding and the customer row
+    if (!look.blocked) {
+        h += 16.0 * std::max<qsizetype>(1, look.serviceRows.size());
+    }
+    h += look.noteText.isEmpty() ? 0 : 15;
+    h += look.timeText.isEmpty() ? 0 : 15;
+    return std::max(56.0, h);
+}
+
+bool AgendaController::readOnly() const {
+    return DataConstants::isReadOnly();
+}
+
+void AgendaController::buildWeek(const QDateTime& around) {
+    m_followTimer.stop();
+    m_following = false;
+    m_week = weekOf(around);
+    for (const QDateTime& d : m_week) {
+        m_list.loadDay(d);
+    }
+    layout();
+}
+
+void AgendaController::start() {
+    const int day = m_day.state().date.date().day();
+    int target = 0;
+    for (int i = 0; i < m_week.size(); ++i) {
+        if (m_week[i].date().day() == day) {
+            target = i;
+            break;
+        }
+    }
+    // The jumped-to section is the top one from here on, so scrolling within it selects
+    // nothing.
+    m_topIndex = target;
+    Q_EMIT topChanged();
+    Q_EMIT jumpRequested(std::min(sectionTop(target), std::max(0.0, contentHeight() - m_viewHeight)));
+    m_followTimer.start();
+}
+
+void AgendaController::onDay() {
+    const DayOfCalendarState& st = m_day.state();
+    if (m_week.isEmpty()) {
+        return;
+    }
+    const bool outside =
+        st.isSelectedDay() &&
+        (st.date.date() < m_week.first().date() || st.date.date() > m_week.last().date());
+    if (!st.isPageChange() && !outside) {
+        return;
+    }
+    buildWeek(st.date);
+    start();
+}
+
+void AgendaController::onList() {
+    const auto& days = m_list.state().visibleDays;
+    if (days.isSharedWith(m_lastDays)) {
+        return;
+    }
+    layout();
+}
+
+void AgendaController::layout() {
+    m_lastDays = m_list.state().visibleDays;
+    m_all.clear();
+    m_sectionTops.clear();
+    double y = 0;
+    for (int s = 0; s < m_week.size(); ++s) {
+        m_sectionTops.append(y);
+        Row header;
+        header.key = QStringLiteral("h%1").arg(s);
+        header.header = true;
+        header.section = s;
+        header.y = y;
+        header.height = kHeaderHeight;
+        m_all.append(header);
+        y += kHeaderHeight;
+        for (const AppointmentModel& a : m_list.getSortedAppointmentsOnDate(m_week[s])) {
+            Row r;
+            r.aptId = a.id.value_or(QString());
+            r.key = QStringLiteral("c") + r.aptId;
+            r.section = s;
+            r.look = AppointmentCard::of(a, m_list.aptsOfCustomer(customerOf(a)));
+            r.y = y;
+            r.height = cardHeight(r.look);
+            m_all.append(r);
+            y += r.height + kCardGap;
+        }
+    }
+    // Sunday ends with a screen's height of space, so it can reach the top.
+    y += m_viewHeight;
+    m_sectionTops.append(y);
+    Q_EMIT layoutChanged();
+    updateVisible();
+}
+
+double AgendaController::contentHeight() const {
+    return m_sectionTops.isEmpty() ? 0 : m_sectionTops.last();
+}
+
+double AgendaController::sectionTop(int section) const {
+    return section >= 0 && section < m_sectionTops.size() ? m_sectionTops[section] : 0;
+}
+
+void AgendaController::setViewport(double contentY, double height) {
+    const bool heightChanged = height != m_viewHeight && height > 0;
+    m_viewY = contentY;
+    if (heightChanged) {
+        m_viewHeight = height;
+        layout();
+    } else {
+        updateVisible();
+    }
+    if (m_following) {
+        followTop();
+    } else {
+        Q_EMIT topChanged();  // the pinned header follows the offset
+    }
+}
+
+void AgendaController::followTop() {
+    // Of the visible sections, the one whose bottom edge comes first is at the top.
+    int top = -1;
+    double bestEnd = 0;
+    for (int s = 0; s + 1 < m_sectionTops.size(); ++s) {
+        const double start = m_sectionTops[s];
+        const double end = m_sectionTops[s + 1];
+        if (end > m_viewY && start < m_viewY + m_viewHeight && (top < 0 || end < bestEnd)) {
+            top = s;
+            bestEnd = end;
+        }
+    }
+    if (top >= 0 && top != m_topIndex) {
+        m_topIndex = top;
+        m_day.onChanged(m_week[top]);
+        Haptics::heavyImpact();
+    }
+    Q_EMIT topChanged();
+}
+
+int AgendaController::pinnedSection() const {
+    for (int i = 0; i + 1 < m_sectionTops.size(); ++i) {
+        if (m_sectionTops[i + 1] > std::max(0.0, m_viewY)) {
+            return std::min(i, static_cast<int>(m_week.size()) - 1);
+        }
+    }
+    return 0;
+}
+
+QString AgendaController::pinnedTitle() const {
+    const int s = pinnedSection();
+    return s >= 0 && s < m_week.size() ? titleOf(m_week[s]) : QString();
+}
+
+double AgendaController::pinnedOffset() const {
+    // The next header pushes the pinned one up as it arrives.
+    for (int i = 0; i + 1 < m_sectionTops.size(); ++i) {
+        if (m_sectionTops[i + 1] > std::max(0.0, m_viewY)) {
+            if (i + 1 >= m_week.size()) {
+                return 0;
+            }
+            return std::min(0.0, m_sectionTops[i + 1] - std::max(0.0, m_viewY) - kHeaderHeight);
+        }
+    }
+    return 0;
+}
+
+void AgendaController::updateVisible() {
+    const double top = m_viewY - 300;
+    const double bottom = m_viewY + m_viewHeight + 300;
+    QList<Row> next;
+    for (const Row& r : m_all) {
+        if (r.y + r.height >= top && r.y <= bottom) {
+            next.append(r);
+        }
+    }
+    QHash<QString, int> nextAt;
+    for (int j = 0; j < next.size(); ++j) {
+        nextAt.insert(next[j].key, j);
+    }
+    for (int i = static_cast<int>(m_visible.size()) - 1; i >= 0; --i) {
+        if (!nextAt.contains(m_visible[i].key)) {
+            beginRemoveRows({}, i, i);
+            m_visible.removeAt(i);
+            endRemoveRows();
+        }
+    }
+    QHash<QString, int> have;
+    for (int i = 0; i < m_visible.size(); ++i) {
+        have.insert(m_visible[i].key, i);
+    }
+    for (const Row& r : next) {
+        const auto it = have.constFind(r.key);
+        if (it == have.constEnd()) {
+            const int row = static_cast<int>(m_visible.size());
+            beginInsertRows({}, row, row);
+            m_visible.append(r);
+            endInsertRows();
+        } else if (!(m_visible[*it] == r) || m_visible[*it].section != r.section) {
+            m_visible[*it] = r;
+            Q_EMIT dataChanged(index(*it), index(*it));
+        }
+    }
+}
+
+int AgendaController::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_visible.size());
+}
+
+QVariant AgendaController::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_visible.size()) {
+        return {};
+    }
+    const Row& r = m_visible[index.row()];
+    switch (role) {
+        case Kind:
+            return r.header ? QStringLiteral("header") : QStringLiteral("card");
+        case RowY:
+            return r.y;
+        case RowHeight:
+            return r.height;
+        case Title:
+            return r.header && r.section < m_week.size() ? titleOf(m_week[r.section]) : QString();
+        case Section:
+            return r.section;
+        case AptId:
+            return r.aptId;
+        case Selected:
+            return !r.header && !r.aptId.isEmpty() && r.aptId == m_selectedId;
+        case StripColor:
+            return r.look.stripColor;
+        case BodyColor:
+            return r.look.bodyColor;
+        case ServiceText:
+            return r.look.serviceRows.join(QLatin1Char('\n'));
+        case CustomerText:
+            return r.look.customerText;
+        case NoteText:
+            return r.look.noteText;
+        case TimeText:
+            return r.look.timeText;
+        case Chip:
+            return r.look.chip;
+        case NoShow:
+            return r.look.noShow;
+        case Blocked:
+            return r.look.blocked;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> AgendaController::roleNames() const {
+    return {{Kind, "kind"},
+            {RowY, "rowY"},
+            {RowHeight, "rowHeight"},
+            {Title, "title"},
+            {Section, "section"},
+            {AptId, "aptId"},
+            {Selected, "selected"},
+            {StripColor, "stripColor"},
+            {BodyColor, "bodyColor"},
+            {ServiceText, "serviceText"},
+            {CustomerText, "customerText"},
+            {NoteText, "noteText"},
+            {TimeText, "timeText"},
+            {Chip, "chip"},
+            {NoShow, "noShow"},
+            {Blocked, "blocked"}};
+}
+
+bool AgendaController::pullEnded(double overshoot) {
+    if (overshoot < kPullTrigger) {
+        return false;
+    }
+    m_list.onRefresh();
+    return true;
+}
+
+void AgendaController::tapBackground() {
+    AppUtils::unfocus();
+    m_modify.dismissModify();
+}
+
+std::optional<AppointmentModel> AgendaController::findApt(const QString& aptId) const {
+    for (const QDateTime& d : m_week) {
+        for (const AppointmentModel& a : m_list.state().getAppointmentsOnDate(d)) {
+            if (a.id == aptId) {
+                return a;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void AgendaController::tapCard(const QString& aptId) {
+    if (const auto apt = findApt(aptId)) {
+        m_modify.selectAppointment(*apt, m_list.aptsOfCustomer(customerOf(*apt)));
+    }
+}
+
+void AgendaController::addInSection(int section) {
+    if (readOnly() || section < 0 || section >= m_week.size()) {
+        return;
+    }
+    const QList<StaffModel> staff = bookableStaff(m_list.state().staffs);
+    if (staff.isEmpty()) {
+        return;
+    }
+    const StaffModel& pick = staff[std::clamp(m_env.random(static_cast<int>(staff.size())), 0,
+                                              static_cast<int>(staff.size()) - 1)];
+    m_modify.selectStaff(pick, QDateTime(m_week[section].date(), QTime(0, 0)), std::nullopt);
+}
+
+void AgendaController::addWithStaffPick() {
+    if (readOnly()) {
+        return;
+    }
+    QPointer<AgendaController> self(this);
+    QString title = QStringLiteral("Select a staff");
+    QList<StaffModel> staff = bookableStaff(m_list.state().staffs);
+    auto shown = selectStaff(std::move(title), std::move(staff));
+    [](QPointer<AgendaController> self,
+       QCoro::Task<std::optional<StaffModel>> shown) -> QCoro::Task<> {
+        const std::optional<StaffModel> picked = co_await std::move(shown);
+        if (self && picked) {
+            self->m_modify.selectStaff(*picked, std::nullopt, std::nullopt);
+        }
+    }(self, std::move(shown));
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "models/appointment/appointment_model.h"
+#include "screens/appointment/widgets/appointment_card.h"
+
+class AppointmentListCubit;
+class DayOfCalendarCubit;
+class ModifyAptCubit;
+
+// What the agenda reads of its surroundings; tests pin these.
+struct AgendaEnv {
+    // Delay between the jump to the selected day and following the scroll.
+    int followDelayMs = 100;
+    // A uniform pick in [0, n).
+    std::function<int(int)> random;
+};
+
+// The agenda: the selected day's week as seven day sections (a 50-high header, the day's
+// cards, Sunday's trailing space), laid out here so that the view only places rows near
+// its viewport and the section at the top is decided from geometry.
+// Roles: kind ("header" or "card"), rowY, rowHeight, title (headers), section (0..6),
+// aptId, selected, and the card's stripColor, bodyColor, serviceText, customerText,
+// noteText, timeText, chip, noShow, blocked.
+class AgendaController : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the calendar tab")
+    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
+    Q_PROPERTY(int topIndex READ topIndex NOTIFY topChanged)
+    Q_PROPERTY(QString pinnedTitle READ pinnedTitle NOTIFY topChanged)
+    Q_PROPERTY(double pinnedOffset READ pinnedOffset NOTIFY topChanged)
+    Q_PROPERTY(int pinnedSection READ pinnedSection NOTIFY topChanged)
+    Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
+public:
+    static constexpr double kHeaderHeight = 50;
+    static constexpr double kCardGap = 8;
+    static constexpr double kPullTrigger = 80;
+
+    enum Role {
+        Kind = Qt::UserRole + 1,
+        RowY,
+        RowHeight,
+        Title,
+        Section,
+        AptId,
+        Selected,
+        StripColor,
+        BodyColor,
+        ServiceText,
+        CustomerText,
+        NoteText,
+        TimeText,
+        Chip,
+        NoShow,
+        Blocked
+    };
+
+    AgendaController(AppointmentListCubit& list, DayOfCalendarCubit& day, ModifyAptCubit& modify,
+                     AgendaEnv env = {}, QObject* parent = nullptr);
+    ~AgendaController() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Monday..Sunday of the date's week, each at the date's time of day.
+    static QList<QDateTime> weekOf(const QDateTime& date);
+    // The section title, as in "Monday, March 3".
+    static QString titleOf(const QDateTime& date);
+    // A card's height in the list.
+    static double cardHeight(const AppointmentCard& look);
+
+    const QList<QDateTime>& week() const { return m_week; }
+    double contentHeight() const;
+    int topIndex() const { return m_topIndex; }
+    QString pinnedTitle() const;
+    // The section whose header is pinned: the one under the viewport's top edge.
+    int pinnedSection() const;
+    double pinnedOffset() const;
+    bool readOnly() const;
+    bool following() const { return m_following; }
+    // Top edge of a section.
+    double sectionTop(int section) const;
+
+    // The list's viewport (content pixels); while following, a new top section selects
+    // its day with one heavy pulse.
+    Q_INVOKABLE void setViewport(double contentY, double height);
+    // The view's first frame is drawn: jump to the selected day.
+    Q_INVOKABLE void start();
+    // A drag ended pulled down by this many pixels beyond the top: refreshes from 80 on.
+    Q_INVOKABLE bool pullEnded(double overshoot);
+    Q_INVOKABLE void tapBackground();
+    Q_INVOKABLE void tapCard(const QString& aptId);
+    Q_INVOKABLE void addInSection(int section);
+    Q_INVOKABLE void addWithStaffPick();
+
+Q_SIGNALS:
+    void layoutChanged();
+    void topChanged();
+    // The view should scroll so that this content y is at the top.
+    void jumpRequested(double y);
+
+private:
+    struct Row {
+        QString key;
+        bool header = false;
+        int section = 0;
+        double y = 0;
+        double height = 0;
+        AppointmentCard look;
+        QString aptId;
+        friend bool operator==(const Row& a, const Row& b) {
+            return a.key == b.key && a.y == b.y && a.height == b.height &&
+                   a.look.serviceRows == b.look.serviceRows &&
+                   a.look.customerText == b.look.customerText &&
+                   a.look.timeText == b.look.timeText && a.look.noteText == b.look.noteText &&
+                   a.look.bodyColor == b.look.bodyColor && a.look.noShow == b.look.noShow;
+        }
+    };
+
+    void buildWeek(const QDateTime& around);
+    void onDay();
+    void onList();
+    void layout();
+    void updateVisible();
+    void followTop();
+    std::optional<AppointmentModel> findApt(const QString& aptId) const;
+
+    AppointmentListCubit& m_list;
+    DayOfCalendarCubit& m_day;
+    ModifyAptCubit& m_modify;
+    AgendaEnv m_env;
+    QList<QDateTime> m_week;
+    QList<Row> m_all;
+    QList<double> m_sectionTops;  // 8 entries: tops and the end
+    QList<Row> m_visible;
+    QList<QList<AppointmentModel>> m_days;
+    QString m_selectedId;
+    double m_viewY = 0;
+    double m_viewHeight = 800;
+    int m_topIndex = 0;
+    bool m_following = false;
+    QTimer m_followTimer;
+    QMap<QString, QList<AppointmentModel>> m_lastDays;
+};

@@ -1,0 +1,58 @@
+import QtQuick
+import Plumeo
+
+// A staff column header's choices; each closes the popover with its choice.
+Rectangle {
+    id: root
+    objectName: "staffHeaderPopover"
+    property var request: null
+
+    function choose(choice) {
+        const frame = root.parent ? root.parent.parent : null
+        const request = root.request ? root.request : (frame ? frame.request : null)
+        if (request)
+            request.close(choice)
+    }
+
+    width: 190
+    height: 89
+    color: "white"
+    radius: 8
+
+    Column {
+        anchors.fill: parent
+        Item {
+            objectName: "editSchedule"
+            width: root.width
+            height: 44
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Edit Schedule"
+                font: AppTextStyles.poppinsW400(14)
+                color: "black"
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.choose("edit") }
+            Accessible.role: Accessible.Button
+            Accessible.name: "Edit Schedule"
+        }
+        Rectangle { width: root.width; height: 1; color: "#E0E0E0" }
+        Item {
+            objectName: "setNotWorking"
+            width: root.width
+            height: 44
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Set on Not Working"
+                font: AppTextStyles.poppinsW400(14)
+                color: "black"
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.choose("off") }
+            Accessible.role: Accessible.Button
+            Accessible.name: "Set on Not Working"
+        }
+    }
+}

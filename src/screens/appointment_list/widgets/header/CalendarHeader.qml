@@ -1,0 +1,246 @@
+import QtQuick
+import Plumeo
+
+// The calendar's header row (view switch, paging arrows, "TODAY", month and year, waiting
+// time) over the week/month strip with its count badges.
+Column {
+    id: root
+    required property CalendarHeaderModel header
+    readonly property real cellWidth: width / 7
+
+    // Header row.
+    Item {
+        width: root.width
+        height: 48
+
+        Item {
+            objectName: "viewSwitch"
+            width: 44
+            height: parent.height
+            AppImage {
+                anchors.centerIn: parent
+                asset: root.header.agenda ? "assets/icons/ic_menu.svg" : "assets/icons/ic_calendar.svg"
+                imageWidth: 22
+                imageHeight: 22
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.header.switchView() }
+            Accessible.role: Accessible.Button
+            Accessible.name: root.header.agenda ? "Day view" : "Agenda"
+        }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 4
+            Item {
+                objectName: "previousPage"
+                width: 28
+                height: 48
+                AppImage {
+                    anchors.centerIn: parent
+                    asset: "assets/icons/ic_chevron_left.svg"
+                    imageWidth: 20
+                    imageHeight: 20
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.header.previousPage() }
+                Accessible.role: Accessible.Button
+                Accessible.name: "Previous"
+            }
+            Flickable {
+                width: Math.min(group.width, root.width - 44 - 64 - waiting.width - 8)
+                height: 48
+                contentWidth: group.width
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                Item {
+                    id: group
+                    width: groupRow.width
+                    height: 48
+                    // A tap beside the texts toggles week and month.
+                    MouseArea {
+                        objectName: "formatToggle"
+                        anchors.fill: parent
+                        onClicked: root.header.toggleFormat()
+                    }
+                    Row {
+                        id: groupRow
+                        spacing: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        Rectangle {
+                            objectName: "todayBox"
+                            width: 77
+                            height: 26
+                            radius: 4
+                            color: "transparent"
+                            border.width: 1
+                            border.color: root.header.todaySelected ? "#BDBDBD" : "#1DA1F2"
+                            anchors.verticalCenter: parent.verticalCenter
+                            Text {
+                                anchors.centerIn: parent
+                                text: "TODAY"
+                                font.pixelSize: 12
+                                font.weight: Font.DemiBold
+                                color: parent.border.color
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: root.header.goToday() }
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "TODAY"
+                        }
+                        Text {
+                            objectName: "monthText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.header.monthText
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                            color: "black"
+                            MouseArea { anchors.fill: parent; onClicked: root.header.chooseMonth() }
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Select Month"
+                        }
+                        Text {
+                            objectName: "yearText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.header.yearText
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                            color: "#1DA1F2"
+                            MouseArea { anchors.fill: parent; onClicked: root.header.chooseYear() }
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Select Year"
+                        }
+                        AppImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            asset: "assets/icons/ic_chevron_down.svg"
+                            imageWidth: 16
+                            imageHeight: 16
+                            rotation: root.header.monthFormat ? 0 : 180
+                        }
+                    }
+                }
+            }
+            Item {
+                objectName: "nextPage"
+                width: 28
+                height: 48
+                AppImage {
+                    anchors.centerIn: parent
+                    asset: "assets/icons/ic_chevron_right.svg"
+                    imageWidth: 20
+                    imageHeight: 20
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.header.nextPage() }
+                Accessible.role: Accessible.Button
+                Accessible.name: "Next"
+            }
+        }
+
+        WaitingTimeSetting {
+            id: waiting
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    // Week-day names.
+    Row {
+        visible: !root.header.staffWeekMode
+        Repeater {
+            model: ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
+            Text {
+                required property string modelData
+                width: root.cellWidth
+                height: 20
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                font.pixelSize: 12
+                color: "#9EA6B8"
+            }
+        }
+    }
+
+    // The strip: one page per week (or month), Monday first.
+    ListView {
+        id: strip
+        objectName: "calendarStrip"
+        width: root.width
+        height: root.header.staffWeekMode ? 0 : root.header.rows * 52
+        visible: height > 0
+        clip: true
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.header.pageCount
+        currentIndex: -1
+        cacheBuffer: 0
+
+        function follow() {
+            if (count > 0 && currentIndex !== root.header.currentPage) {
+                currentIndex = root.header.currentPage
+                positionViewAtIndex(currentIndex, ListView.Beginning)
+            }
+        }
+        Component.onCompleted: follow()
+        onCountChanged: { currentIndex = -1; follow() }
+        onMovementEnded: {
+            const page = indexAt(contentX + width / 2, 1)
+            if (page >= 0) {
+                currentIndex = page
+                root.header.pageShown(page)
+            }
+        }
+        Connections {
+            target: root.header
+            function onChanged() { strip.follow() }
+        }
+
+        delegate: Item {
+            id: pageItem
+            required property int index
+            width: strip.width
+            height: strip.height
+            Grid {
+                columns: 7
+                Repeater {
+                    model: { root.header.revision; return root.header.cells(pageItem.index) }
+                    Item {
+                        id: cellItem
+                        required property var modelData
+                        objectName: "day_" + modelData.key
+                        width: root.cellWidth
+                        height: 52
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 30
+                            height: 30
+                            radius: 6
+                            color: "#1DA1F2"
+                            visible: cellItem.modelData.selected
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            text: cellItem.modelData.day
+                            font.pixelSize: 16
+                            color: cellItem.modelData.selected ? "white"
+                                 : cellItem.modelData.today ? "#1DA1F2" : "black"
+                            opacity: cellItem.modelData.inMonth || cellItem.modelData.selected ? 1 : 0.3
+                        }
+                        NumOfAppointment {
+                            objectName: "badge"
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.rightMargin: Math.max(0, (parent.width - 60) / 2)
+                            text: cellItem.modelData.badge
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.header.pickDay(cellItem.modelData.key)
+                        }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: cellItem.modelData.label
+                    }
+                }
+            }
+        }
+    }
+    Rectangle { width: root.width; height: 1; color: "#E0E0E0" }
+}

@@ -1,0 +1,353 @@
+#include "screens/appointment_list/widgets/staff_pager_model.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "screens/appointment/cubit/drag_item.h"
+#include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
+#include "screens/appointment/cubit/timeslots_cubit.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/cubits/modify_apt_cubit.h"
+#include "screens/appointment_list/repositories/staff_repo.h"
+#include "utils/date_time_utils.h"
+
+namespace {
+
+constexpr double kSlotHeight = 25;
+
+std::optional<StaffModel> memberOf(const AppointmentListState& st) {
+    for (const StaffModel& s : st.staffs) {
+        if (!StaffRepo::isAnyoneId(s.id)) {
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+QDateTime dayOf(const TripleDateModel& page, int column) {
+    return column == 0 ? page.yesterday : (column == 1 ? page.today : page.tomorrow);
+}
+
+std::optional<QString> customerOf(const AppointmentModel& a) {
+    return a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
+}
+
+}  // namespace
+
+// ---- the pager ---------------------------------------------------------------------------
+
+StaffPagerModel::StaffPagerModel(AppointmentListCubit& list, TimeslotsCubit& slots,
+                                 PickTimeToCreatingAptCubit& pick, ModifyAptCubit& modify,
+                                 QObject* parent)
+    : QAbstractListModel(parent), m_list(list), m_slots(slots), m_pick(pick), m_modify(modify) {
+    connect(&m_list, &BaseCubit::stateChanged, this, &StaffPagerModel::onListState);
+    connect(&m_slots, &BaseCubit::stateChanged, this, &StaffPagerModel::columnsChanged);
+    connect(&m_list, &AppointmentListCubit::jumpToTriplePage, this, [this](int index) {
+        if (index < 0 || index >= m_pages.size()) {
+            return;
+        }
+        Q_EMIT showPage(index);
+        landOn(index);
+    });
+    onListState();
+}
+
+QString StaffPagerModel::headingOf(const QDateTime& date) {
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(date.date(), QStringLiteral("dd ddd"));
+}
+
+int StaffPagerModel::columnItems() const {
+    return static_cast<int>(m_slots.state().staffItems.size());
+}
+
+void StaffPagerModel::onListState() {
+    const AppointmentListState& st = m_list.state();
+    const QList<TripleDateModel>& next = st.appointmentsOf3Day;
+    if (next != m_pages) {
+        const qsizetype n = m_pages.size();
+        if (n > 0 && next.size() == n + 1 && next.mid(1) == m_pages) {
+            // A page in front: the shown page moves one index on without a page change.
+            beginInsertRows({}, 0, 0);
+            m_pages = next;
+            endInsertRows();
+            ++m_position;
+            Q_EMIT showPage(m_position);
+        } else if (n > 0 && next.size() == n + 1 && next.first(n) == m_pages) {
+            beginInsertRows({}, static_cast<int>(n), static_cast<int>(n));
+            m_pages = next;
+            endInsertRows();
+        } else {
+            beginResetModel();
+            m_pages = next;
+            m_position = std::clamp(st.curPage, 0, std::max(0, static_cast<int>(next.size()) - 1));
+            endResetModel();
+            Q_EMIT showPage(m_position);
+        }
+        Q_EMIT positionChanged();
+    }
+    if (m_position >= 0 && m_position < m_pages.size()) {
+        m_slots.init(st.staffs, m_pages[m_position]);
+    }
+}
+
+void StaffPagerModel::landOn(int index) {
+    m_position = index;
+    Q_EMIT positionChanged();
+    m_list.onTripleDatePageChanged(index);
+}
+
+void StaffPagerModel::settle(double offsetX) {
+    if (m_pages.isEmpty() || pageWidth() <= 0) {
+        return;
+    }
+    const int i = std::clamp(static_cast<int>(std::lround(offsetX / pageWidth())), 0,
+                             static_cast<int>(m_pages.size()) - 1);
+    if (i != m_position) {
+        landOn(i);
+    }
+}
+
+void StaffPagerModel::setWindowWidth(double width) {
+    if (width > kHourColumn && width != m_windowWidth) {
+        m_windowWidth = width;
+        Q_EMIT geometryChanged();
+    }
+}
+
+bool StaffPagerModel::pullEnded(double overshoot) {
+    if (overshoot < kPullTrigger) {
+        return false;
+    }
+    m_list.onRefresh();
+    return true;
+}
+
+QString StaffPagerModel::tapAt(int page, double x, double y) {
+    if (page < 0 || page >= m_pages.size() || x < 0 || y < 0) {
+        return {};
+    }
+    const int column = std::min(2, static_cast<int>(x / columnWidth()));
+    const QDateTime day = dayOf(m_pages[page], column);
+    const AppointmentListState& st = m_list.state();
+    const auto member = memberOf(st);
+    if (!member) {
+        return {};
+    }
+    for (const auto& cluster : m_list.getOverlapGroups(member->staffId(), day)) {
+        for (const AppointmentModel& a : cluster) {
+            const double top = AppointmentCard::gridTop(
+                DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
+            const double h = AppointmentCard::of(a, {}).gridHeight;
+            if (y >= top && y <= top + h) {
+                m_pick.clear();
+                m_modify.selectAppointment(a, m_list.aptsOfCustomer(customerOf(a)));
+                return QStringLiteral("card");
+            }
+        }
+    }
+    const int slot = static_cast<int>(y / kSlotHeight);
+    if (slot >= DragItem::kSlotsPerColumn ||
+        !TimeslotsCubit::availabilityOf(*member, day.date()).value(slot, false)) {
+        return {};
+    }
+    const auto [hour, quarter] = DragItem{slot}.getTime();
+    const QDateTime start = DateTimeUtils::convertPositionToTime(hour, quarter, day);
+    m_modify.selectStaff(*member, start, 15);
+    return QStringLiteral("slot");
+}
+
+int StaffPagerModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_pages.size());
+}
+
+QVariant StaffPagerModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_pages.size()) {
+        return {};
+    }
+    const int column = role - Qt::UserRole - 1;
+    if (column < 0 || column > 2) {
+        return {};
+    }
+    return headingOf(dayOf(m_pages[index.row()], column));
+}
+
+QHash<int, QByteArray> StaffPagerModel::roleNames() const {
+    return {{Qt::UserRole + 1, "heading0"}, {Qt::UserRole + 2, "heading1"},
+            {Qt::UserRole + 3, "heading2"}};
+}
+
+// ---- one page ----------------------------------------------------------------------------
+
+StaffPageModel::StaffPageModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void StaffPageModel::setPager(StaffPagerModel* pager) {
+    if (m_pager == pager) {
+        return;
+    }
+    if (m_pager) {
+        disconnect(m_pager, nullptr, this, nullptr);
+    }
+    m_pager = pager;
+    if (m_pager) {
+        connect(m_pager, &StaffPagerModel::columnsChanged, this, &StaffPageModel::rebuild);
+        connect(m_pager, &StaffPagerModel::geometryChanged, this, &StaffPageModel::rebuild);
+    }
+    rebuild();
+}
+
+void StaffPageModel::setPageIndex(int index) {
+    if (m_pageIndex != index) {
+        m_pageIndex = index;
+        rebuild();
+    }
+}
+
+bool StaffPageModel::available(int column, int slot) const {
+    return column >= 0 && column < m_available.size() && m_available[column].value(slot, false);
+}
+
+void StaffPageModel::rebuild() {
+    beginResetModel();
+    m_cards.clear();
+    m_available.clear();
+    m_ready = m_pager && m_pager->columnItems() >= 3 && m_pageIndex >= 0 &&
+              m_pageIndex < m_pager->pages().size();
+    if (m_ready) {
+        AppointmentListCubit& list = m_pager->list();
+        const auto member = memberOf(list.state());
+        const TripleDateModel& page = m_pager->pages()[m_pageIndex];
+        const double w = m_pager->columnWidth();
+        for (int c = 0; c < 3; ++c) {
+            const QDateTime day = dayOf(page, c);
+            m_available.append(member ? TimeslotsCubit::availabilityOf(*member, day.date())
+                                      : QList<bool>{});
+            if (!member) {
+                continue;
+            }
+            for (const auto& cluster : list.getOverlapGroups(member->staffId(), day)) {
+                const double share = w / cluster.size();
+                for (qsizetype i = 0; i < cluster.size(); ++i) {
+                    const AppointmentModel& a = cluster[i];
+                    Card card;
+                    card.aptId = a.id.value_or(QString());
+                    card.look = AppointmentCard::of(a, list.aptsOfCustomer(customerOf(a)));
+                    card.x = c * w + i * share;
+                    card.y = AppointmentCard::gridTop(
+                        DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
+                    card.width = share - 1.5;
+                    card.height = card.look.gridHeight;
+                    m_cards.append(card);
+                }
+            }
+        }
+    }
+    endResetModel();
+    Q_EMIT changed();
+}
+
+int StaffPageModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_cards.size());
+}
+
+QVariant StaffPageModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_cards.size()) {
+        return {};
+    }
+    const Card& c = m_cards[index.row()];
+    switch (role) {
+        case CardX:
+            return c.x;
+        case CardY:
+            return c.y;
+        case CardWidth:
+            return c.width;
+        case CardHeight:
+            return c.height;
+        case AptId:
+            return c.aptId;
+        case StripColor:
+            return c.look.stripColor;
+        case BodyColor:
+            return c.look.bodyColor;
+        case ServiceText:
+            return c.look.serviceRows.join(QLatin1Char('\n'));
+        case CustomerText:
+            return c.look.customerText;
+        case NoteText:
+            return c.look.noteText;
+        case TimeText:
+            return c.look.timeText;
+        case Chip:
+            return c.look.chip;
+        case NoShow:
+            return c.look.noShow;
+        case Blocked:
+            return c.look.blocked;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> StaffPageModel::roleNames() const {
+    return {{CardX, "cardX"},
+            {CardY, "cardY"},
+            {CardWidth, "cardWidth"},
+            {CardHeight, "cardHeight"},
+            {AptId, "aptId"},
+            {StripColor, "stripColor"},
+            {BodyColor, "bodyColor"},
+            {ServiceText, "serviceText"},
+            {CustomerText, "customerText"},
+            {NoteText, "noteText"},
+            {TimeText, "timeText"},
+            {Chip, "chip"},
+            {NoShow, "noShow"},
+            {Blocked, "blocked"}};
+}
+
+// ---- the page's slot looks -----------------------------------------------------------------
+
+StaffPageSlotPainter::StaffPageSlotPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+void StaffPageSlotPainter::setPage(StaffPageModel* page) {
+    if (m_page == page) {
+        return;
+    }
+    if (m_page) {
+        disconnect(m_page, nullptr, this, nullptr);
+    }
+    m_page = page;
+    if (m_page) {
+        connect(m_page, &StaffPageModel::changed, this, [this] { update(); });
+    }
+    Q_EMIT pageChanged();
+    update();
+}
+
+void StaffPageSlotPainter::paint(QPainter* p) {
+    if (!m_page || !m_page->ready()) {
+        return;
+    }
+    const double w = width() / 3;
+    const QColor line(0xFFDDDDDD);
+    QPen dotted(line, 1, Qt::CustomDashLine);
+    dotted.setDashPattern({2, 3});
+    for (int c = 0; c < 3; ++c) {
+        const double left = c * w;
+        for (int n = 0; n < DragItem::kSlotsPerColumn; ++n) {
+            const double top = n * kSlotHeight;
+            const bool endsHour = (n + 1) % 4 == 0;
+            if (!m_page->available(c, n)) {
+                p->fillRect(QRectF(left, top, w, kSlotHeight), QColor(0xFFF0F0F0));
+            }
+            p->setPen(endsHour ? QPen(line, 1) : dotted);
+            p->drawLine(QPointF(left, top + kSlotHeight - 0.5),
+                        QPointF(left + w, top + kSlotHeight - 0.5));
+        }
+        p->setPen(QPen(line, 1));
+        p->drawLine(QPointF(left + 0.5, 0), QPointF(left + 0.5, DragItem::kSlotsPerColumn * kSlotHeight));
+    }
+}

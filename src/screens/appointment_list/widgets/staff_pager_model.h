@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+#include <QQuickPaintedItem>
+
+#include "screens/appointment/widgets/appointment_card.h"
+#include "screens/appointment_list/cubits/triple_date_model.h"
+
+class AppointmentListCubit;
+class ModifyAptCubit;
+class PickTimeToCreatingAptCubit;
+class TimeslotsCubit;
+
+// The staff side's three-day pager: one row per page of the holder's pages, with the
+// day headings ("09 Wed"). It tells the holder which page the view settled on, ignores the
+// index shift of a page inserted in front, and passes the holder's jumps to the view.
+// Roles: heading0, heading1, heading2.
+class StaffPagerModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the calendar tab")
+    Q_PROPERTY(int position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double columnWidth READ columnWidth NOTIFY geometryChanged)
+    Q_PROPERTY(double pageWidth READ pageWidth NOTIFY geometryChanged)
+    Q_PROPERTY(int columnItems READ columnItems NOTIFY columnsChanged)
+public:
+    static constexpr double kHourColumn = 55;
+    static constexpr double kPullTrigger = 80;
+
+    StaffPagerModel(AppointmentListCubit& list, TimeslotsCubit& slots,
+                    PickTimeToCreatingAptCubit& pick, ModifyAptCubit& modify,
+                    QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // "dd EEE", as in "07 Mon".
+    static QString headingOf(const QDateTime& date);
+
+    int position() const { return m_position; }
+    double columnWidth() const { return (m_windowWidth - kHourColumn) / 3; }
+    double pageWidth() const { return m_windowWidth - kHourColumn; }
+    int columnItems() const;
+    const QList<TripleDateModel>& pages() const { return m_pages; }
+    AppointmentListCubit& list() const { return m_list; }
+    TimeslotsCubit& slots() const { return m_slots; }
+
+    Q_INVOKABLE void setWindowWidth(double width);
+    // The pager stopped at this offset from its first page.
+    Q_INVOKABLE void settle(double offsetX);
+    // A drag of the day view ended pulled down this far beyond the top.
+    Q_INVOKABLE bool pullEnded(double overshoot);
+    // A tap in page i's columns at grid pixels: a card selects it, free time starts a
+    // booking for the member on that column's day. Returns "card", "slot" or "".
+    Q_INVOKABLE QString tapAt(int page, double x, double y);
+
+Q_SIGNALS:
+    void positionChanged();
+    void geometryChanged();
+    void columnsChanged();
+    // The view should show this page now (no page change of its own).
+    void showPage(int index);
+
+private:
+    void onListState();
+    void landOn(int index);
+
+    AppointmentListCubit& m_list;
+    TimeslotsCubit& m_slots;
+    PickTimeToCreatingAptCubit& m_pick;
+    ModifyAptCubit& m_modify;
+    QList<TripleDateModel> m_pages;
+    int m_position = 1;
+    double m_windowWidth = 390;
+};
+
+// One pager page's cards (the member's appointments of its three days) and slot looks.
+// Roles: cardX, cardY, cardWidth, cardHeight, aptId and the card's looks.
+class StaffPageModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StaffPagerModel* pager READ pager WRITE setPager NOTIFY changed)
+    Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY changed)
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+public:
+    enum Role {
+        CardX = Qt::UserRole + 1,
+        CardY,
+        CardWidth,
+        CardHeight,
+        AptId,
+        StripColor,
+        BodyColor,
+        ServiceText,
+        CustomerText,
+        NoteText,
+        TimeText,
+        Chip,
+        NoShow,
+        Blocked
+    };
+
+    explicit StaffPageModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    StaffPagerModel* pager() const { return m_pager; }
+    void setPager(StaffPagerModel* pager);
+    int pageIndex() const { return m_pageIndex; }
+    void setPageIndex(int index);
+    // Three column items and a page to show.
+    bool ready() const { return m_ready; }
+    // Column c's slot n is inside the member's working hours.
+    bool available(int column, int slot) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Card {
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+        QString aptId;
+        AppointmentCard look;
+    };
+    void rebuild();
+
+    QPointer<StaffPagerModel> m_pager;
+    int m_pageIndex = -1;
+    bool m_ready = false;
+    QList<Card> m_cards;
+    QList<QList<bool>> m_available;
+};
+
+// Paints a page's three columns of slot looks in one item.
+class StaffPageSlotPainter : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StaffPageModel* page READ page WRITE setPage NOTIFY pageChanged)
+public:
+    explicit StaffPageSlotPainter(QQuickItem* parent = nullptr);
+    StaffPageModel* page() const { return m_page; }
+    void setPage(StaffPageModel* page);
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void pageChanged();
+
+private:
+    QPointer<StaffPageModel> m_page;
+};
