@@ -135,20 +135,18 @@ TEST_F(Agenda, AddsPickOnlyRealMembersAndNothingWhenReadOnly) {
     m_cubit->publish(m_cubit->state().copyWith([&lane](AppointmentListState& s) {
         s.staffs.prepend(lane);
     }));
+    prefs()->setBool(QStringLiteral("isReadOnly"), true);
+    EXPECT_TRUE(agenda.readOnly());
+    agenda.addInSection(1);
+    QTest::qWait(50);
+    EXPECT_NE(m_modify->state().kind, ModifyAptState::Kind::SelectedStaffState);
+    prefs()->setBool(QStringLiteral("isReadOnly"), false);
     agenda.addInSection(3);
     ASSERT_TRUE(waitUntil(
         [&] { return m_modify->state().kind == ModifyAptState::Kind::SelectedStaffState; }));
     EXPECT_FALSE(m_modify->state().staff->staffId().value_or("anyone").contains("anyone"));
     EXPECT_EQ(*m_modify->state().start, QDateTime(m_wednesday.date().addDays(1), QTime(0, 0)));
 
-    m_modify->dismiss();
-    ASSERT_TRUE(waitUntil(
-        [&] { return m_modify->state().kind != ModifyAptState::Kind::SelectedStaffState; }));
-    prefs()->setBool(QStringLiteral("isReadOnly"), true);
-    EXPECT_TRUE(agenda.readOnly());
-    agenda.addInSection(1);
-    QTest::qWait(50);
-    EXPECT_NE(m_modify->state().kind, ModifyAptState::Kind::SelectedStaffState);
 }
 
 }  // namespace

@@ -44,10 +44,17 @@ Item {
                 visible: scope.content === "grid" && !scope.grid.noColumns
                 grid: scope.grid
             }
+            // The agenda is handed its controller once: the controller goes after the view.
             Loader {
+                id: agendaLoader
                 anchors.fill: parent
-                active: scope.content === "agenda" && scope.agenda !== null
-                sourceComponent: AgendaView { agenda: scope.agenda }
+                readonly property bool shown: scope.content === "agenda" && scope.agenda !== null
+                onShownChanged: {
+                    if (shown)
+                        setSource(Qt.resolvedUrl("AgendaView.qml"), { agenda: scope.agenda })
+                    else
+                        source = ""
+                }
             }
             Loader {
                 anchors.fill: parent

@@ -94,6 +94,7 @@ Item {
             cacheBuffer: 0
             onMovementEnded: root.pager.settle(contentX - originX)
             Component.onCompleted: positionViewAtIndex(root.pager.position, ListView.Beginning)
+            onWidthChanged: positionViewAtIndex(root.pager.position, ListView.Beginning)
             Connections {
                 target: root.pager
                 function onShowPage(index) { pages.positionViewAtIndex(index, ListView.Beginning) }

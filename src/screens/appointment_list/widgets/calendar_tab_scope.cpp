@@ -104,10 +104,15 @@ void CalendarTabScope::updateContent() {
         if (!m_agenda) {
             m_agenda = std::make_unique<AgendaController>(*m_list, *m_day, *m_modify, agendaEnv());
         }
-    } else {
-        m_agenda.reset();
+        Q_EMIT contentChanged();
+        return;
     }
+    // The view goes first; its controller once the view is gone.
+    AgendaController* leaving = m_agenda.release();
     Q_EMIT contentChanged();
+    if (leaving) {
+        leaving->deleteLater();
+    }
 }
 
 void CalendarTabScope::openBusinessHours() {

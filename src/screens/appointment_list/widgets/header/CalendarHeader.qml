@@ -180,6 +180,8 @@ Column {
             }
         }
         Component.onCompleted: follow()
+        // Pages are as wide as the strip: a new width keeps the page in view.
+        onWidthChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Beginning)
         onCountChanged: { currentIndex = -1; follow() }
         onMovementEnded: {
             const page = indexAt(contentX + width / 2, 1)

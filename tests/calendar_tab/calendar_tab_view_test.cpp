@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+
+#include "screens/appointment_list/agenda_controller.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "support/qml_finder.h"
+#include "support/running_app_fixture.h"
+#include "support/wait_until.h"
+#include "utils/app_clock.h"
+#include "utils/haptics.h"
+
+namespace {
+
+// The calendar tab of the running application against the stand-in's demo shop.
+class CalendarTabView : public CustomerApp {
+protected:
+    void begin(const QString& role, QSize size) {
+        start(role, size);
+        // Start-up shows the window full screen; the test pins its size.
+        window().showNormal();
+        window().resize(size);
+        ASSERT_TRUE(waitUntil([&] { return window().size() == size; }));
+    }
+    CalendarTabScope* openCalendar(const QString& content) {
+        openShell();
+        QQuickItem* page = waitItem(QStringLiteral("AppointmentListPage"), 10000);
+        if (!page) {
+            ADD_FAILURE() << "no calendar page";
+            return nullptr;
+        }
+        CalendarTabScope* scope = nullptr;
+        waitUntil(
+            [&] {
+                scope = page->findChild<CalendarTabScope*>();
+                return scope && scope->content() == content;
+            },
+            10000);
+        if (scope) {
+            EXPECT_EQ(scope->content(), content);
+        }
+        QTest::qWait(400);  // the shell's page transition
+        return scope && scope->content() == content ? scope : nullptr;
+    }
+    void pause() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); }
+    bool tap(const QString& name) {
+        pause();
+        return click(name);
+    }
+    static QString key(const QDate& d) { return QStringLiteral("day_") + d.toString(Qt::ISODate); }
+    QDate selected(CalendarTabScope* scope) const { return scope->day()->state().date.date(); }
+    QString badgeOf(const QDate& d) const {
+        QQuickItem* cell = waitItem(key(d));
+        QQuickItem* badge = cell ? findItem(cell, QStringLiteral("badge")) : nullptr;
+        return badge && badge->isVisible() ? badge->property("text").toString() : QString();
+    }
+};
+
+TEST_F(CalendarTabView, OwnerPicksDaysThroughTheStripTodayAndBothDialogsThenTheAgenda) {
+    begin(QStringLiteral("Admin"), QSize(1280, 800));
+    CalendarTabScope* scope = openCalendar(QStringLiteral("grid"));
+    ASSERT_NE(scope, nullptr);
+    const QDate today = AppClock::now().date();
+    ASSERT_TRUE(waitUntil([&] { return !badgeOf(today).isEmpty(); }));
+    EXPECT_EQ(selected(scope), today);
+    EXPECT_NE(waitItem(QStringLiteral("dayGrid")), nullptr);
+    EXPECT_TRUE(scope->header()->todaySelected());
+    savePng(QStringLiteral("calendar_tab_tablet"));
+
+    // Another day of the week, then back with "TODAY".
+    const QDate other = today.dayOfWeek() == 1 ? today.addDays(1) : today.addDays(-1);
+    ASSERT_TRUE(tap(key(other)));
+    ASSERT_TRUE(waitUntil([&] { return selected(scope) == other; }));
+    EXPECT_FALSE(scope->header()->todaySelected());
+    ASSERT_TRUE(tap(QStringLiteral("todayBox")));
+    ASSERT_TRUE(waitUntil([&] { return selected(scope) == today; }));
+
+    // "Select Year": a later year selects the first of the month there.
+    const QDate before = selected(scope);
+    ASSERT_TRUE(tap(QStringLiteral("yearText")));
+    ASSERT_NE(waitItem(QStringLiteral("selectYearDialog")), nullptr);
+    ASSERT_TRUE(tap(QStringLiteral("year%1").arg(before.year() + 2)));
+    ASSERT_TRUE(waitUntil([&] { return selected(scope).year() == before.year() + 2; }));
+    EXPECT_EQ(selected(scope), QDate(before.year() + 2, before.month(), 1));
+
+    // "Select Month" there: the picked month of that year.
+    ASSERT_TRUE(tap(QStringLiteral("monthText")));
+    ASSERT_NE(waitItem(QStringLiteral("selectMonthDialog")), nullptr);
+    ASSERT_TRUE(tap(QStringLiteral("month3")));
+    ASSERT_TRUE(waitUntil([&] { return selected(scope).month() == 3; }));
+    EXPECT_EQ(selected(scope).year(), before.year() + 2);
+    savePng(QStringLiteral("calendar_tab_month_picked"));
+
+    // The agenda of this week.
+    ASSERT_TRUE(tap(QStringLiteral("todayBox")));
+    ASSERT_TRUE(waitUntil([&] { return selected(scope) == today; }));
+    ASSERT_TRUE(tap(QStringLiteral("viewSwitch")));
+    ASSERT_TRUE(waitUntil([&] { return scope->content() == QStringLiteral("agenda"); }));
+    ASSERT_NE(waitItem(QStringLiteral("agendaView")), nullptr);
+    AgendaController* agenda = scope->agenda();
+    ASSERT_TRUE(waitUntil([&] { return agenda->following(); }));
+    savePng(QStringLiteral("calendar_agenda_tablet"));
+
+    // Friday's header scrolled to the top selects Friday, with one pulse.
+    QQuickItem* list = waitItem(QStringLiteral("agendaList"));
+    const int pulses = Haptics::heavyImpactCount();
+    const QDate friday = today.addDays(5 - today.dayOfWeek());
+    if (friday != today) {
+        list->setProperty("contentY", agenda->sectionTop(4));
+        ASSERT_TRUE(waitUntil([&] { return selected(scope) == friday; }));
+        EXPECT_EQ(Haptics::heavyImpactCount(), pulses + 1);
+        EXPECT_EQ(agenda->pinnedTitle(), AgendaController::titleOf(QDateTime(friday, QTime(9, 0))));
+    }
+
+    // Back to the grid: the selected day is loaded for it.
+    const qsizetype loads = requestsTo("POST", QStringLiteral("/search-day")).size();
+    ASSERT_TRUE(tap(QStringLiteral("viewSwitch")));
+    ASSERT_TRUE(waitUntil([&] { return scope->content() == QStringLiteral("grid"); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return requestsTo("POST", QStringLiteral("/search-day")).size() > loads; }));
+    EXPECT_EQ(scope->agenda(), nullptr);
+}
+
+TEST_F(CalendarTabView, StaffOnAPhoneSeesThreeDaysAndSwipesToBothEnds) {
+    begin(QStringLiteral("Staff"), QSize(390, 844));
+    getIt().get<SharedPrefManager>()->setString(QStringLiteral("staffId"),
+                                                QStringLiteral("user-staff-1"));
+    CalendarTabScope* scope = openCalendar(QStringLiteral("staff"));
+    ASSERT_NE(scope, nullptr);
+    ASSERT_NE(waitItem(QStringLiteral("staffThreeDayView")), nullptr);
+    // Only the header row: no week-day names, no day cells.
+    EXPECT_TRUE(scope->header()->staffWeekMode());
+    EXPECT_EQ(item(QStringLiteral("calendarStrip"))->height(), 0);
+    StaffPagerModel* pager = scope->pager();
+    ASSERT_TRUE(waitUntil([&] { return pager->rowCount() == 3 && pager->columnItems() == 3; }));
+    savePng(QStringLiteral("calendar_staff_phone"));
+
+    QQuickItem* pages = waitItem(QStringLiteral("staffPager"));
+    ASSERT_NE(pages, nullptr);
+    auto swipe = [&](int dx) {
+        pause();
+        const QPointF c = pages->mapToScene(QPointF(pages->width() / 2, 300));
+        QPoint p = c.toPoint();
+        QTest::mousePress(&window(), Qt::LeftButton, {}, p);
+        for (int i = 0; i < 10; ++i) {
+            p.rx() += dx / 10;
+            QTest::mouseMove(&window(), p, 8);
+        }
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, p, 8);
+    };
+    const QDate start = selected(scope);
+    swipe(300);  // to the first page: a page grows in front
+    ASSERT_TRUE(waitUntil([&] { return pager->rowCount() == 4; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return pager->position() == 1; }));
+    EXPECT_EQ(selected(scope), start.addDays(-3));
+    swipe(-300);
+    ASSERT_TRUE(waitUntil([&] { return pager->position() == 2; }, 5000));
+    swipe(-300);  // to the last page: a page grows at the end
+    ASSERT_TRUE(waitUntil([&] { return pager->rowCount() == 5 && pager->position() == 3; }, 5000));
+    EXPECT_EQ(selected(scope), start.addDays(3));
+    savePng(QStringLiteral("calendar_staff_phone_swiped"));
+}
+
+}  // namespace
