@@ -132,9 +132,8 @@ TEST_F(Agenda, AddsPickOnlyRealMembersAndNothingWhenReadOnly) {
     ASSERT_TRUE(waitUntil([&] { return !m_cubit->state().staffs.isEmpty(); }));
     StaffModel lane = StaffModel::fromJson(
         QJsonObject{{"id", "anyone1"}, {"userId", "anyone1"}, {"firstName", "Anyone"}});
-    m_cubit->publish(m_cubit->state().copyWith([&lane](AppointmentListState& s) {
-        s.staffs.prepend(lane);
-    }));
+    m_cubit->publish(
+        m_cubit->state().copyWith([&lane](AppointmentListState& s) { s.staffs.prepend(lane); }));
     prefs()->setBool(QStringLiteral("isReadOnly"), true);
     EXPECT_TRUE(agenda.readOnly());
     agenda.addInSection(1);
@@ -146,7 +145,6 @@ TEST_F(Agenda, AddsPickOnlyRealMembersAndNothingWhenReadOnly) {
         [&] { return m_modify->state().kind == ModifyAptState::Kind::SelectedStaffState; }));
     EXPECT_FALSE(m_modify->state().staff->staffId().value_or("anyone").contains("anyone"));
     EXPECT_EQ(*m_modify->state().start, QDateTime(m_wednesday.date().addDays(1), QTime(0, 0)));
-
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "constants/data_constants.h"
+#include "routes/app_navigator.h"
 #include "screens/appointment_list/agenda_controller.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/event_bus/event_bus.h"
+#include "screens/services/event_bus/ui_events.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
@@ -165,6 +169,68 @@ TEST_F(CalendarTabView, StaffOnAPhoneSeesThreeDaysAndSwipesToBothEnds) {
     ASSERT_TRUE(waitUntil([&] { return pager->rowCount() == 5 && pager->position() == 3; }, 5000));
     EXPECT_EQ(selected(scope), start.addDays(3));
     savePng(QStringLiteral("calendar_staff_phone_swiped"));
+}
+
+TEST_F(CalendarTabView, AHeaderCellSetsTheMemberOffForTheWholeShopDay) {
+    begin(QStringLiteral("Admin"), QSize(1280, 800));
+    CalendarTabScope* scope = openCalendar(QStringLiteral("grid"));
+    ASSERT_NE(scope, nullptr);
+    // A Tuesday without bookings, so no conflict question comes up.
+    const QDate tuesday(2027, 2, 2);
+    scope->day()->onChanged(QDateTime(tuesday, QTime(9, 0)));
+    shopTimezoneName = QStringLiteral("America/New_York");
+    QString member = QStringLiteral("user-staff-1");
+    auto cell = [&]() -> QQuickItem* {
+        for (QQuickItem* i : findItems(&window(), QStringLiteral("staffHeaderTap"))) {
+            if (i->isVisible() && i->parentItem()->property("staffId").toString() == member) {
+                return i;
+            }
+        }
+        return nullptr;
+    };
+    // The header is laid out again as the day's loads land: tap once they are in.
+    ASSERT_TRUE(waitUntil(
+        [&] { return cell() != nullptr && scope->list().state().loadingDays.isEmpty(); }));
+    QList<QString> reloaded;
+    auto subscription = EventBusManager::eventBus().on<ReloadWorkingHourOfStaff>(
+        &window(), [&](const ReloadWorkingHourOfStaff& e) { reloaded.append(e.staffId); });
+
+    pause();
+    ASSERT_NE(cell(), nullptr);
+    clickItem(cell());
+    ASSERT_NE(waitItem(QStringLiteral("staffHeaderPopover")), nullptr);
+    savePng(QStringLiteral("calendar_header_popover"));
+    ASSERT_TRUE(tap(QStringLiteral("setNotWorking")));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const LocalRequest& r : requestsTo("POST", QStringLiteral("/time-off"))) {
+            if (!r.path.endsWith(QStringLiteral("/conflict"))) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    QJsonObject body;
+    for (const LocalRequest& r : requestsTo("POST", QStringLiteral("/time-off"))) {
+        if (!r.path.endsWith(QStringLiteral("/conflict"))) {
+            body = r.jsonObject();
+        }
+    }
+    EXPECT_EQ(body.value("fromDate").toString(), QStringLiteral("2027-02-02T05:00:00.000Z"));
+    EXPECT_EQ(body.value("toDate").toString(), QStringLiteral("2027-02-03T04:59:59.999Z"));
+    ASSERT_TRUE(waitUntil([&] { return !reloaded.isEmpty(); }));
+    EXPECT_TRUE(failedToasts().isEmpty());
+
+    // The member is off that day: its column goes. "Edit Schedule" of another member opens
+    // that member's page.
+    EXPECT_TRUE(waitUntil([&] { return cell() == nullptr; }));
+    member = QStringLiteral("user-staff-2");
+    ASSERT_TRUE(waitUntil(
+        [&] { return cell() != nullptr && scope->list().state().loadingDays.isEmpty(); }));
+    pause();
+    clickItem(cell());
+    ASSERT_NE(waitItem(QStringLiteral("staffHeaderPopover")), nullptr);
+    ASSERT_TRUE(tap(QStringLiteral("editSchedule")));
+    ASSERT_TRUE(waitUntil([&] { return navigator().currentRouteName() == "/staffMember"; }));
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ TEST(CalendarHeader, ContentRule) {
         bool initializing, noStaff, agenda, staffSide;
         const char* content;
     } cases[] = {
-        {true, true, true, true, "loading"},    {false, true, true, false, "empty"},
-        {false, true, false, true, "empty"},    {false, false, true, false, "agenda"},
-        {false, false, true, true, "agenda"},   {false, false, false, false, "grid"},
+        {true, true, true, true, "loading"},  {false, true, true, false, "empty"},
+        {false, true, false, true, "empty"},  {false, false, true, false, "agenda"},
+        {false, false, true, true, "agenda"}, {false, false, false, false, "grid"},
         {false, false, false, true, "staff"},
     };
     for (const auto& c : cases) {
@@ -92,18 +92,21 @@ TEST_F(HeaderCounts, FlagFromThePreferenceThenTheBusAndTheSelectedDayAlways) {
         std::optional<bool> stored;
         std::optional<bool> posted;
         bool othersShown;
-    } cases[] = {{std::nullopt, std::nullopt, true}, {false, std::nullopt, false},
-                 {true, std::nullopt, true},         {false, true, true},
+    } cases[] = {{std::nullopt, std::nullopt, true},
+                 {false, std::nullopt, false},
+                 {true, std::nullopt, true},
+                 {false, true, true},
                  {true, false, false}};
     AppointmentListCubit& cubit = start();
     ModifyAptCubit modify;
     const QDate today = m_day->state().date.date();
     // A day of this week (other than the selected one) with appointments.
     QDate other;
-    for (auto it = cubit.state().monthCounts.cbegin(); it != cubit.state().monthCounts.cend(); ++it) {
+    for (auto it = cubit.state().monthCounts.cbegin(); it != cubit.state().monthCounts.cend();
+         ++it) {
         const QDate d = QDate::fromString(it.key(), Qt::ISODate);
-        if (d != today && CalendarHeaderModel::pageOf(d, false) ==
-                              CalendarHeaderModel::pageOf(today, false)) {
+        if (d != today &&
+            CalendarHeaderModel::pageOf(d, false) == CalendarHeaderModel::pageOf(today, false)) {
             other = d;
             break;
         }

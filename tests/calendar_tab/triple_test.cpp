@@ -29,7 +29,8 @@ protected:
     }
     void TearDown() override {
         m_pager.reset();
-        for (auto* c : std::initializer_list<BaseCubit*>{m_slots.get(), m_pick.get(), m_modify.get()}) {
+        for (auto* c :
+             std::initializer_list<BaseCubit*>{m_slots.get(), m_pick.get(), m_modify.get()}) {
             if (c) {
                 c->close();
             }

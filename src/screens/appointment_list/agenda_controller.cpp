@@ -35,9 +35,15 @@ QList<StaffModel> bookableStaff(const QList<StaffModel>& staffs) {
 
 AgendaController::AgendaController(AppointmentListCubit& list, DayOfCalendarCubit& day,
                                    ModifyAptCubit& modify, AgendaEnv env, QObject* parent)
-    : QAbstractListModel(parent), m_list(list), m_day(day), m_modify(modify), m_env(std::move(env)) {
+    : QAbstractListModel(parent),
+      m_list(list),
+      m_day(day),
+      m_modify(modify),
+      m_env(std::move(env)) {
     if (!m_env.random) {
-        m_env.random = [](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)); };
+        m_env.random = [](int n) {
+            return static_cast<int>(QRandomGenerator::global()->bounded(n));
+        };
     }
     m_followTimer.setSingleShot(true);
     m_followTimer.setInterval(m_env.followDelayMs);
@@ -114,7 +120,8 @@ void AgendaController::start() {
     // nothing.
     m_topIndex = target;
     Q_EMIT topChanged();
-    Q_EMIT jumpRequested(std::min(sectionTop(target), std::max(0.0, contentHeight() - m_viewHeight)));
+    Q_EMIT jumpRequested(
+        std::min(sectionTop(target), std::max(0.0, contentHeight() - m_viewHeight)));
     m_followTimer.start();
 }
 
@@ -123,9 +130,8 @@ void AgendaController::onDay() {
     if (m_week.isEmpty()) {
         return;
     }
-    const bool outside =
-        st.isSelectedDay() &&
-        (st.date.date() < m_week.first().date() || st.date.date() > m_week.last().date());
+    const bool outside = st.isSelectedDay() && (st.date.date() < m_week.first().date() ||
+                                                st.date.date() > m_week.last().date());
     if (!st.isPageChange() && !outside) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 
+#include "routes/app_navigator.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
@@ -7,7 +8,6 @@
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
-#include "routes/app_navigator.h"
 #include "utils/app_utils.h"
 
 namespace {
@@ -124,11 +124,11 @@ void CalendarTabScope::openBusinessHours() {
     const int depth = navigator->depth();
     // When the hours page closes, the working hours are read again.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(navigator, &AppNavigator::currentChanged, this, [this, navigator, depth,
-                                                                          connection] {
-        if (navigator->depth() < depth) {
-            disconnect(*connection);
-            m_list->getWorkingHour();
-        }
-    });
+    *connection = connect(navigator, &AppNavigator::currentChanged, this,
+                          [this, navigator, depth, connection] {
+                              if (navigator->depth() < depth) {
+                                  disconnect(*connection);
+                                  m_list->getWorkingHour();
+                              }
+                          });
 }

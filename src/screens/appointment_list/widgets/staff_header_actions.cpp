@@ -6,7 +6,9 @@
 #include "routes/app_navigator.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/services/logging/app_logger.h"
+#include "screens/settings/staff_member/repos/time_off_repo.h"
 #include "utils/app_clock.h"
+#include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 
 namespace {
@@ -97,7 +99,16 @@ void StaffHeaderActions::editSchedule() {
 }
 
 QCoro::Task<> StaffHeaderActions::setNotWorking(QDateTime day) {
-    // Filled in with the time-off store below.
-    Q_UNUSED(day);
-    co_return;
+    try {
+        TimeOffDTO dto;
+        dto.fromDate = DateTimeUtils::startOfDayAsUtc(day);
+        dto.toDate = DateTimeUtils::endOfDayAsUtc(day);
+        dto.note = QString();
+        QString staffId = m_staffId;
+        QCoro::Task<> create = TimeOffRepo::instance().createTimeOff(std::move(staffId), dto);
+        co_await std::move(create);
+    } catch (...) {
+        logError(QStringLiteral("set staff not working failed"),
+                 LogErrorArgs{currentLoggedError(), QString(), {}});
+    }
 }

@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <functional>
 
-
 // A staff column header's tap: nothing for the role "Staff" or an "Anyone" column; else,
 // unless read-only, a popover with "Edit Schedule" and "Set on Not Working".
 class StaffHeaderActions : public QObject {

@@ -175,7 +175,8 @@ QVariant StaffPagerModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> StaffPagerModel::roleNames() const {
-    return {{Qt::UserRole + 1, "heading0"}, {Qt::UserRole + 2, "heading1"},
+    return {{Qt::UserRole + 1, "heading0"},
+            {Qt::UserRole + 2, "heading1"},
             {Qt::UserRole + 3, "heading2"}};
 }
 
@@ -348,6 +349,7 @@ void StaffPageSlotPainter::paint(QPainter* p) {
                         QPointF(left + w, top + kSlotHeight - 0.5));
         }
         p->setPen(QPen(line, 1));
-        p->drawLine(QPointF(left + 0.5, 0), QPointF(left + 0.5, DragItem::kSlotsPerColumn * kSlotHeight));
+        p->drawLine(QPointF(left + 0.5, 0),
+                    QPointF(left + 0.5, DragItem::kSlotsPerColumn * kSlotHeight));
     }
 }

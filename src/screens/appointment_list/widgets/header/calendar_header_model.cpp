@@ -38,7 +38,8 @@ CalendarHeaderModel::CalendarHeaderModel(DayOfCalendarCubit& day, AppointmentLis
                                          ModifyAptCubit& modify, QObject* parent)
     : QObject(parent), m_day(day), m_list(list), m_modify(modify) {
     if (getIt().isRegistered<SharedPrefManager>()) {
-        m_showCounts = getIt().get<SharedPrefManager>()
+        m_showCounts = getIt()
+                           .get<SharedPrefManager>()
                            ->getBool(PrefKeys::defaultDisplayAptCount)
                            .value_or(true);
     }
@@ -107,7 +108,8 @@ bool CalendarHeaderModel::todaySelected() const {
 }
 
 QString CalendarHeaderModel::monthText() const {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(selected(), QStringLiteral("MMM")) +
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+               .toString(selected(), QStringLiteral("MMM")) +
            QLatin1Char(' ');
 }
 
@@ -152,15 +154,15 @@ QVariantList CalendarHeaderModel::cells(int page) const {
         const QString badge = badgeShown(m_showCounts, isSelected)
                                   ? badgeText(counts.value(AppointmentListCubit::dayKeyFor(d), 0))
                                   : QString();
-        out.append(QVariantMap{{QStringLiteral("day"), d.day()},
-                               {QStringLiteral("key"), d.toString(Qt::ISODate)},
-                               {QStringLiteral("label"),
-                                QLocale(QLocale::English, QLocale::UnitedStates)
-                                    .toString(d, QStringLiteral("d MMMM yyyy"))},
-                               {QStringLiteral("inMonth"), !m_month || d.month() == start.month()},
-                               {QStringLiteral("today"), d == today},
-                               {QStringLiteral("selected"), isSelected},
-                               {QStringLiteral("badge"), badge}});
+        out.append(
+            QVariantMap{{QStringLiteral("day"), d.day()},
+                        {QStringLiteral("key"), d.toString(Qt::ISODate)},
+                        {QStringLiteral("label"), QLocale(QLocale::English, QLocale::UnitedStates)
+                                                      .toString(d, QStringLiteral("d MMMM yyyy"))},
+                        {QStringLiteral("inMonth"), !m_month || d.month() == start.month()},
+                        {QStringLiteral("today"), d == today},
+                        {QStringLiteral("selected"), isSelected},
+                        {QStringLiteral("badge"), badge}});
     }
     return out;
 }
