@@ -195,7 +195,7 @@ Window openWindow(QSize size) {
     if (!w.window) {
         return w;
     }
-    w.page = w.window->contentItem()->findChild<QQuickItem*>(QStringLiteral("benchPage"));
+    w.page = w.window->findChild<QQuickItem*>(QStringLiteral("benchPage"));
     w.scope = w.window->findChild<CalendarTabScope*>();
     QQmlComponent bare(w.engine.get());
     bare.setData(kBareQml, QUrl());
@@ -267,7 +267,7 @@ int main(int argc, char* argv[]) {
     // Tablet: (a) and (b).
     {
         Window w = openWindow(QSize(1280, 800));
-        if (!w.scope || !w.bare) {
+        if (!w.scope || !w.bare || !w.page) {
             std::fputs("the calendar page did not load\n", stderr);
             return 1;
         }
@@ -322,7 +322,7 @@ int main(int argc, char* argv[]) {
                                                     QStringLiteral("user-staff-1"));
         StaffRepo::ins().clearCache();
         Window w = openWindow(QSize(390, 844));
-        if (!w.scope) {
+        if (!w.scope || !w.bare || !w.page) {
             return 1;
         }
         AppointmentListCubit& list = w.scope->list();
