@@ -2,6 +2,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "constants/app_settings.h"
+#include "constants/config.h"
 #include "constants/data_constants.h"
 #include "onboarding_app.h"
 #include "routes/app_navigator.h"
@@ -309,6 +311,36 @@ TEST_F(SignUpAnswers, RegisteredPhoneOffersTheSignIn) {
     ASSERT_TRUE(waitRoute(QStringLiteral("/login")));
     EXPECT_EQ(navigator().depth(), 1);
     EXPECT_EQ(navigator().currentPage()->holder()->property("prefillPassword"), "secret-pass");
+}
+
+// The links under "Sign up" show the public site's pages from the settings in the web sheet.
+TEST_F(SignUpAnswers, TermsAndPrivacyShowTheSite) {
+    start();
+    QHash<QString, QString> values;
+    for (const char* role :
+         {"platform", "tenant", "auth", "user", "permission", "notification", "salon"}) {
+        values.insert(QStringLiteral("prod/") + QLatin1String(role), m_server->baseUrl());
+    }
+    values.insert(QStringLiteral("site/url"), m_server->baseUrl() + QStringLiteral("/"));
+    const AppSettings before = Config::settings();
+    Config::install(AppSettings::fromValues(values));
+    navigator().pushNamedAndRemoveAll(QStringLiteral("/signUp"));
+    ASSERT_TRUE(waitRoute(QStringLiteral("/signUp")));
+    QObject* cubit = navigator().currentPage()->holder();
+    navigator().pushNamed(QStringLiteral("/createYourLogin"), QVariant::fromValue(cubit));
+    for (const char* link : {"termsLink", "privacyLink"}) {
+        tap(waitItem(QString::fromLatin1(link)));
+        QQuickItem* sheet = waitItem(QStringLiteral("myWebViewWidget"));
+        ASSERT_NE(sheet, nullptr) << link;
+        EXPECT_EQ(sheet->property("url").toString(),
+                  m_server->baseUrl() + (link == std::string("termsLink")
+                                             ? QStringLiteral("/terms-of-service")
+                                             : QStringLiteral("/privacy")));
+        tap(waitItem(QStringLiteral("myWebViewClose")));
+        ASSERT_TRUE(
+            waitUntil([&] { return !findItem(&window(), QStringLiteral("myWebViewWidget")); }));
+    }
+    Config::install(before);
 }
 
 }  // namespace
