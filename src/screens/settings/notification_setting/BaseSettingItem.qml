@@ -12,6 +12,9 @@ RowLayout {
     property var columns: []          // header: column titles; rows: keys
     property NotificationSettingCubit cubit: null
     property Component trailing: null
+    // The width every row of the section keeps for its trailing view, so that the check
+    // boxes of rows with and without one stand in the header's columns.
+    property real trailingWidth: 0
 
     spacing: 8
 
@@ -55,6 +58,8 @@ RowLayout {
     }
     Loader {
         Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: Math.max(root.trailingWidth, item ? item.implicitWidth : 0)
+        visible: root.trailingWidth > 0 || root.trailing !== null
         active: root.trailing !== null
         sourceComponent: root.trailing
     }

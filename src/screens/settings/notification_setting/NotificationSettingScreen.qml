@@ -20,7 +20,14 @@ Rectangle {
         property Component extra: null
         width: parent ? parent.width : 0
         spacing: 14
-        BaseSettingItem { width: parent.width; header: true; title: parent.title; columns: parent.columns }
+        // Sections with a delay picker keep its width (three lists) free on every row.
+        readonly property real trailingWidth: {
+            for (const row of rows) {
+                if (row.delay) return 3 * 110 + 2 * 6
+            }
+            return 0
+        }
+        BaseSettingItem { width: parent.width; header: true; title: parent.title; columns: parent.columns; trailingWidth: parent.trailingWidth }
         Loader { active: parent.extra !== null; sourceComponent: parent.extra; width: parent.width }
         Repeater {
             model: parent.rows
@@ -32,6 +39,7 @@ Rectangle {
                 description: modelData.description
                 columns: modelData.keys
                 trailing: modelData.delay ? delayComponent : null
+                trailingWidth: sectionColumn.trailingWidth
                 id: settingRow
                 readonly property string rowDelayKey: modelData.delay ? modelData.delay : ""
                 readonly property bool rowDaysOnly: modelData.daysOnly === true
