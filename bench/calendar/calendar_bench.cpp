@@ -208,10 +208,10 @@ TimeslotView2 { }
 )";
 
 QCoro::Task<> initServices(bool& done, QString path) {
-    DependenceInjection::Options options{
-        std::move(path), []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
-            co_return std::make_unique<MemoryCredentialStore>();
-        }};
+    DependenceInjection::Options options{std::move(path),
+                                         []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
+                                             co_return std::make_unique<MemoryCredentialStore>();
+                                         }};
     QCoro::Task<> init = DependenceInjection::init(std::move(options));
     co_await std::move(init);
     done = true;
@@ -252,12 +252,16 @@ int main(int argc, char* argv[]) {
     AppointmentListCubit list(&day);
     TimeslotsCubit slots(&day);
     PickTimeToCreatingAptCubit pick;
-    if (!spinUntil([&list] {
-            return !list.state().isInitializing &&
-                   list.state().aptsForStaffDay(QStringLiteral("bench-user-11"), AppClock::now())
-                           .size() == kPerColumn;
-        }, 20000)) {
-        std::fprintf(stderr, "the busy day did not load: %d members, %d requests, initializing %d\n",
+    if (!spinUntil(
+            [&list] {
+                return !list.state().isInitializing &&
+                       list.state()
+                               .aptsForStaffDay(QStringLiteral("bench-user-11"), AppClock::now())
+                               .size() == kPerColumn;
+            },
+            20000)) {
+        std::fprintf(stderr,
+                     "the busy day did not load: %d members, %d requests, initializing %d\n",
                      int(list.state().staffs.size()), int(server.requests().size()),
                      int(list.state().isInitializing));
         for (const StaffModel& s : list.state().staffs) {
@@ -270,17 +274,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // Marks when the holder has merged, before any grid model hears of it.
+    QElapsedTimer sinceEvent;
+    double holderDone = 0;
+    QObject::connect(&list, &BaseCubit::stateChanged, &list, [&sinceEvent, &holderDone] {
+        if (sinceEvent.isValid()) {
+            holderDone = ms(sinceEvent);
+        }
+    });
+
     QQmlEngine engine;
     installUiKit(engine);
     std::vector<double> grid;
     std::vector<double> bare;
     std::vector<double> layouts;
+    std::vector<double> creations;
     std::unique_ptr<DayGridModel> model;
     Scene shown;
     int delegates = 0;
     for (int i = 0; i <= runs; ++i) {  // the first round warms up
         {
             Scene scene{std::make_unique<QQuickWindow>(), nullptr};
+            scene.window->resize(kWindow);
             QElapsedTimer t;
             t.start();
             scene.root = create(engine, kBare);
@@ -295,13 +310,18 @@ int main(int argc, char* argv[]) {
             shown = Scene{};
             model.reset();
             Scene scene{std::make_unique<QQuickWindow>(), nullptr};
+            scene.window->resize(kWindow);
             QElapsedTimer t;
             t.start();
             model = std::make_unique<DayGridModel>(list, slots, pick);
             if (i > 0) {
                 layouts.push_back(ms(t));
             }
-            scene.root = create(engine, kGrid, {{QStringLiteral("grid"), QVariant::fromValue(model.get())}});
+            scene.root =
+                create(engine, kGrid, {{QStringLiteral("grid"), QVariant::fromValue(model.get())}});
+            if (i > 0) {
+                creations.push_back(ms(t));
+            }
             if (!scene.root || !showFirstFrame(scene)) {
                 return 1;
             }
@@ -318,6 +338,7 @@ int main(int argc, char* argv[]) {
     // Live merge: one booking in view made 15 minutes longer.
     std::vector<double> merges;
     std::vector<double> mergeStates;
+    std::vector<double> gridShares;
     for (int i = 0; i < runs; ++i) {
         AppointmentModel changed;
         for (const AppointmentModel& a :
@@ -329,15 +350,16 @@ int main(int argc, char* argv[]) {
         const QDateTime to = QDateTime::fromString(*changed.toDate, Qt::ISODate);
         changed.toDate = wire(to.addSecs(15 * 60).toTimeZone(chicago));
         bool merged = false;
-        const auto c = QObject::connect(&list, &BaseCubit::stateChanged, &list,
-                                        [&merged] { merged = true; });
-        QElapsedTimer t;
-        t.start();
+        const auto c =
+            QObject::connect(&list, &BaseCubit::stateChanged, &list, [&merged] { merged = true; });
+        sinceEvent.start();
         EventBusManager::eventBus().fire(UpdateAptEvent{{changed}});
         spinUntil([&merged] { return merged; }, 5000);
-        mergeStates.push_back(ms(t));
         nextFrame(*shown.window, [] {});
-        merges.push_back(ms(t));
+        const double total = ms(sinceEvent);
+        merges.push_back(total);
+        mergeStates.push_back(holderDone);
+        gridShares.push_back(total - holderDone);
         QObject::disconnect(c);
     }
     const double m = median(merges);
@@ -352,6 +374,9 @@ int main(int argc, char* argv[]) {
     std::vector<double> frames;
     int maxDelegates = delegates;
     const auto step = [&](const char* property, double value) {
+        if (body->property(property).toDouble() == value) {
+            return;
+        }
         QElapsedTimer t;
         t.start();
         nextFrame(*shown.window, [&] { body->setProperty(property, value); });
@@ -370,15 +395,20 @@ int main(int argc, char* argv[]) {
     }
     const double worst = frames.empty() ? -1 : *std::max_element(frames.begin(), frames.end());
 
-    std::printf("day grid, %d columns x %d appointments, %dx%d offscreen (software), median of %d\n",
-                kColumns, kPerColumn, kWindow.width(), kWindow.height(), runs);
+    std::printf(
+        "day grid, %d columns x %d appointments, %dx%d offscreen (software), median of %d\n",
+        kColumns, kPerColumn, kWindow.width(), kWindow.height(), runs);
     std::printf("  build to first frame:   %8.1f ms\n", g);
     std::printf("    of which the model:   %8.1f ms\n", median(layouts));
+    std::printf("    and the view made:    %8.1f ms  (%d card delegates)\n", median(creations),
+                delegates);
     std::printf("  bare 3600 rectangles:   %8.1f ms\n", b);
     std::printf("  ratio:                  %8.2f   (target <= 1.5)\n", b > 0 ? g / b : 0.0);
     std::printf("  live merge to frame:    %8.2f ms  = %.1f %% of the build (target <= 5 %%)\n", m,
                 g > 0 ? 100.0 * m / g : 0.0);
-    std::printf("    of which the holder:  %8.2f ms\n", median(mergeStates));
+    std::printf("    the holder's merge:   %8.2f ms\n", median(mergeStates));
+    std::printf("    the grid, to frame:   %8.2f ms  = %.1f %% of the build\n", median(gridShares),
+                g > 0 ? 100.0 * median(gridShares) / g : 0.0);
     std::printf("  scroll frames (%zu):     median %.2f ms, worst %.2f ms\n", frames.size(),
                 median(frames), worst);
     std::printf("  card delegates alive:   %d at most (of %d cards)\n", maxDelegates,

@@ -11,8 +11,8 @@ TEST(AppointmentCardTexts, WhatACardShows) {
     auto apt = [](const char* id, const char* to, const QJsonObject& meta = {}) {
         return item(id, "G", "s1", "2030-03-04T14:00:00Z", QString::fromLatin1(to), meta);
     };
-    const QJsonObject named{{"customerName", "Ann Lee"}, {"productName", "Gel polish"},
-                            {"label", "Requested"}};
+    const QJsonObject named{
+        {"customerName", "Ann Lee"}, {"productName", "Gel polish"}, {"label", "Requested"}};
     // A 16-minute card has its time row and chip; a 15-minute one has neither.
     AppointmentCard c16 = AppointmentCard::of(apt("a", "2030-03-04T14:16:00Z", named), {});
     EXPECT_EQ(c16.timeText, QStringLiteral("02:00 pm - 02:16 pm"));

@@ -78,9 +78,8 @@ TEST_F(DayGridView, ATapOnAFreeSlotHandsOverItsStartAndAQuarter) {
 
     // A tap on Mia's 09:00 card selects it and clears the pick.
     QTest::mouseClick(m_window, Qt::LeftButton, {}, at(2, 13));
-    ASSERT_TRUE(waitUntil([&] {
-        return m_scope->modify().state().kind == ModifyAptState::Kind::SelectedAptState;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return m_scope->modify().state().kind == ModifyAptState::Kind::SelectedAptState; }));
     EXPECT_EQ(m_scope->modify().state().appointment->id, QStringLiteral("apt-37"));
     EXPECT_TRUE(m_scope->pick().state().isEmpty());
 }

@@ -1,7 +1,10 @@
 import QtQuick
 
-// One appointment or blocked-time card of the day grid.
-Item {
+// One appointment or blocked-time card: the strip colour as a band 2 high along the top,
+// the body under it with the service rows, the customer, the note and the time row with
+// its chip. A busy day shows hundreds of these, so the card is a few flat items placed by
+// hand (no nested layouts).
+Rectangle {
     id: card
     property color stripColor
     property color bodyColor
@@ -15,88 +18,89 @@ Item {
     property bool isSelected: false
     signal tapped()
 
+    readonly property real textWidth: Math.max(0, width - 10)
+
     Accessible.role: Accessible.Button
     Accessible.name: blocked ? customerText : serviceText + " " + customerText
 
+    color: stripColor
+    clip: true
+
     Rectangle {
-        anchors.fill: parent
-        color: card.stripColor
+        y: 2
+        width: card.width
+        height: Math.max(0, card.height - 2)
+        color: card.bodyColor
         border.width: card.isSelected ? 1 : 0
         border.color: "#828282"
-        clip: true
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 2
-            color: card.bodyColor
-
-            Column {
-                anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.topMargin: 4
-                anchors.rightMargin: 2
-                spacing: 1
-
-                Text {
-                    width: parent.width
-                    visible: !card.blocked && text.length > 0
-                    text: card.serviceText
-                    font.pixelSize: 12
-                    font.weight: Font.Medium
-                    font.strikeout: card.noShow
-                    color: "#433B54"
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
-                }
-                Text {
-                    width: parent.width
-                    text: card.customerText
-                    font.pixelSize: 12
-                    font.strikeout: card.noShow
-                    color: card.blocked ? "#433B54" : "#878787"
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
-                }
-                Text {
-                    width: parent.width
-                    visible: card.noteText.length > 0
-                    text: card.noteText
-                    font.pixelSize: 11
-                    font.strikeout: card.noShow
-                    color: "#828282"
-                    wrapMode: Text.Wrap
-                }
-                Row {
-                    visible: card.timeText.length > 0
-                    width: parent.width
-                    spacing: 4
-                    Text {
-                        width: parent.width - chipBox.width - 4
-                        text: card.timeText
-                        font.pixelSize: 10
-                        font.strikeout: card.noShow
-                        color: "#878787"
-                        elide: Text.ElideRight
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 7
-                    }
-                    Rectangle {
-                        id: chipBox
-                        visible: card.chip.length > 0
-                        width: visible ? chipText.implicitWidth + 12 : 0
-                        height: chipText.implicitHeight + 4
-                        color: "white"
-                        Text {
-                            id: chipText
-                            anchors.centerIn: parent
-                            text: card.chip
-                            font.pixelSize: 10
-                        }
-                    }
-                }
-            }
+    }
+    Text {
+        id: service
+        x: 8
+        y: 6
+        width: card.textWidth
+        visible: !card.blocked && text.length > 0
+        text: card.serviceText
+        font.pixelSize: 12
+        font.weight: Font.Medium
+        font.strikeout: card.noShow
+        color: "#433B54"
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+    }
+    Text {
+        id: customer
+        x: 8
+        y: service.visible ? service.y + service.height + 1 : 6
+        width: card.textWidth
+        text: card.customerText
+        font.pixelSize: 12
+        font.strikeout: card.noShow
+        color: card.blocked ? "#433B54" : "#878787"
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+    }
+    Text {
+        id: note
+        x: 8
+        y: customer.y + customer.height + 1
+        width: card.textWidth
+        visible: text.length > 0
+        text: card.noteText
+        font.pixelSize: 11
+        font.strikeout: card.noShow
+        color: "#828282"
+        wrapMode: Text.Wrap
+    }
+    Text {
+        id: time
+        x: 8
+        y: (note.visible ? note.y + note.height : customer.y + customer.height) + 1
+        width: Math.max(0, card.textWidth - (chipBox.visible ? chipBox.width + 4 : 0))
+        visible: text.length > 0
+        text: card.timeText
+        font.pixelSize: 10
+        font.strikeout: card.noShow
+        color: "#878787"
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 7
+    }
+    Rectangle {
+        id: chipBox
+        visible: card.chip.length > 0 && time.visible
+        x: card.width - width - 2
+        y: time.y
+        width: chipText.implicitWidth + 12
+        height: chipText.implicitHeight + 4
+        color: "white"
+        Text {
+            id: chipText
+            anchors.centerIn: parent
+            text: card.chip
+            font.pixelSize: 10
         }
     }
 }

@@ -3,10 +3,30 @@
 #include <cmath>
 
 #include "constants/date_time_ext.h"
+#include "models/appointment/booking_status.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/date_time_utils.h"
+
+bool AppointmentCard::coloursByCustomer() {
+    if (!getIt().isRegistered<SharedPrefManager>()) {
+        return true;
+    }
+    return getIt()
+        .get<SharedPrefManager>()
+        ->getBool(PrefKeys::defaultAppointmentColor)
+        .value_or(true);
+}
 
 AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
                                     const QList<AppointmentModel>& customerAppointments) {
+    return of(apt, customerAppointments, coloursByCustomer());
+}
+
+AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
+                                    const QList<AppointmentModel>& customerAppointments,
+                                    bool byCustomer) {
     AppointmentCard c;
     c.blocked = apt.type == QStringLiteral("BLOCKED");
     c.noShow = apt.status == BookingStatus::NO_SHOW;
@@ -53,8 +73,10 @@ AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
         minutes > 15) {
         c.chip = label;
     }
-    c.stripColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(apt.getHeaderColor());
-    c.bodyColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(apt.getBodyColor());
+    const QRgb header = byCustomer ? apt.aptColor().header : bookingStatusHeaderColor(apt.status);
+    const QRgb body = byCustomer ? apt.aptColor().body : bookingStatusBodyColor(apt.status);
+    c.stripColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(header);
+    c.bodyColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(body);
     return c;
 }
 

@@ -28,6 +28,13 @@ struct AppointmentCard {
 
     static AppointmentCard of(const AppointmentModel& apt,
                               const QList<AppointmentModel>& customerAppointments);
+    // The same with the colour preference already read (true: colours by customer), for
+    // callers that draw many cards at once.
+    static AppointmentCard of(const AppointmentModel& apt,
+                              const QList<AppointmentModel>& customerAppointments,
+                              bool coloursByCustomer);
+    // The stored colour preference: colours by customer unless "Default" was chosen.
+    static bool coloursByCustomer();
     // Top of a card in the day grid: (minutes since 06:00) x 5/3 - 1.
     static double gridTop(const QDateTime& shopStart);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QSet>
+
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
@@ -16,6 +18,7 @@
 #include "utils/app_clock.h"
 #include "utils/date_pattern.h"
 #include "utils/date_time_utils.h"
+#include "utils/display_extension.h"
 
 DayGridModel::DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
                            PickTimeToCreatingAptCubit& pick, QObject* parent)
@@ -134,8 +137,13 @@ void DayGridModel::onListState() {
     if (columnsChanged) {
         m_columns = ids;
         m_columnInfo = info;
+        m_layouts.clear();
         m_slots.init(staff);
-        setWindowWidth(m_windowWidth);
+        // Until the view tells its width, the window's is the best guess.
+        const double width =
+            m_windowWidth > 0 ? m_windowWidth : DisplayExtension::screenSizePhysical().width();
+        m_windowWidth = 0;
+        setWindowWidth(width > 0 ? width : 390);
     } else {
         relayoutColumns(false);
     }
@@ -143,12 +151,22 @@ void DayGridModel::onListState() {
 }
 
 void DayGridModel::setWindowWidth(double width) {
+    const bool columnsLaidOut = m_windowWidth > 0 && m_layouts.size() == m_columns.size();
     m_windowWidth = width;
     const double w = width - kHourColumn;
     const qsizetype n = m_columns.size();
     // No columns: keep the minimum width (the empty view shows instead).
-    m_columnWidth = n > 0 && w / n > kMinColumn ? w / n : kMinColumn;
-    relayoutColumns(true);
+    const double next = n > 0 && w / n > kMinColumn ? w / n : kMinColumn;
+    if (columnsLaidOut && next == m_columnWidth) {
+        m_scroll->widthComputed();
+        return;
+    }
+    m_columnWidth = next;
+    if (columnsLaidOut) {
+        rescaleColumns();
+    } else {
+        relayoutColumns(true);
+    }
     updateGhosts();
     Q_EMIT layoutChanged();
     Q_EMIT liftedChanged();
@@ -160,13 +178,27 @@ void DayGridModel::setViewport(double x, double y, double width, double height) 
     updateVisible();
 }
 
+void DayGridModel::rescaleColumns() {
+    for (auto it = m_layouts.begin(); it != m_layouts.end(); ++it) {
+        for (Card& c : it->cards) {
+            const double share = m_columnWidth / c.groupSize;
+            c.x = c.column * m_columnWidth + c.groupIndex * share;
+            c.width = share - 1.5;
+        }
+    }
+    updateVisible();
+}
+
 void DayGridModel::relayoutColumns(bool all) {
     for (int i = 0; i < m_columns.size(); ++i) {
         const QString& id = m_columns[i];
         const QList<AppointmentModel> source = m_list.state().aptsForStaffDay(id, selectedDay());
         auto it = m_layouts.find(id);
-        if (!all && it != m_layouts.end() && it->source.isSharedWith(source)) {
-            continue;  // unchanged column
+        // A merge may hand over a new list with the same bookings: compared by value,
+        // only a column whose bookings changed is laid out again.
+        if (!all && it != m_layouts.end() &&
+            (it->source.isSharedWith(source) || it->source == source)) {
+            continue;
         }
         layoutColumn(i);
     }
@@ -187,6 +219,7 @@ QList<DayGridModel::Card> DayGridModel::placeClusters(
     QList<Card> out;
     const QString id = columnStaffId(column);
     const double left = column * m_columnWidth;
+    const bool byCustomer = AppointmentCard::coloursByCustomer();
     for (const auto& cluster : clusters) {
         const double share = m_columnWidth / cluster.size();
         for (qsizetype i = 0; i < cluster.size(); ++i) {
@@ -196,11 +229,13 @@ QList<DayGridModel::Card> DayGridModel::placeClusters(
             c.staffId = id;
             c.key = id + QLatin1Char('|') + c.aptId;
             c.column = column;
+            c.groupIndex = static_cast<int>(i);
+            c.groupSize = static_cast<int>(cluster.size());
             c.x = left + i * share;
             c.y = AppointmentCard::gridTop(
                 DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
             c.width = share - 1.5;
-            c.look = AppointmentCard::of(a, customerAppointments(a));
+            c.look = AppointmentCard::of(a, customerAppointments(a), byCustomer);
             c.height = c.look.gridHeight;
             out.append(c);
         }
@@ -310,46 +345,61 @@ QVariantList DayGridModel::badges() const {
 }
 
 void DayGridModel::updateVisible() {
-    const QRectF near = m_viewport.adjusted(-m_columnWidth, -300, m_columnWidth, 300);
-    QList<Card> next;
+    const QRectF near = m_viewport.adjusted(-m_columnWidth, -150, m_columnWidth, 150);
+    QList<const Card*> next;
+    QHash<QString, const Card*> nextByKey;
     for (int i = 0; i < m_columns.size(); ++i) {
         const double left = i * m_columnWidth;
         if (left > near.right() || left + m_columnWidth < near.left()) {
             continue;
         }
-        for (const Card& c : m_layouts.value(m_columns[i]).cards) {
+        const auto layout = m_layouts.constFind(m_columns[i]);
+        if (layout == m_layouts.constEnd()) {
+            continue;
+        }
+        for (const Card& c : layout->cards) {
             if (c.y <= near.bottom() && c.y + c.height >= near.top()) {
-                next.append(c);
+                next.append(&c);
+                nextByKey.insert(c.key, &c);
             }
         }
     }
-    // Rows in view stay; only those leaving or entering (or changed) are touched.
-    QHash<QString, int> nextAt;
-    for (int j = 0; j < next.size(); ++j) {
-        nextAt.insert(next[j].key, j);
-    }
+    // Rows in view stay; those leaving go in runs and those entering in one batch, so a
+    // scroll step costs the delegates at the edges only.
     for (int i = static_cast<int>(m_visible.size()) - 1; i >= 0; --i) {
-        if (!nextAt.contains(m_visible[i].key)) {
-            beginRemoveRows({}, i, i);
-            m_visible.removeAt(i);
-            endRemoveRows();
+        if (nextByKey.contains(m_visible[i].key)) {
+            continue;
         }
+        int first = i;
+        while (first > 0 && !nextByKey.contains(m_visible[first - 1].key)) {
+            --first;
+        }
+        beginRemoveRows({}, first, i);
+        m_visible.remove(first, i - first + 1);
+        endRemoveRows();
+        i = first;
     }
-    QHash<QString, int> have;
+    QSet<QString> have;
+    have.reserve(m_visible.size());
     for (int i = 0; i < m_visible.size(); ++i) {
-        have.insert(m_visible[i].key, i);
-    }
-    for (const Card& c : next) {
-        const auto it = have.constFind(c.key);
-        if (it == have.constEnd()) {
-            const int row = static_cast<int>(m_visible.size());
-            beginInsertRows({}, row, row);
-            m_visible.append(c);
-            endInsertRows();
-        } else if (!(m_visible[*it] == c)) {
-            m_visible[*it] = c;
-            Q_EMIT dataChanged(index(*it), index(*it));
+        have.insert(m_visible[i].key);
+        const Card& now = *nextByKey.value(m_visible[i].key);
+        if (!(m_visible[i] == now)) {
+            m_visible[i] = now;
+            Q_EMIT dataChanged(index(i), index(i));
         }
+    }
+    QList<Card> entering;
+    for (const Card* c : next) {
+        if (!have.contains(c->key)) {
+            entering.append(*c);
+        }
+    }
+    if (!entering.isEmpty()) {
+        const int row = static_cast<int>(m_visible.size());
+        beginInsertRows({}, row, row + static_cast<int>(entering.size()) - 1);
+        m_visible.append(entering);
+        endInsertRows();
     }
 }
 

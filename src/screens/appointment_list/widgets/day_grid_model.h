@@ -161,6 +161,9 @@ private:
         AppointmentCard look;
         QString aptId;
         QString staffId;
+        // Its place in its overlap group, so a new column width only moves it.
+        int groupIndex = 0;
+        int groupSize = 1;
         friend bool operator==(const Card& a, const Card& b) {
             return a.key == b.key && a.x == b.x && a.y == b.y && a.width == b.width &&
                    a.height == b.height && a.look.serviceRows == b.look.serviceRows &&
@@ -177,6 +180,8 @@ private:
 
     void onListState();
     void relayoutColumns(bool all);
+    // The column width changed: cards move and resize, their looks stay.
+    void rescaleColumns();
     void layoutColumn(int index);
     // The cards of overlap groups placed in a column (step 7 of the layout).
     QList<Card> placeClusters(const QList<QList<AppointmentModel>>& clusters, int column) const;
@@ -198,9 +203,10 @@ private:
     QList<Card> m_visible;
     QVariantList m_ghosts;
     QString m_selectedAptId;
-    double m_windowWidth = 390;
+    double m_windowWidth = 0;
     double m_columnWidth = kMinColumn;
-    QRectF m_viewport{0, 0, 1280, 1900};
+    // Until the view reports it: the top of the day on a tablet.
+    QRectF m_viewport{0, 0, 1280, 800};
     bool m_showNow = false;
     double m_nowY = 0;
     QString m_nowText;
