@@ -243,3 +243,34 @@ TEST_F(TimeOffTabletTest, AddOverBookingsEditAndDeleteThroughTheTab) {
     ASSERT_TRUE(waitUntil([&] { return ids(*cubit).indexOf(newId) < 0; }));
     EXPECT_EQ(cubit->list()->rowCount(), before);
 }
+
+// An entry with a weekly repeat opens with its "Optional" section: a weekday tapped
+// through the editor reaches the saved rule.
+TEST_F(TimeOffTabletTest, WeeklyRepeatEditedThroughTheEditor) {
+    addEntries(1, QStringLiteral("staff-2"));
+    QJsonArray& all = m_server->store().collection(QStringLiteral("timeOffs"));
+    QJsonObject weekly = all.last().toObject();
+    weekly.insert("type", "WEEKLY");
+    weekly.insert("interval", 2);
+    weekly.insert("onDay", "3,1");
+    all.replace(all.size() - 1, weekly);
+    load(QSize(1280, 800));
+    QQuickItem* page = place(QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"),
+                             {{"staff", QVariant::fromValue(member(QStringLiteral("staff-2")))}});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return visibleItem("timeOffCard0") != nullptr; }));
+    EXPECT_EQ(textOf(visibleItem("timeOffRepeat")), "Every 2 Weeks");
+    ASSERT_TRUE(tap("timeOffCard0"));
+    ASSERT_TRUE(waitUntil([&] { return visibleItem("buildWeekList") != nullptr; }));
+    EXPECT_EQ(visibleItem("weekDay_3")->property("selected").toBool(), true);
+    EXPECT_EQ(visibleItem("weekDay_5")->property("selected").toBool(), false);
+    ASSERT_TRUE(tap("weekDay_5"));
+    capture("time_off_tablet_weekly_editor");
+    ASSERT_TRUE(tap("timeOffSave"));
+    ASSERT_TRUE(waitUntil([&] { return visibleItem("addNewTimeOff") == nullptr; }));
+    const QJsonObject body = QJsonDocument::fromJson(requestsTo("PUT", "").last().body).object();
+    EXPECT_EQ(body.value("onDay").toString(), "3,1,5");
+    EXPECT_EQ(body.value("type").toString(), "WEEKLY");
+    EXPECT_EQ(body.value("interval").toInt(), 2);
+    EXPECT_EQ(body.value("note").toString(), "Entry 0");
+}
