@@ -495,3 +495,29 @@ TEST_F(KioskApp, TheQrAreaShowsAWhiteSquareWithASpinnerUntilTheTextArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KioskApp, TheBirthdayIsStoredInTheYearEighteenYearsBack) {
+    openKiosk(kioskSettings(true, false, true, false));
+    enterPhone(QStringLiteral("5550001236"));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillName")));
+    typeInto(findItem(waitItem(QStringLiteral("nameField")), QStringLiteral("kioskFieldInput")),
+             QStringLiteral("Bo"));
+    ASSERT_TRUE(click(QStringLiteral("nextButton")));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillBirthday")));
+    QQuickItem* month = waitItem(QStringLiteral("birthdayMonthWheel"));
+    QQuickItem* day = waitItem(QStringLiteral("birthdayDayWheel"));
+    ASSERT_TRUE(month && day);
+    QQuickItem* next = waitItem(QStringLiteral("nextButton"));
+    month->setProperty("currentIndex", 3);
+    EXPECT_TRUE(next->property("disabled").toBool());  // the day is still unset
+    day->setProperty("currentIndex", 15);
+    ASSERT_TRUE(waitUntil([&] { return !next->property("disabled").toBool(); }));
+    clickItem(next);
+    ASSERT_TRUE(onRoute(QStringLiteral("/selectService")));
+    const int year = QDate::currentDate().year() - 18;
+    EXPECT_EQ(cubit().customer().birthday, QStringLiteral("%1-03-15").arg(year));
+}
+
+}  // namespace
