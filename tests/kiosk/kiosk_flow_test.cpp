@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QTimeZone>
 
 #include "constants/data_constants.h"
 #include "main/my_app.h"
@@ -16,6 +17,7 @@
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
 #include "utils/animation_loading.h"
+#include "utils/app_clock.h"
 
 namespace {
 
@@ -66,12 +68,22 @@ class KioskApp : public CustomerApp {
 protected:
     void TearDown() override {
         CheckinSuccessModel::setReturnDelayMs(-1);
+        AppClock::setSource({});
         CustomerApp::TearDown();
+    }
+
+    // The device's clock at noon of the demo shop's today (the stand-in places its bookings
+    // around the shop's day), so that the device date and the shop's day agree at any hour.
+    static void pinClockToShopDay() {
+        const QDate shopToday =
+            QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Chicago")).date();
+        AppClock::setSource([shopToday] { return QDateTime(shopToday, QTime(12, 0)); });
     }
 
     void openKiosk(const std::function<void(LocalStore&)>& store = {},
                    QSize size = QSize(1280, 800)) {
         CheckinSuccessModel::setReturnDelayMs(300);
+        pinClockToShopDay();
         start(QStringLiteral("Admin"), size, store);
         // The kiosk runs full screen; a window of the screen's size stands for it here.
         m_app->windowManager().setFullScreen(false);
@@ -516,7 +528,7 @@ TEST_F(KioskApp, TheBirthdayIsStoredInTheYearEighteenYearsBack) {
     ASSERT_TRUE(waitUntil([&] { return !next->property("disabled").toBool(); }));
     clickItem(next);
     ASSERT_TRUE(onRoute(QStringLiteral("/selectService")));
-    const int year = QDate::currentDate().year() - 18;
+    const int year = QDate::currentDate().year() - 18;  // the picker's own clock
     EXPECT_EQ(cubit().customer().birthday, QStringLiteral("%1-03-15").arg(year));
 }
 

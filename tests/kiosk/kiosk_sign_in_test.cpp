@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QTimeZone>
 
 #include "routes/app_navigator.h"
 #include "screens/checkin/checkin_success_model.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "support/signed_in_app.h"
 #include "support/wait_until.h"
+#include "utils/app_clock.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ class KioskSignIn : public SignedInApp {
 protected:
     void TearDown() override {
         CheckinSuccessModel::setReturnDelayMs(-1);
+        AppClock::setSource({});
         SignedInApp::TearDown();
     }
 };
@@ -22,6 +25,10 @@ protected:
 // booking today checks in with the keypad, and the back arrow signs out again.
 TEST_F(KioskSignIn, CheckInModeOpensTheKioskWhereABookedCustomerChecksIn) {
     CheckinSuccessModel::setReturnDelayMs(200);
+    // The device's date is the demo shop's day, whatever the hour.
+    const QDate shopToday =
+        QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Chicago")).date();
+    AppClock::setSource([shopToday] { return QDateTime(shopToday, QTime(12, 0)); });
     start(kTablet);
     ASSERT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
     tap(waitItem(QStringLiteral("loginByTab1")));
