@@ -56,13 +56,16 @@ void UploadPhotoCubit::onDetailsChanged() {
         return;
     }
     // One album afterwards: this page (and the album it came from) give way to a fresh one.
-    if (AppNavigator* navigator = navigatorKey()) {
-        if (m_fromAlbum) {
-            navigator->pop();
-        }
-        navigator->pushReplacementNamed(QStringLiteral("/photoAlbum"),
-                                        albumArgument(m_details, photos));
+    // Closing this page may delete this holder, so only locals are used from here on.
+    AppNavigator* navigator = navigatorKey();
+    if (!navigator) {
+        return;
     }
+    const QVariantMap album = albumArgument(m_details, photos);
+    if (m_fromAlbum) {
+        navigator->pop();
+    }
+    navigator->pushReplacementNamed(QStringLiteral("/photoAlbum"), album);
 }
 
 void UploadPhotoCubit::onAddImages(const QStringList& files) {
