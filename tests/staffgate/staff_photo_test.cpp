@@ -57,6 +57,10 @@ protected:
         m_mia = mia;
         m_server->clearRequests();
     }
+    void TearDown() override {
+        ImagePicker::setCurrent(nullptr);
+        StaffGateFixture::TearDown();
+    }
     StaffMemberDetailCubit* openRecord() {
         load(kPhoneSize);
         StaffMemberDetailArgument argument;
@@ -125,7 +129,6 @@ TEST_F(StaffPhoto, PhoneGalleryPickUploadsAndAFailedSaveShowsTheStoredPictureAga
     ASSERT_TRUE(waitUntil([&] { return shows(StaffMemberDetailCubit::kAvatarFailedText); }));
     ASSERT_TRUE(waitUntil([&] { return shownPicture() == kPicture; }));
     EXPECT_EQ(record->avatar(), kPicture);
-    ImagePicker::setCurrent(nullptr);
 }
 
 // The tablet header's avatar control reports the member's picture for the details form.
