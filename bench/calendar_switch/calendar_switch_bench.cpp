@@ -280,17 +280,26 @@ int main(int argc, char* argv[]) {
             day.onChanged(today.addDays(d));
             spinUntil([&] { return list.state().loadingDays.isEmpty(); });
         }
-        day.onChanged(today);
+        // Two working weekdays of the loaded week.
+        QList<QDateTime> weekdays;
+        for (int d = -3; d <= 3; ++d) {
+            if (today.addDays(d).date().dayOfWeek() <= 5) {
+                weekdays.append(today.addDays(d));
+            }
+        }
+        const QDateTime first = weekdays.value(0, today);
+        const QDateTime second = weekdays.value(1, today.addDays(1));
+        day.onChanged(first);
         spinUntil(
             [&] { return list.state().loadingDays.isEmpty() && w.scope->grid()->rowCount() > 0; });
         std::printf("cards of the selected day: %lld, cards with delegates: %d\n",
-                    static_cast<long long>(list.state().getAppointmentsOnDate(today).size()),
+                    static_cast<long long>(list.state().getAppointmentsOnDate(first).size()),
                     w.scope->grid()->rowCount());
         holdBack();
 
         std::vector<double> dayTimes;
         for (int i = 0; i < runs; ++i) {
-            const QDateTime next = today.addDays(i % 2 ? 0 : 1);
+            const QDateTime& next = i % 2 ? first : second;
             dayTimes.push_back(timeToFrame(*w.window, [&] { day.onChanged(next); }));
         }
         const int shownCards = w.scope->grid()->rowCount();

@@ -73,7 +73,10 @@ TEST_F(CalendarTabView, OwnerPicksDaysThroughTheStripTodayAndBothDialogsThenTheA
     const QDate today = AppClock::now().date();
     ASSERT_TRUE(waitUntil([&] { return !badgeOf(today).isEmpty(); }));
     EXPECT_EQ(selected(scope), today);
-    EXPECT_NE(waitItem(QStringLiteral("dayGrid")), nullptr);
+    // The day grid, or its empty view on a day nobody works.
+    EXPECT_NE(waitItem(scope->grid()->noColumns() ? QStringLiteral("noAppointments")
+                                                  : QStringLiteral("dayGrid")),
+              nullptr);
     EXPECT_TRUE(scope->header()->todaySelected());
     savePng(QStringLiteral("calendar_tab_tablet"));
 

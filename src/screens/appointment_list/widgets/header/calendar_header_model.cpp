@@ -49,7 +49,14 @@ CalendarHeaderModel::CalendarHeaderModel(DayOfCalendarCubit& day, AppointmentLis
             bump();
         }));
     connect(&m_day, &BaseCubit::stateChanged, this, &CalendarHeaderModel::bump);
-    connect(&m_list, &BaseCubit::stateChanged, this, &CalendarHeaderModel::bump);
+    // Only new counts change the cells; the calendar's other changes leave them be.
+    connect(&m_list, &BaseCubit::stateChanged, this, [this] {
+        const auto& counts = m_list.state().monthCounts;
+        if (!counts.isSharedWith(m_counts)) {
+            m_counts = counts;
+            bump();
+        }
+    });
     connect(&m_modify, &BaseCubit::stateChanged, this, [this] {
         if (m_modify.state().kind == ModifyAptState::Kind::AppointmentViewState) {
             bump();

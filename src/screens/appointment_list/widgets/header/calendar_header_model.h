@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QDate>
 #include <QDateTime>
+#include <QMap>
 #include <QObject>
 #include <QVariantList>
 #include <functional>
@@ -97,5 +98,6 @@ private:
     bool m_month = false;
     bool m_showCounts = true;
     int m_revision = 0;
+    QMap<QString, int> m_counts;
     std::vector<EventBus::Subscription> m_subscriptions;
 };
