@@ -30,12 +30,13 @@ QList<GallerySample> customer();
 QList<GallerySample> kiosk();
 QList<GallerySample> settings();
 QList<GallerySample> activity();
+QList<GallerySample> campaign();
 
 // Every family's samples, in the order above.
 inline QList<GallerySample> all() {
     QList<GallerySample> samples;
     for (const auto& family : {auth, calendar, booking, checkout, staff, catalogue, customer, kiosk,
-                               settings, activity}) {
+                               settings, activity, campaign}) {
         samples += family();
     }
     return samples;

@@ -6,6 +6,9 @@
 #include "screens/settings/booking_setting/booking_setting_cubit.h"
 #include "screens/settings/business_hours/booking_hour_cubit.h"
 #include "screens/settings/business_profile/business_detail_cubit.h"
+#include "screens/settings/campaign_marketing/campaign_info_cubit.h"
+#include "screens/settings/campaign_marketing/campaign_list_cubit.h"
+#include "screens/settings/campaign_marketing/campaign_review_cubit.h"
 #include "screens/settings/check_in_setting/check_in_setting_cubit.h"
 #include "screens/settings/holiday/holiday_hour_cubit.h"
 #include "screens/settings/photos/upload_photo_cubit.h"
@@ -92,6 +95,24 @@ std::unique_ptr<RoutePage> buildSettingsRoute(const RouteSettings& s) {
          [](const RouteSettings& r) {
              return withHolder<SocialMediaCubit>(
                  r, "screens/settings/social_media/SocialMediaScreen.qml");
+         }},
+        {QStringLiteral("/campaignMarketing"),
+         [](const RouteSettings& r) {
+             return withHolder<CampaignListCubit>(
+                 r, "screens/settings/campaign_marketing/CampaignMarketingPage.qml");
+         }},
+        {QStringLiteral("/campaignMarketingInfo"),
+         [](const RouteSettings& r) {
+             return std::make_unique<RoutePage>(
+                 r.name, r.argument,
+                 RoutesManager::pageUrl(
+                     QStringLiteral("screens/settings/campaign_marketing/CampaignInfoPage.qml")),
+                 new CampaignInfoCubit(r.argument));
+         }},
+        {QStringLiteral("/campaignMarketingReview"),
+         [](const RouteSettings& r) {
+             return withHolder<CampaignReviewCubit>(
+                 r, "screens/settings/campaign_marketing/CampaignReviewPage.qml");
          }},
         {QStringLiteral("/settings"),
          [](const RouteSettings& r) {

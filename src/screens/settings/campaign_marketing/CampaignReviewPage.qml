@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Plumeo
+
+// The page of "/campaignMarketingReview": when to send the campaign and its message.
+Rectangle {
+    id: page
+    objectName: "campaignReviewPage"
+    color: "#F1F2F6"
+
+    property var route
+    readonly property CampaignReviewCubit cubit: route ? route.holder : null
+
+    MyAppBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: "Review"
+        bottomLine: true
+
+        Item {
+            objectName: "campaignCreate"
+            width: createLabel.implicitWidth + 32
+            height: 56
+            Accessible.name: "Create"
+            Accessible.role: Accessible.Button
+            Text {
+                id: createLabel
+                anchors.centerIn: parent
+                text: "Create"
+                font: AppTextStyles.poppinsW500(16)
+                color: "#1DA1F2"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (page.cubit) page.cubit.create()
+            }
+        }
+    }
+
+    Flickable {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: content.implicitHeight + 32
+        clip: true
+
+        Column {
+            id: content
+            width: parent.width
+            padding: 16
+            spacing: 16
+
+            Rectangle {
+                width: parent.width - 32
+                height: whenBox.implicitHeight + 32
+                radius: 8
+                color: "white"
+
+                Column {
+                    id: whenBox
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 4
+
+                    Text {
+                        width: parent.width
+                        text: "When do you want to send this campaign?"
+                        font: AppTextStyles.poppinsW500(14)
+                        color: "#433B54"
+                        wrapMode: Text.WordWrap
+                    }
+                    CampaignOption {
+                        objectName: "campaignImmediately"
+                        width: parent.width
+                        title: "Immediately"
+                        subtitle: "The campaign will be sent immediately"
+                        selected: page.cubit !== null && !page.cubit.later
+                        onChosen: page.cubit.chooseType(0)
+                    }
+                    CampaignOption {
+                        objectName: "campaignLater"
+                        width: parent.width
+                        title: "Later"
+                        subtitle: "Schedule the campaign to send at a later date and time"
+                        selected: page.cubit !== null && page.cubit.later
+                        onChosen: page.cubit.chooseType(1)
+                    }
+                    Row {
+                        objectName: "campaignSendLaterRow"
+                        visible: page.cubit !== null && page.cubit.later
+                        width: parent.width
+                        spacing: 16
+                        topPadding: 8
+
+                        Column {
+                            width: (parent.width - 16) / 2
+                            spacing: 6
+                            Text { text: "Date"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                            DateButton {
+                                objectName: "campaignDate"
+                                width: parent.width
+                                date: page.cubit && page.cubit.hasDate ? page.cubit.date : undefined
+                                onChanged: (picked) => page.cubit.pickDate(picked)
+                            }
+                        }
+                        Column {
+                            width: (parent.width - 16) / 2
+                            spacing: 6
+                            Text { text: "Time"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                            TimeButton {
+                                objectName: "campaignTime"
+                                width: parent.width
+                                disable: page.cubit === null || !page.cubit.hasDate
+                                date: page.cubit && page.cubit.hasDate ? page.cubit.date : undefined
+                                text: page.cubit ? page.cubit.timeText : ""
+                                onChanged: (hour, minute) => page.cubit.pickTime(hour, minute)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width - 32
+                height: previewBox.implicitHeight + 32
+                radius: 8
+                color: "white"
+
+                Column {
+                    id: previewBox
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 8
+
+                    MessagePaintWidget {
+                        width: 180
+                        height: 210
+                        TextArea {
+                            objectName: "campaignPreview"
+                            anchors.fill: parent
+                            leftPadding: 16
+                            rightPadding: 16
+                            topPadding: 4
+                            placeholderText: "[content campaign]"
+                            wrapMode: TextEdit.Wrap
+                            font: AppTextStyles.poppinsW400(13)
+                            background: null
+                        }
+                    }
+                    Text {
+                        width: parent.width
+                        text: "This campaign requires [Number SMS Sent]."
+                        font: AppTextStyles.poppinsW400(13)
+                        color: "#707B99"
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Plumeo
+
+// One campaign of the list: its name over a status dot, the status and the time.
+Column {
+    id: root
+    objectName: "campaignRow"
+    spacing: 6
+
+    property var row: ({})
+
+    Text {
+        objectName: "campaignRowName"
+        width: root.width
+        text: root.row.name || ""
+        elide: Text.ElideRight
+        font: AppTextStyles.poppinsW500(16)
+        color: "#433B54"
+    }
+
+    Row {
+        spacing: 8
+        height: 20
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 8
+            height: 8
+            radius: 4
+            color: root.row.active ? "#27AE60" : "#9E9E9E"
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.row.status || ""
+            font: AppTextStyles.poppinsW400(13)
+            color: "#707B99"
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: 14
+            color: "#DDDDDD"
+        }
+        Text {
+            objectName: "campaignRowTime"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.row.time || ""
+            font: AppTextStyles.poppinsW400(13)
+            color: "#707B99"
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Plumeo
+
+// A filter popover with one number field between two labels and "Done".
+Rectangle {
+    id: root
+
+    property var request: null
+    property FilterCampaignCubit cubit: null
+    property string before: ""
+    property string after: ""
+    property string initialText: ""
+    property alias fieldName: field.objectName
+    default property alias extra: extraColumn.data
+    signal done(string text)
+
+    function close() {
+        const frame = root.parent ? root.parent.parent : null
+        const request = root.request ? root.request : (frame ? frame.request : null)
+        if (request)
+            request.close()
+    }
+
+    color: "white"
+    radius: 10
+    clip: true
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        Row {
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.before
+                font: AppTextStyles.poppinsW400(14)
+                color: "#433B54"
+            }
+            AppFormField {
+                id: field
+                anchors.verticalCenter: parent.verticalCenter
+                width: 80
+                maximumLines: 1
+                maximumLength: 10
+                hintText: "0"
+                text: root.initialText
+                fillColor: "#F1F2F6"
+                inputMethodHints: Qt.ImhDigitsOnly
+                enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
+                onTapped: if (root.cubit) root.cubit.numberFieldTapped()
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.after
+                font: AppTextStyles.poppinsW400(14)
+                color: "#433B54"
+            }
+        }
+
+        Column {
+            id: extraColumn
+            width: parent.width
+        }
+
+        AppButton {
+            objectName: root.fieldName + "Done"
+            width: parent.width
+            text: "Done"
+            onTapped: {
+                root.done(field.text)
+                root.close()
+            }
+        }
+    }
+}
