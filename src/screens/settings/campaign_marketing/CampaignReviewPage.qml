@@ -145,6 +145,7 @@ Rectangle {
                             rightPadding: 16
                             topPadding: 4
                             placeholderText: "[content campaign]"
+                            placeholderTextColor: "#9E9E9E"
                             wrapMode: TextEdit.Wrap
                             font: AppTextStyles.poppinsW400(13)
                             background: null

@@ -9,7 +9,6 @@ Item {
 
     Shape {
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
         ShapePath {
             strokeWidth: 1.5
             strokeColor: "#433B54"
