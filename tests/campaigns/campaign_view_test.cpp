@@ -82,6 +82,15 @@ TEST_F(CampaignPages, ListThenANewCampaignWithAPointsFilterThroughCreate) {
     ASSERT_TRUE(tapNamed("filterMenuEntry1"));
     spinFor(100);
     EXPECT_FALSE(shown("pointsPopover"));
+    // The last-visit popover starts empty and "Done" with nothing typed sets no filter.
+    ASSERT_TRUE(tapNamed("filterMenuEntry0"));
+    ASSERT_TRUE(shown("lastVisitPopover"));
+    EXPECT_EQ(textOf("lastVisitField"), QString());
+    save("campaign_last_visit_popover");
+    ASSERT_TRUE(tapNamed("lastVisitFieldDone"));
+    ASSERT_TRUE(waitUntil([&] { return !shown("lastVisitPopover"); }));
+    EXPECT_FALSE(shown("filterChipText0"));
+    ASSERT_TRUE(tapNamed("filterWidget"));
     ASSERT_TRUE(tapNamed("filterMenuEntry2"));
     ASSERT_TRUE(tapNamed("birthdayMonth3"));
     ASSERT_TRUE(tapNamed("birthdayMonth1"));

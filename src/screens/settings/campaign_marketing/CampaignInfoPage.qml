@@ -102,7 +102,6 @@ Rectangle {
                         objectName: "campaignContentField"
                         width: parent.width
                         maximumLines: 4
-                        height: 110
                         hintText: "We're offering you 10% off all services at.."
                         fillColor: "#F1F2F6"
                         enabledBorder: ({ radius: 8, width: 0, color: "transparent" })

@@ -138,17 +138,16 @@ Rectangle {
                     MessagePaintWidget {
                         width: 180
                         height: 210
-                        TextArea {
+                        AppFormField {
                             objectName: "campaignPreview"
                             anchors.fill: parent
-                            leftPadding: 16
-                            rightPadding: 16
-                            topPadding: 4
-                            placeholderText: "[content campaign]"
-                            placeholderTextColor: "#9E9E9E"
-                            wrapMode: TextEdit.Wrap
-                            font: AppTextStyles.poppinsW400(13)
-                            background: null
+                            maximumLines: 6
+                            horizontalPadding: 12
+                            hintText: "[content campaign]"
+                            hintColor: "#9E9E9E"
+                            fillColor: "transparent"
+                            textStyle: AppTextStyles.poppinsW400(13)
+                            enabledBorder: ({ radius: 0, width: 0, color: "transparent" })
                         }
                     }
                     Text {

@@ -49,6 +49,7 @@ Rectangle {
                 fillColor: "#F1F2F6"
                 inputMethodHints: Qt.ImhDigitsOnly
                 enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
+                counter: Component { Item {} }
                 onTapped: if (root.cubit) root.cubit.numberFieldTapped()
             }
             Text {
@@ -66,7 +67,10 @@ Rectangle {
 
         AppButton {
             objectName: root.fieldName + "Done"
+            centered: true
             width: parent.width
+            height: 44
+            radius: 8
             text: "Done"
             onTapped: {
                 root.done(field.text)

@@ -148,7 +148,7 @@ void FilterCampaignCubit::openFilter(int type, QQuickItem* anchor) {
     options.onPop = [] { postEnterFilter(true); };
     const QUrl component =
         view(kind == FilterType::lastVisit ? "LastVisitPopover.qml" : "PointsPopover.qml");
-    showPopover(at, component, kind == FilterType::lastVisit ? 190 : 140, 300, std::move(options),
+    showPopover(at, component, kind == FilterType::lastVisit ? 210 : 150, 300, std::move(options),
                 properties);
 }
 
