@@ -180,8 +180,12 @@ Column {
             }
         }
         Component.onCompleted: follow()
-        // Pages are as wide as the strip: a new width keeps the page in view.
-        onWidthChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Beginning)
+        // The current page fills the strip: the view keeps it in place through width
+        // changes and estimates of the pages not built yet.
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: 0
+        preferredHighlightEnd: width
+        highlightMoveDuration: 0
         onCountChanged: { currentIndex = -1; follow() }
         onMovementEnded: {
             const page = indexAt(contentX + width / 2, 1)

@@ -1,0 +1,126 @@
+#include "journey_app.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+
+#include "routes/app_navigator.h"
+#include "support/local_server_fixture.h"
+#include "utils/app_clock.h"
+#include "support/wait_until.h"
+
+namespace {
+
+void collect(QQuickItem* item, const QString& text, QList<QQuickItem*>& out) {
+    if (!item->isVisible() || item->opacity() <= 0) {
+        return;
+    }
+    const QVariant textValue = item->property("text");
+    if (textValue.isValid() && textValue.toString().contains(text) && item->width() > 0) {
+        out.append(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collect(child, text, out);
+    }
+}
+
+}  // namespace
+
+void JourneyApp::SetUp() {
+    SignedInApp::SetUp();
+    const QDateTime now = QDateTime::currentDateTime();
+    m_day = now.date().addDays((Qt::Wednesday - now.date().dayOfWeek() + 7) % 7);
+    const qint64 shift = now.date().daysTo(m_day);
+    AppClock::setSource([shift] { return QDateTime::currentDateTime().addDays(shift); });
+    m_server = startLocalServer(LocalStore::demo(m_day));
+}
+
+void JourneyApp::TearDown() {
+    SignedInApp::TearDown();
+    AppClock::setSource({});
+}
+
+bool JourneyApp::signIn(const QString& email, const QString& password) {
+    if (!waitRoute(QStringLiteral("/login"))) {
+        return false;
+    }
+    tap(waitItem(QStringLiteral("loginByTab1")));
+    type(waitItem(QStringLiteral("userNameField")), email);
+    type(waitItem(QStringLiteral("passwordField")), password);
+    tap(waitItem(QStringLiteral("loginButton")));
+    return waitRoute(QStringLiteral("/mainShell"), 10000);
+}
+
+QList<QQuickItem*> JourneyApp::shown(const QString& text) const {
+    QList<QQuickItem*> out;
+    auto* self = const_cast<JourneyApp*>(this);
+    collect(self->window().contentItem(), text, out);
+    return out;
+}
+
+QQuickItem* JourneyApp::waitShown(const QString& text, int timeoutMs) const {
+    QQuickItem* found = nullptr;
+    waitUntil(
+        [&] {
+            const QList<QQuickItem*> items = shown(text);
+            found = items.isEmpty() ? nullptr : items.first();
+            return found != nullptr;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool JourneyApp::tapName(const QString& objectName) {
+    // Lists rebuild their rows while they settle: the item is found again by its name on
+    // every look, and tapped once it has stood still for a moment.
+    QPointF last(-1e9, -1e9);
+    QElapsedTimer still;
+    QPointF centre;
+    const bool ready = waitUntil(
+        [&] {
+            QQuickItem* item = waitItem(objectName, 50);
+            if (!item) {
+                return false;
+            }
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            if (at != last || !still.isValid()) {
+                last = at;
+                still.start();
+            }
+            centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return still.elapsed() >= 250;
+        },
+        8000);
+    if (ready) {
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    return ready;
+}
+
+QStringList JourneyApp::cards() const {
+    QStringList out;
+    auto* self = const_cast<JourneyApp*>(this);
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        // A booking card is the item that shows a service text and a customer text.
+        if (item->metaObject()->indexOfProperty("serviceText") >= 0 &&
+            item->metaObject()->indexOfProperty("customerText") >= 0 && item->width() > 0) {
+            out.append(item->property("serviceText").toString() + QLatin1Char(' ') +
+                       item->property("customerText").toString());
+        }
+        for (QQuickItem* child : item->childItems()) {
+            walk(child);
+        }
+    };
+    walk(self->window().contentItem());
+    return out;
+}
+
+void JourneyApp::finalShot(const QString& name) {
+    const QString dir = QStringLiteral(PLUMEO_SOURCE_DIR) + QStringLiteral("/build/screens/journeys");
+    QDir().mkpath(dir);
+    window().grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "support/signed_in_app.h"
+
+// The whole application offscreen over the stand-in back end, driven the way a person at
+// the desk drives it: find what the screen shows, tap it, type into it, wait until the
+// screen shows what the user waits for.
+class JourneyApp : public SignedInApp {
+protected:
+    // The journeys run on a working weekday: the device's clock is pinned to the coming
+    // Wednesday (at the current time of day) and the stand-in's demo bookings are placed
+    // around it, so that the demo staff work that day whatever day the tests run.
+    void SetUp() override;
+    void TearDown() override;
+    QDate m_day;
+
+    // Signs in through the login screen with an e-mail and password and waits for the
+    // main shell.
+    bool signIn(const QString& email, const QString& password);
+
+    // The visible items whose accessible name (or text) contains the text.
+    QList<QQuickItem*> shown(const QString& text) const;
+    // Waits until an item showing the text is visible.
+    QQuickItem* waitShown(const QString& text, int timeoutMs = 5000) const;
+    bool tapName(const QString& objectName);
+    // The visible booking cards' accessible names.
+    QStringList cards() const;
+
+    // Saves the window under build/screens/journeys/<name>.png.
+    void finalShot(const QString& name);
+};
