@@ -72,14 +72,31 @@ QQuickItem* JourneyApp::waitShown(const QString& text, int timeoutMs) const {
 }
 
 bool JourneyApp::tapName(const QString& objectName) {
-    // Lists rebuild their rows while they settle: the item is found again by its name on
-    // every look, and tapped once it has stood still for a moment.
+    return tapWhere([&] { return waitItem(objectName, 50); });
+}
+
+bool JourneyApp::tapCard(const QString& text) {
+    return tapWhere([&]() -> QQuickItem* {
+        const QList<QQuickItem*> found = cardItems();
+        for (QQuickItem* card : found) {
+            if (card->property("customerText").toString().contains(text) ||
+                card->property("serviceText").toString().contains(text)) {
+                return card;
+            }
+        }
+        return nullptr;
+    });
+}
+
+bool JourneyApp::tapWhere(const std::function<QQuickItem*()>& find) {
+    // Lists rebuild their rows while they settle: the item is looked up again on every
+    // look, and tapped once it has stood still for a moment.
     QPointF last(-1e9, -1e9);
     QElapsedTimer still;
     QPointF centre;
     const bool ready = waitUntil(
         [&] {
-            QQuickItem* item = waitItem(objectName, 50);
+            QQuickItem* item = find();
             if (!item) {
                 return false;
             }
@@ -98,8 +115,8 @@ bool JourneyApp::tapName(const QString& objectName) {
     return ready;
 }
 
-QStringList JourneyApp::cards() const {
-    QStringList out;
+QList<QQuickItem*> JourneyApp::cardItems() const {
+    QList<QQuickItem*> out;
     auto* self = const_cast<JourneyApp*>(this);
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         if (!item->isVisible()) {
@@ -108,14 +125,22 @@ QStringList JourneyApp::cards() const {
         // A booking card is the item that shows a service text and a customer text.
         if (item->metaObject()->indexOfProperty("serviceText") >= 0 &&
             item->metaObject()->indexOfProperty("customerText") >= 0 && item->width() > 0) {
-            out.append(item->property("serviceText").toString() + QLatin1Char(' ') +
-                       item->property("customerText").toString());
+            out.append(item);
         }
         for (QQuickItem* child : item->childItems()) {
             walk(child);
         }
     };
     walk(self->window().contentItem());
+    return out;
+}
+
+QStringList JourneyApp::cards() const {
+    QStringList out;
+    for (QQuickItem* card : cardItems()) {
+        out.append(card->property("serviceText").toString() + QLatin1Char(' ') +
+                   card->property("customerText").toString());
+    }
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "support/signed_in_app.h"
 
@@ -26,7 +27,11 @@ protected:
     // Waits until an item showing the text is visible.
     QQuickItem* waitShown(const QString& text, int timeoutMs = 5000) const;
     bool tapName(const QString& objectName);
-    // The visible booking cards' accessible names.
+    // Taps the visible booking card whose customer or service text contains the text.
+    bool tapCard(const QString& text);
+    bool tapWhere(const std::function<QQuickItem*()>& find);
+    // The visible booking cards, and their service and customer texts.
+    QList<QQuickItem*> cardItems() const;
     QStringList cards() const;
 
     // Saves the window under build/screens/journeys/<name>.png.
