@@ -169,7 +169,9 @@ Column {
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         boundsBehavior: Flickable.StopAtBounds
-        model: root.header.pageCount
+        // No pages before the strip has a width: pages of no width would all be "in view"
+        // and every one of the years' pages would be built at once.
+        model: width > 0 ? root.header.pageCount : 0
         currentIndex: -1
         cacheBuffer: 0
 
