@@ -314,46 +314,21 @@ QVariant AgendaController::data(const QModelIndex& index, int role) const {
             return r.aptId;
         case Selected:
             return !r.header && !r.aptId.isEmpty() && r.aptId == m_selectedId;
-        case StripColor:
-            return r.look.stripColor;
-        case BodyColor:
-            return r.look.bodyColor;
-        case ServiceText:
-            return r.look.serviceRows.join(QLatin1Char('\n'));
-        case CustomerText:
-            return r.look.customerText;
-        case NoteText:
-            return r.look.noteText;
-        case TimeText:
-            return r.look.timeText;
-        case Chip:
-            return r.look.chip;
-        case NoShow:
-            return r.look.noShow;
-        case Blocked:
-            return r.look.blocked;
         default:
-            return {};
+            return role >= LookFirst ? r.look.lookValue(role - LookFirst) : QVariant();
     }
 }
 
 QHash<int, QByteArray> AgendaController::roleNames() const {
-    return {{Kind, "kind"},
-            {RowY, "rowY"},
-            {RowHeight, "rowHeight"},
-            {Title, "title"},
-            {Section, "section"},
-            {AptId, "aptId"},
-            {Selected, "selected"},
-            {StripColor, "stripColor"},
-            {BodyColor, "bodyColor"},
-            {ServiceText, "serviceText"},
-            {CustomerText, "customerText"},
-            {NoteText, "noteText"},
-            {TimeText, "timeText"},
-            {Chip, "chip"},
-            {NoShow, "noShow"},
-            {Blocked, "blocked"}};
+    QHash<int, QByteArray> names = AppointmentCard::lookRoleNames(LookFirst);
+    names.insert(Kind, "kind");
+    names.insert(RowY, "rowY");
+    names.insert(RowHeight, "rowHeight");
+    names.insert(Title, "title");
+    names.insert(Section, "section");
+    names.insert(AptId, "aptId");
+    names.insert(Selected, "selected");
+    return names;
 }
 
 bool AgendaController::pullEnded(double overshoot) {

@@ -53,15 +53,8 @@ public:
         Section,
         AptId,
         Selected,
-        StripColor,
-        BodyColor,
-        ServiceText,
-        CustomerText,
-        NoteText,
-        TimeText,
-        Chip,
-        NoShow,
-        Blocked
+        // The card's look (AppointmentCard::LookRole) from here on.
+        LookFirst
     };
 
     AgendaController(AppointmentListCubit& list, DayOfCalendarCubit& day, ModifyAptCubit& modify,

@@ -84,3 +84,40 @@ double AppointmentCard::gridTop(const QDateTime& shopStart) {
     const double minutes = (shopStart.time().hour() - 6) * 60.0 + shopStart.time().minute();
     return minutes * 5.0 / 3.0 - 1.0;
 }
+
+QVariant AppointmentCard::lookValue(int lookRole) const {
+    switch (lookRole) {
+        case StripColorRole:
+            return stripColor;
+        case BodyColorRole:
+            return bodyColor;
+        case ServiceTextRole:
+            return serviceRows.join(QLatin1Char('\n'));
+        case CustomerTextRole:
+            return customerText;
+        case NoteTextRole:
+            return noteText;
+        case TimeTextRole:
+            return timeText;
+        case ChipRole:
+            return chip;
+        case NoShowRole:
+            return noShow;
+        case BlockedRole:
+            return blocked;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> AppointmentCard::lookRoleNames(int first) {
+    return {{first + StripColorRole, "stripColor"},
+            {first + BodyColorRole, "bodyColor"},
+            {first + ServiceTextRole, "serviceText"},
+            {first + CustomerTextRole, "customerText"},
+            {first + NoteTextRole, "noteText"},
+            {first + TimeTextRole, "timeText"},
+            {first + ChipRole, "chip"},
+            {first + NoShowRole, "noShow"},
+            {first + BlockedRole, "blocked"}};
+}

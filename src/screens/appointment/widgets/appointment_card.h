@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "models/appointment/appointment_model.h"
 
@@ -37,4 +40,22 @@ struct AppointmentCard {
     static bool coloursByCustomer();
     // Top of a card in the day grid: (minutes since 06:00) x 5/3 - 1.
     static double gridTop(const QDateTime& shopStart);
+
+    // The look as the card list models hand it to the views: roles numbered from a
+    // model's first look role, in this order.
+    enum LookRole {
+        StripColorRole,
+        BodyColorRole,
+        ServiceTextRole,
+        CustomerTextRole,
+        NoteTextRole,
+        TimeTextRole,
+        ChipRole,
+        NoShowRole,
+        BlockedRole,
+        LookRoleCount
+    };
+    QVariant lookValue(int lookRole) const;
+    // The views' names of the look roles, numbered from `first`.
+    static QHash<int, QByteArray> lookRoleNames(int first);
 };

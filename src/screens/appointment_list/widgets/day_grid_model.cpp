@@ -421,24 +421,6 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
             return c.width;
         case CardHeight:
             return c.height;
-        case StripColor:
-            return c.look.stripColor;
-        case BodyColor:
-            return c.look.bodyColor;
-        case ServiceText:
-            return c.look.serviceRows.join(QLatin1Char('\n'));
-        case CustomerText:
-            return c.look.customerText;
-        case NoteText:
-            return c.look.noteText;
-        case TimeText:
-            return c.look.timeText;
-        case Chip:
-            return c.look.chip;
-        case NoShow:
-            return c.look.noShow;
-        case Blocked:
-            return c.look.blocked;
         case AptId:
             return c.aptId;
         case StaffId:
@@ -446,27 +428,20 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
         case Key:
             return c.key;
         default:
-            return {};
+            return role >= LookFirst ? c.look.lookValue(role - LookFirst) : QVariant();
     }
 }
 
 QHash<int, QByteArray> DayGridModel::roleNames() const {
-    return {{CardX, "cardX"},
-            {CardY, "cardY"},
-            {CardWidth, "cardWidth"},
-            {CardHeight, "cardHeight"},
-            {StripColor, "stripColor"},
-            {BodyColor, "bodyColor"},
-            {ServiceText, "serviceText"},
-            {CustomerText, "customerText"},
-            {NoteText, "noteText"},
-            {TimeText, "timeText"},
-            {Chip, "chip"},
-            {NoShow, "noShow"},
-            {Blocked, "blocked"},
-            {AptId, "aptId"},
-            {StaffId, "staffId"},
-            {Key, "key"}};
+    QHash<int, QByteArray> names = AppointmentCard::lookRoleNames(LookFirst);
+    names.insert(CardX, "cardX");
+    names.insert(CardY, "cardY");
+    names.insert(CardWidth, "cardWidth");
+    names.insert(CardHeight, "cardHeight");
+    names.insert(AptId, "aptId");
+    names.insert(StaffId, "staffId");
+    names.insert(Key, "key");
+    return names;
 }
 
 QVariantList DayGridModel::columns() const {

@@ -59,18 +59,11 @@ public:
         CardY,
         CardWidth,
         CardHeight,
-        StripColor,
-        BodyColor,
-        ServiceText,
-        CustomerText,
-        NoteText,
-        TimeText,
-        Chip,
-        NoShow,
-        Blocked,
         AptId,
         StaffId,
-        Key
+        Key,
+        // The card's look (AppointmentCard::LookRole) from here on.
+        LookFirst
     };
 
     static constexpr double kHourColumn = 55;

@@ -269,44 +269,19 @@ QVariant StaffPageModel::data(const QModelIndex& index, int role) const {
             return c.height;
         case AptId:
             return c.aptId;
-        case StripColor:
-            return c.look.stripColor;
-        case BodyColor:
-            return c.look.bodyColor;
-        case ServiceText:
-            return c.look.serviceRows.join(QLatin1Char('\n'));
-        case CustomerText:
-            return c.look.customerText;
-        case NoteText:
-            return c.look.noteText;
-        case TimeText:
-            return c.look.timeText;
-        case Chip:
-            return c.look.chip;
-        case NoShow:
-            return c.look.noShow;
-        case Blocked:
-            return c.look.blocked;
         default:
-            return {};
+            return role >= LookFirst ? c.look.lookValue(role - LookFirst) : QVariant();
     }
 }
 
 QHash<int, QByteArray> StaffPageModel::roleNames() const {
-    return {{CardX, "cardX"},
-            {CardY, "cardY"},
-            {CardWidth, "cardWidth"},
-            {CardHeight, "cardHeight"},
-            {AptId, "aptId"},
-            {StripColor, "stripColor"},
-            {BodyColor, "bodyColor"},
-            {ServiceText, "serviceText"},
-            {CustomerText, "customerText"},
-            {NoteText, "noteText"},
-            {TimeText, "timeText"},
-            {Chip, "chip"},
-            {NoShow, "noShow"},
-            {Blocked, "blocked"}};
+    QHash<int, QByteArray> names = AppointmentCard::lookRoleNames(LookFirst);
+    names.insert(CardX, "cardX");
+    names.insert(CardY, "cardY");
+    names.insert(CardWidth, "cardWidth");
+    names.insert(CardHeight, "cardHeight");
+    names.insert(AptId, "aptId");
+    return names;
 }
 
 // ---- the page's slot looks -----------------------------------------------------------------

@@ -93,15 +93,8 @@ public:
         CardWidth,
         CardHeight,
         AptId,
-        StripColor,
-        BodyColor,
-        ServiceText,
-        CustomerText,
-        NoteText,
-        TimeText,
-        Chip,
-        NoShow,
-        Blocked
+        // The card's look (AppointmentCard::LookRole) from here on.
+        LookFirst
     };
 
     explicit StaffPageModel(QObject* parent = nullptr);
