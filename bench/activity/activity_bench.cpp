@@ -24,47 +24,44 @@ import Plumeo
 Window {
     width: 390; height: 844; visible: true
     ListView {
-        objectName: "list"; anchors.fill: parent; clip: true; spacing: 8
-        model: trail.sections
-        delegate: ActivityTrailSection { width: ListView.view.width }
+        objectName: "list"; anchors.fill: parent; clip: true; spacing: 6
+        model: trail.rows
+        delegate: ActivityTrailRow { width: ListView.view.width }
     }
 })";
 
+// The same rows as plain text: a day's title, or a record's time, sentence and change lines.
 const QByteArray kPlain = R"(
 import QtQuick
 import Plumeo
 Window {
     width: 390; height: 844; visible: true
     ListView {
-        objectName: "list"; anchors.fill: parent; clip: true; spacing: 8
-        model: trail.sections
+        objectName: "list"; anchors.fill: parent; clip: true; spacing: 6
+        model: trail.rows
         delegate: Column {
-            id: day
-            required property var modelData
+            id: record
+            required property bool isDay
+            required property string title
+            required property string time
+            required property string rich
+            required property var diffs
             width: ListView.view.width
-            Text { text: day.modelData.title; font: AppTextStyles.poppinsW600(15) }
+            Text {
+                width: record.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: record.isDay ? record.title : record.time + "  " + record.rich
+                font: AppTextStyles.poppinsW400(14)
+            }
             Repeater {
-                model: day.modelData.records
-                Column {
-                    id: record
+                model: record.isDay ? [] : ActivityDiffRows.rows(record.diffs)
+                Text {
                     required property var modelData
-                    width: day.width
-                    Text {
-                        width: record.width
-                        wrapMode: Text.Wrap
-                        text: record.modelData.time + "  " + record.modelData.description
-                        font: AppTextStyles.poppinsW400(14)
-                    }
-                    Repeater {
-                        model: ActivityDiffRows.rows(record.modelData.diffs)
-                        Text {
-                            required property var modelData
-                            width: record.width
-                            wrapMode: Text.Wrap
-                            text: modelData.text
-                            font: AppTextStyles.poppinsW400(12)
-                        }
-                    }
+                    width: record.width
+                    wrapMode: Text.Wrap
+                    text: modelData.text
+                    font: AppTextStyles.poppinsW400(12)
                 }
             }
         }

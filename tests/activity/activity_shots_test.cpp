@@ -30,6 +30,9 @@ TEST_F(ActivityShots, DISABLED_ActivityPage) {
         }
         spinFor(600);
         window().grabWindow().save(QDir(dir).filePath(tag + QStringLiteral("_trail.png")));
+        tap(QStringLiteral("activitySection1"));
+        spinFor(600);
+        window().grabWindow().save(QDir(dir).filePath(tag + QStringLiteral("_trail_open.png")));
         m_app.reset();
     }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
-#include "support/shop_app.h"
 #include "screens/notification/notification_cubit.h"
 #include "support/qml_finder.h"
+#include "support/shop_app.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -46,7 +48,16 @@ TEST_F(ActivityViews, TheTrailShowsByDayAndTheChipsFilterIt) {
     ASSERT_NE(activity, nullptr);
     QMetaObject::invokeMethod(activity, "onChangePage", Q_ARG(int, 1));
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("activitySection0")) != nullptr; }));
-    const int all = static_cast<int>(findItems(&window(), QStringLiteral("activityCard")).size());
+    const auto cardsShown = [&] {
+        return static_cast<int>(findItems(&window(), QStringLiteral("activityCard")).size());
+    };
+    const int all = cardsShown();
+    // The first day's title opens or closes its cards; a second tap restores them.
+    ASSERT_TRUE(tap(QStringLiteral("activitySection0")));
+    ASSERT_TRUE(waitUntil([&] { return cardsShown() != all; }));
+    spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    ASSERT_TRUE(tap(QStringLiteral("activitySection0")));
+    ASSERT_TRUE(waitUntil([&] { return cardsShown() == all; }));
     ASSERT_TRUE(tap(QStringLiteral("activityChipDelete")));
     ASSERT_TRUE(waitUntil([&] {
         return activity->property("typeIndex").toInt() == 3 &&

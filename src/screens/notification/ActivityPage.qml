@@ -115,7 +115,7 @@ Rectangle {
                 AppLoadingDot { anchors.centerIn: parent; visible: activity.isLoading }
                 Text {
                     anchors.centerIn: parent
-                    visible: !activity.isLoading && activity.sections.length === 0
+                    visible: !activity.isLoading && activity.rows.dayCount === 0
                     text: "Have no records"
                     color: "#707B99"
                     font: AppTextStyles.poppinsW400(15)
@@ -124,10 +124,11 @@ Rectangle {
                     anchors.fill: parent
                     visible: !activity.isLoading
                     clip: true
-                    spacing: 8
-                    model: activity.sections
-                    delegate: ActivityTrailSection {
+                    spacing: 6
+                    model: activity.rows
+                    delegate: ActivityTrailRow {
                         width: ListView.view.width
+                        onDayTapped: section => activity.rows.toggle(section)
                         onRecordTapped: (section, record) => activity.openRecord(section, record)
                     }
                 }

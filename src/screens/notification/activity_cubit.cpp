@@ -131,7 +131,25 @@ ActivityCubit::ActivityCubit(QObject* parent) : ActivityCubit(true, parent) {}
 
 ActivityCubit::ActivityCubit(bool start, QObject* parent)
     : CubitMixin<ActivityState>(ActivityState{}, parent),
-      m_shopId(getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString())) {
+      m_shopId(getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString())),
+      m_rows(new ActivityTrailRows(this)) {
+    // The rows are rebuilt only when the records change, so that a page switch or a
+    // loading flag keeps the list where the user left it.
+    connect(this, &ActivityCubit::stateChanged, m_rows, [this] {
+        QStringList shown;
+        for (const ActivityGroup& g : state().records) {
+            shown.append(g.day.toString(Qt::ISODate));
+            for (const ActivityDto& r : g.records) {
+                shown.append((r.timestamp ? r.timestamp->toString(Qt::ISODateWithMs) : QString()) +
+                             r.resourceId.value_or(QString()) +
+                             (r.action ? activityTypeValue(*r.action) : QString()));
+            }
+        }
+        if (shown != m_shownRecords || m_rows->dayCount() == 0) {
+            m_shownRecords = shown;
+            m_rows->setDays(days());
+        }
+    });
     if (start) {
         fetch();
     }
@@ -229,12 +247,13 @@ void ActivityCubit::afterFirstFrame() {
     }
 }
 
-QVariantList ActivityCubit::sections() const {
+QList<ActivityTrailDay> ActivityCubit::days() const {
     const QTimeZone zone = DateTimeUtils::shopZone();
     const QDate today = m_today.value_or(QDateTime::currentDateTimeUtc().toTimeZone(zone).date());
-    QVariantList out;
+    const QLocale english(QLocale::English);
+    QList<ActivityTrailDay> out;
     for (const ActivityGroup& g : state().records) {
-        QVariantList rows;
+        QList<ActivityTrailCard> cards;
         for (const ActivityDto& r : g.records) {
             QString icon;
             if (r.action && *r.action != ActivityType::all) {
@@ -245,32 +264,23 @@ QVariantList ActivityCubit::sections() const {
                            ? QStringLiteral("assets/icons/ic_edit_3.svg")
                            : QStringLiteral("assets/icons/ic_round-cancel.svg");
             }
-            rows.append(QVariantMap{
-                {QStringLiteral("icon"), icon},
-                {QStringLiteral("time"), r.timestamp
-                                             ? QLocale(QLocale::English)
-                                                   .toString(r.timestamp->toTimeZone(zone).time(),
-                                                             QStringLiteral("hh:mm AP"))
-                                             : QString()},
-                {QStringLiteral("bookingId"), r.bookingId().value_or(QString())},
-                {QStringLiteral("actor"), r.actorDisplayName().value_or(QString())},
-                {QStringLiteral("description"), r.describeActivity()},
-                // Names and descriptions come from outside: escaped before rich text.
-                {QStringLiteral("rich"),
-                 (r.actorDisplayName().value_or(QString()).isEmpty()
-                      ? QString()
-                      : QStringLiteral("<b>") + r.actorDisplayName()->toHtmlEscaped() +
-                            QStringLiteral("</b> ")) +
-                     r.describeActivity().toHtmlEscaped()},
-                {QStringLiteral("diffs"), QVariant::fromValue(r.computedDiffs())},
+            // Names and descriptions come from outside: escaped before rich text.
+            const QString actor = r.actorDisplayName().value_or(QString());
+            cards.append(ActivityTrailCard{
+                icon,
+                r.timestamp ? english.toString(r.timestamp->toTimeZone(zone).time(),
+                                               QStringLiteral("hh:mm AP"))
+                            : QString(),
+                r.bookingId().value_or(QString()),
+                (actor.isEmpty()
+                     ? QString()
+                     : QStringLiteral("<b>") + actor.toHtmlEscaped() + QStringLiteral("</b> ")) +
+                    r.describeActivity().toHtmlEscaped(),
+                QVariant::fromValue(r.computedDiffs()),
             });
         }
-        out.append(QVariantMap{
-            {QStringLiteral("title"),
-             QLocale(QLocale::English).toString(g.day, QStringLiteral("ddd MMM dd yyyy"))},
-            {QStringLiteral("expanded"), g.day == today},
-            {QStringLiteral("records"), rows},
-        });
+        out.append(ActivityTrailDay{english.toString(g.day, QStringLiteral("ddd MMM dd yyyy")),
+                                    g.day == today, std::move(cards)});
     }
     return out;
 }

@@ -13,6 +13,7 @@
 #include "models/activity/activity_page_type.h"
 #include "models/activity/activity_type.h"
 #include "models/base/base_response.h"
+#include "screens/notification/activity_trail_rows.h"
 
 // One day of the trail, in the shop's zone.
 struct ActivityGroup {
@@ -69,7 +70,7 @@ class ActivityCubit : public CubitMixin<ActivityState> {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(int curPage READ curPage NOTIFY stateChanged)
     Q_PROPERTY(int typeIndex READ typeIndex NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY stateChanged)
+    Q_PROPERTY(ActivityTrailRows* rows READ rows CONSTANT)
     Q_PROPERTY(bool allowed READ allowed NOTIFY allowedChanged)
     Q_PROPERTY(bool isStaff READ isStaff CONSTANT)
 public:
@@ -93,9 +94,11 @@ public:
     int typeIndex() const;
     bool allowed() const { return m_allowed; }
     bool isStaff() const;
-    // Sections with their day title, whether they start expanded (today in the shop's
-    // zone) and their record rows.
-    QVariantList sections() const;
+    // The days with their title, whether they start expanded (today in the shop's zone)
+    // and their record cards.
+    QList<ActivityTrailDay> days() const;
+    // The trail as the list shows it, following the state.
+    ActivityTrailRows* rows() const { return m_rows; }
     void setToday(const QDate& today) { m_today = today; }
 
 Q_SIGNALS:
@@ -106,4 +109,6 @@ private:
     bool m_allowed = true;
     std::optional<QDate> m_today;
     quint64 m_generation = 0;
+    ActivityTrailRows* m_rows = nullptr;
+    QStringList m_shownRecords;  // the days and records the rows were built from
 };
