@@ -1,6 +1,7 @@
 // Prints how long the customer list takes to take in 20 pages of 50 customers and to be
 // scrolled end to end with a search highlighted, against the same model shown as plain
-// text rows, on a phone-sized offscreen window.
+// text rows, on a phone-sized offscreen window. Both lists reuse their rows, as the
+// customer list does.
 #include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -22,7 +23,7 @@ import Plumeo
 Window {
     width: 390; height: 844; visible: true
     ListView {
-        objectName: "list"; anchors.fill: parent; clip: true; model: rows
+        objectName: "list"; anchors.fill: parent; clip: true; model: rows; reuseItems: true
         delegate: CustomerRow { width: ListView.view.width; query: "55" }
     }
 })";
@@ -34,7 +35,7 @@ import Plumeo
 Window {
     width: 390; height: 844; visible: true
     ListView {
-        objectName: "list"; anchors.fill: parent; clip: true; model: rows
+        objectName: "list"; anchors.fill: parent; clip: true; model: rows; reuseItems: true
         delegate: Column {
             required property string name
             required property string phone

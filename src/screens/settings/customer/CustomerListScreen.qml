@@ -110,6 +110,9 @@ Rectangle {
             anchors.bottom: parent.bottom
             clip: true
             model: screen.rows
+            // Rows leaving the view are handed to the rows entering it instead of being
+            // made anew: scrolling a long list builds next to nothing.
+            reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
 
             function check() {
