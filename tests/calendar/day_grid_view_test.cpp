@@ -90,4 +90,27 @@ TEST_F(DayGridView, PhoneWindowShowsTheGridWithTheMinimumColumnWidth) {
     m_window->grabWindow().save(QStringLiteral("/tmp/cal_grid_phone.png"));
 }
 
+// The current-time line stands on today from the grid's first hour on; before it (the
+// small hours) there is no line rather than one above the grid.
+TEST_F(DayGridView, TheCurrentTimeLineShowsOnlyWithinTheGridsHours) {
+    load(QSize(1280, 800));
+    DayGridModel* grid = m_scope->grid();
+    const QTimeZone chicago("America/Chicago");
+    const struct {
+        QTime time;
+        bool shown;
+    } cases[] = {
+        {QTime(8, 0), true}, {QTime(6, 0), true}, {QTime(5, 30), false}, {QTime(3, 0), false}};
+    for (const auto& c : cases) {
+        const QDate day(2030, 6, 5);
+        AppClock::setSource(
+            [day, chicago, t = c.time] { return QDateTime(day, t, chicago).toLocalTime(); });
+        grid->refreshNow();
+        EXPECT_EQ(grid->showNow(), c.shown) << c.time.toString().toStdString();
+        if (c.shown) {
+            EXPECT_GE(grid->nowY(), 0);
+        }
+    }
+}
+
 }  // namespace

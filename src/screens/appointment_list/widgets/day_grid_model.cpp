@@ -502,9 +502,10 @@ std::optional<DayGridModel::CardHit> DayGridModel::cardAt(double x, double y) co
 void DayGridModel::refreshNow() {
     const QDateTime day = selectedDay();
     const QDateTime now = AppClock::now();
-    const bool show = day.date() == now.date();
     const QDateTime shopNow = DateTimeUtils::convertToShopTz(now);
     const double y = AppointmentCard::gridTop(shopNow) + 1;
+    // Before the grid's first hour the line would stand above it, under the staff header.
+    const bool show = day.date() == now.date() && y >= 0;
     const QString text = formatDatePattern(shopNow, QStringLiteral("hh:mm"));
     if (show != m_showNow || y != m_nowY || text != m_nowText) {
         m_showNow = show;
