@@ -80,6 +80,10 @@ void CalendarSidePanel::setClearPickedRange(std::function<void()> clear) {
     m_clearPickedRange = std::move(clear);
 }
 
+void CalendarSidePanel::setCustomerAppointments(CustomerAppointments lookup) {
+    m_customerAppointments = std::move(lookup);
+}
+
 void CalendarSidePanel::follow() {
     const ModifyAptState state = m_modify ? m_modify->state() : ModifyAptState{};
     SidePanelContent next = sidePanelContent(state);
@@ -160,8 +164,12 @@ std::unique_ptr<RoutePage> CalendarSidePanel::build(const ModifyAptState& state,
                     modify->onCheckout(apt);
                 }
             };
-            return AppointmentDetailScreen::page(QStringLiteral("/detail_appointment"),
-                                                 QVariant(), *state.appointment, {}, false,
+            QList<AppointmentModel> sameCustomer;
+            if (m_customerAppointments) {
+                sameCustomer = m_customerAppointments(*state.appointment);
+            }
+            return AppointmentDetailScreen::page(QStringLiteral("/detail_appointment"), QVariant(),
+                                                 *state.appointment, std::move(sameCustomer), false,
                                                  std::move(hosts));
         }
         case Content::BlockForm:

@@ -43,6 +43,10 @@ public:
     void attach(ModifyAptCubit* modify, AppointmentPreviewCubit* preview);
     // Clears the range picked on the day grid (the grid's range holder).
     void setClearPickedRange(std::function<void()> clear);
+    // The calendar's appointments of the same customer as an appointment (the list the
+    // detail shows among its extra services).
+    using CustomerAppointments = std::function<QList<AppointmentModel>(const AppointmentModel&)>;
+    void setCustomerAppointments(CustomerAppointments lookup);
 
     RoutePage* page() const { return m_page.get(); }
     QString contentKey() const { return m_content.key; }
@@ -60,6 +64,7 @@ private:
     QPointer<ModifyAptCubit> m_modify;
     QPointer<AppointmentPreviewCubit> m_preview;
     std::function<void()> m_clearPickedRange;
+    CustomerAppointments m_customerAppointments;
     SidePanelContent m_content;
     std::unique_ptr<RoutePage> m_page;
     int m_serial = 0;

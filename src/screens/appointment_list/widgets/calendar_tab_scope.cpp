@@ -61,6 +61,14 @@ CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
     m_panel->attach(m_modify.get(), m_preview.get());
     PickTimeToCreatingAptCubit* pickHolder = m_pick.get();
     m_panel->setClearPickedRange([pickHolder] { pickHolder->clear(); });
+    // The detail lists the customer's other bookings the calendar holds, as on a phone.
+    AppointmentListCubit* list = m_list.get();
+    m_panel->setCustomerAppointments([list](const AppointmentModel& apt) {
+        const std::optional<QString> customer =
+            apt.customerId ? apt.customerId
+                           : (apt.metadata ? apt.metadata->customerId : std::nullopt);
+        return list->aptsOfCustomer(customer);
+    });
     connect(m_list.get(), &BaseCubit::stateChanged, this, &CalendarTabScope::updateContent);
     connect(m_modify.get(), &BaseCubit::stateChanged, this, [this] {
         if (m_modify->state().kind == ModifyAptState::Kind::AppointmentViewState) {
