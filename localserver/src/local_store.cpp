@@ -49,9 +49,9 @@ QJsonArray placeAppointments(const QJsonArray& seed, const QDate& today, const Q
 LocalStore LocalStore::demo(std::optional<QDate> today) {
     LocalStore store;
     store.m_shop = readSeed(QStringLiteral("shop")).toObject();
-    for (const QString& name :
-         {QStringLiteral("accounts"), QStringLiteral("staff"), QStringLiteral("categories"),
-          QStringLiteral("services"), QStringLiteral("customers")}) {
+    for (const QString& name : {QStringLiteral("accounts"), QStringLiteral("staff"),
+                                QStringLiteral("categories"), QStringLiteral("services"),
+                                QStringLiteral("customers"), QStringLiteral("pointHistory")}) {
         store.m_collections.insert(name, readSeed(name).toArray());
     }
     const QDate day =
