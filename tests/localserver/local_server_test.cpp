@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
@@ -38,17 +39,26 @@ TEST(LocalServer, DemoSeedHasTheShopAndAWeekOfAppointments) {
               5);  // owner, staff, two-shop owner, new owner, unconfirmed
     EXPECT_FALSE(store.shop().value(QStringLiteral("id")).toString().isEmpty());
 
+    // A week around the day; only the regular with a long history (cust-7) came before,
+    // one visit a week or so, 25 bookings in all.
     QDate first, last;
+    QSet<QString> regularVisits;
     for (const QJsonValue& v : store.collection(QStringLiteral("appointments"))) {
         const QDateTime from = QDateTime::fromString(
             v.toObject().value(QStringLiteral("fromDate")).toString(), Qt::ISODate);
         ASSERT_TRUE(from.isValid());
         const QDate day = from.toTimeZone(store.shopZone()).date();
+        if (v.toObject().value(QStringLiteral("customerId")).toString() == "cust-7") {
+            EXPECT_LT(day, QDate(2026, 12, 18));
+            regularVisits.insert(v.toObject().value(QStringLiteral("appointmentId")).toString());
+            continue;
+        }
         first = first.isValid() ? std::min(first, day) : day;
         last = last.isValid() ? std::max(last, day) : day;
     }
     EXPECT_EQ(first, QDate(2026, 12, 18));
     EXPECT_EQ(last, QDate(2026, 12, 24));
+    EXPECT_EQ(regularVisits.size(), 25);
 }
 
 TEST(LocalServer, RoutesCaptureDecodedPathPieces) {
