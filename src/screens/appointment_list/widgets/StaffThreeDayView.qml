@@ -8,11 +8,30 @@ Item {
     objectName: "staffThreeDayView"
     required property StaffPagerModel pager
     required property DayGridModel grid
+    readonly property StaffDragModel drag: pager.drag
+    readonly property DayGridGestures gestures: drag.gestures
     readonly property real hourWidth: 55
     readonly property real gridHeight: 1900
 
     onWidthChanged: pager.setWindowWidth(width)
     Component.onCompleted: pager.setWindowWidth(width)
+
+    component Card: AppointmentItemView {
+        required property var card
+        x: card.cardX || 0
+        y: card.cardY || 0
+        width: card.cardWidth || 0
+        height: card.cardHeight || 0
+        stripColor: card.stripColor || "transparent"
+        bodyColor: card.bodyColor || "transparent"
+        serviceText: card.serviceText || ""
+        customerText: card.customerText || ""
+        noteText: card.noteText || ""
+        timeText: card.timeText || ""
+        chip: card.chip || ""
+        noShow: card.noShow === true
+        blocked: card.blocked === true
+    }
 
     // Day headings, following the pager; they take no touches.
     ListView {
@@ -54,6 +73,8 @@ Item {
         contentWidth: width
         contentHeight: root.gridHeight + 40
         clip: true
+        // A lifted card holds the pointer: nothing scrolls under it.
+        interactive: !root.gestures.holding
         boundsBehavior: Flickable.DragOverBounds
         flickableDirection: Flickable.VerticalFlick
         onDragEnded: if (contentY < 0) root.pager.pullEnded(-contentY)
@@ -79,6 +100,29 @@ Item {
             }
         }
 
+        // The lifted card's start, beside the hours.
+        Repeater {
+            model: root.drag.badges
+            Rectangle {
+                required property var modelData
+                objectName: "timeBadge"
+                x: 10
+                y: modelData.y - 9
+                z: 1
+                width: 40
+                height: 18
+                radius: 3
+                color: Qt.rgba(0x1D / 255, 0xA1 / 255, 0xF2 / 255, 0.5)
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.modelData.text
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+            }
+        }
+
         ListView {
             id: pages
             objectName: "staffPager"
@@ -90,6 +134,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.HorizontalFlick
             clip: true
+            interactive: !root.gestures.holding
             model: root.pager
             cacheBuffer: 0
             onMovementEnded: root.pager.settle(contentX - originX)
@@ -115,29 +160,31 @@ Item {
                     anchors.fill: parent
                     page: cards
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: cards.ready
-                    onClicked: (mouse) => root.pager.tapAt(pageItem.index, mouse.x, mouse.y)
-                }
                 Repeater {
                     model: cards
-                    AppointmentItemView {
+                    Card {
                         required property var model
-                        x: model.cardX
-                        y: model.cardY
-                        width: model.cardWidth
-                        height: model.cardHeight
-                        stripColor: model.stripColor
-                        bodyColor: model.bodyColor
-                        serviceText: model.serviceText
-                        customerText: model.customerText
-                        noteText: model.noteText
-                        timeText: model.timeText
-                        chip: model.chip
-                        noShow: model.noShow
-                        blocked: model.blocked
+                        card: model
+                        visible: model.key !== root.drag.liftedKey
                     }
+                }
+                // The card being carried, where it would land.
+                Card {
+                    objectName: "liftedCard"
+                    visible: root.drag.page === pageItem.index && root.drag.liftedCard.cardX !== undefined
+                    card: root.drag.liftedCard
+                    isSelected: true
+                }
+                // Every pointer report goes to the gestures.
+                MouseArea {
+                    objectName: "staffPagePointer"
+                    anchors.fill: parent
+                    enabled: cards.ready
+                    preventStealing: root.gestures.holding
+                    onPressed: (mouse) => root.drag.press(pageItem.index, mouse.x, mouse.y)
+                    onPositionChanged: (mouse) => root.gestures.move(mouse.x, mouse.y)
+                    onReleased: (mouse) => root.gestures.release(mouse.x, mouse.y)
+                    onCanceled: root.gestures.cancel()
                 }
             }
         }

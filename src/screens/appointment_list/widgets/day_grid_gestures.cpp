@@ -16,14 +16,63 @@
 #include "utils/date_time_utils.h"
 #include "utils/display_extension.h"
 
+namespace {
+
+// The day grid's member columns, as its model lays them out.
+class DayGridColumns : public GestureColumns {
+public:
+    explicit DayGridColumns(DayGridModel& grid) : m_grid(grid) {}
+
+    std::optional<Card> cardAt(double x, double y) const override {
+        const auto hit = m_grid.cardAt(x, y);
+        return hit ? std::optional<Card>(Card{hit->aptId, hit->staffId}) : std::nullopt;
+    }
+    int columnAt(double x) const override { return m_grid.columnAt(x); }
+    QString columnId(int column) const override { return m_grid.columnStaffId(column); }
+    bool available(int column, int slot) const override { return m_grid.available(column, slot); }
+    std::optional<AppointmentModel> appointment(const QString& columnId,
+                                                const QString& aptId) const override {
+        return m_grid.appointment(columnId, aptId);
+    }
+    QList<AppointmentModel> customerAppointments(const AppointmentModel& apt) const override {
+        return m_grid.customerAppointments(apt);
+    }
+    ModifyAptCubit* modify() const override { return m_grid.modify(); }
+    QList<StaffModel> staffs() const override { return m_grid.staffs(); }
+    QDateTime pickDay(const QString&) const override { return m_grid.selectedDay(); }
+    QDateTime dropDay(int) const override { return m_grid.selectedDay(); }
+
+private:
+    DayGridModel& m_grid;
+};
+
+}  // namespace
+
 DayGridGestures::DayGridGestures(DayGridModel& grid, AppointmentListCubit& list,
                                  TimeslotsCubit& slots, PickTimeToCreatingAptCubit& pick,
                                  QObject* parent)
-    : QObject(parent), m_grid(grid), m_list(list), m_slots(slots), m_pick(pick) {
+    : DayGridGestures(std::make_unique<DayGridColumns>(grid), nullptr, list, slots, pick, parent) {}
+
+DayGridGestures::DayGridGestures(GestureColumns& columns, AppointmentListCubit& list,
+                                 TimeslotsCubit& slots, PickTimeToCreatingAptCubit& pick,
+                                 QObject* parent)
+    : DayGridGestures(nullptr, &columns, list, slots, pick, parent) {}
+
+DayGridGestures::DayGridGestures(std::unique_ptr<GestureColumns> owned, GestureColumns* columns,
+                                 AppointmentListCubit& list, TimeslotsCubit& slots,
+                                 PickTimeToCreatingAptCubit& pick, QObject* parent)
+    : QObject(parent),
+      m_ownColumns(std::move(owned)),
+      m_grid(columns ? *columns : *m_ownColumns),
+      m_list(list),
+      m_slots(slots),
+      m_pick(pick) {
     m_liftTimer.setSingleShot(true);
     m_liftTimer.setInterval(kLiftDelayMs);
     connect(&m_liftTimer, &QTimer::timeout, this, &DayGridGestures::lift);
 }
+
+DayGridGestures::~DayGridGestures() = default;
 
 void DayGridGestures::setMode(Mode mode) {
     const bool was = holding();
@@ -46,7 +95,7 @@ bool DayGridGestures::press(double x, double y) {
     m_lastHover.reset();
     if (const auto card = m_grid.cardAt(x, y)) {
         m_pressedAptId = card->aptId;
-        m_pressedStaffId = card->staffId;
+        m_pressedStaffId = card->columnId;
         setMode(Mode::CardPressed);
         if (!DataConstants::isReadOnly()) {
             m_liftTimer.start();
@@ -55,11 +104,17 @@ bool DayGridGestures::press(double x, double y) {
     }
     const int column = m_grid.columnAt(x);
     const int slot = DayGridModel::slotAt(y);
-    const QString staffId = m_grid.columnStaffId(column);
+    const QString staffId = m_grid.columnId(column);
     const bool freeSlot = column >= 0 && slot >= 0 && slot < DragItem::kSlotsPerColumn &&
                           !StaffRepo::isAnyoneId(staffId) && m_grid.available(column, slot);
     if (!freeSlot || DataConstants::isReadOnly()) {
         setMode(Mode::Background);
+        return false;
+    }
+    if (!m_grid.dragPicks()) {
+        // Only a tap picks here; a drag is left to the view.
+        m_pressedSlot = {column, slot};
+        setMode(Mode::SlotPressed);
         return false;
     }
     // A free slot: the pick starts at once, whether this becomes a tap or a drag.
@@ -107,6 +162,11 @@ void DayGridGestures::release(double x, double y) {
                 tapCard();
             }
             break;
+        case Mode::SlotPressed:
+            if (!m_moved && !movedFar(m_pointer)) {
+                tapSlot();
+            }
+            break;
         case Mode::Background:
             if (!m_moved && !movedFar(m_pointer)) {
                 tapBackground();
@@ -133,7 +193,7 @@ void DayGridGestures::hover(int column, int slot) {
     if (column < 0 || slot < 0 || slot >= DragItem::kSlotsPerColumn) {
         return;  // no slot there
     }
-    const QString staffId = m_grid.columnStaffId(column);
+    const QString staffId = m_grid.columnId(column);
     const bool enabled = m_grid.available(column, slot);
     if (StaffRepo::isAnyoneId(staffId) && enabled) {
         return;  // the free slots of an "Anyone" lane take no part in gestures
@@ -206,6 +266,16 @@ void DayGridGestures::tapBackground() {
     }
 }
 
+void DayGridGestures::tapSlot() {
+    const auto [column, slot] = m_pressedSlot;
+    if (DataConstants::isReadOnly() || column < 0) {
+        return;
+    }
+    m_pick.onSelectedTime(DragItem{slot}, m_grid.columnId(column));
+    hover(column, slot);
+    handOver();
+}
+
 void DayGridGestures::handOver() {
     if (DataConstants::isReadOnly() || m_handOverBusy) {
         return;
@@ -220,7 +290,7 @@ void DayGridGestures::handOver() {
     const QString staffId = *st.staffId;
     const auto [hour, quarter] = st.selectedSlots.first().getTime();
     const QDateTime start =
-        DateTimeUtils::convertPositionToTime(hour, quarter, m_grid.selectedDay());
+        DateTimeUtils::convertPositionToTime(hour, quarter, m_grid.pickDay(staffId));
     const int minutes = (st.selectedSlots.last().id - st.selectedSlots.first().id + 1) * 15;
     if (ModifyAptCubit* modify = m_grid.modify()) {
         PickTimeToCreatingAptCubit* pick = &m_pick;
@@ -241,10 +311,10 @@ void DayGridGestures::handOver() {
     }
 }
 
-QDateTime DayGridGestures::slotStart(int slot) const {
+QDateTime DayGridGestures::slotStart(int slot, int column) const {
     const auto [hour, quarter] = DragItem{slot}.getTime();
     return DateTimeUtils::dateWithTzDateTime(
-        DateTimeUtils::convertPositionToTime(hour, quarter, m_grid.selectedDay()));
+        DateTimeUtils::convertPositionToTime(hour, quarter, m_grid.dropDay(column)));
 }
 
 QCoro::Task<> DayGridGestures::endCardDrag() {
@@ -255,12 +325,16 @@ QCoro::Task<> DayGridGestures::endCardDrag() {
     m_rescheduleBusy = true;
     const auto& st = m_slots.state();
     const std::optional<StaffItem> source = m_dragSource;
-    const QString targetId = st.draggingItem ? st.draggingItem->staffId : QString();
+    // Column ids name their member (a day column names the signed-in one).
+    const QString targetId =
+        st.draggingItem ? m_grid.memberId(st.draggingItem->staffId) : QString();
+    const int targetColumn = st.draggingItem ? st.draggingItem->staffIndex : 0;
+    const QString sourceId = source ? m_grid.memberId(source->staffId) : QString();
     const QList<DragItem> newSlots = st.draggingItem ? st.draggingItem->slots : QList<DragItem>{};
     std::optional<StaffModel> sourceStaff;
     std::optional<StaffModel> targetStaff;
     for (const StaffModel& s : m_grid.staffs()) {
-        if (source && s.staffId() == source->staffId && !sourceStaff) {
+        if (source && s.staffId() == sourceId && !sourceStaff) {
             sourceStaff = s;
         }
         if (s.staffId() == targetId && !targetStaff) {
@@ -282,7 +356,7 @@ QCoro::Task<> DayGridGestures::endCardDrag() {
         proposal.target = targetStaff;
     }
     proposal.currentStart = DateTimeUtils::strToDateWithTz(apt->fromDate.value_or(QString()));
-    proposal.newStart = slotStart(newSlots.first().id);
+    proposal.newStart = slotStart(newSlots.first().id, targetColumn);
     const QDateTime newStart = proposal.newStart;
     Q_EMIT rescheduleProposed(ConfirmAppointmentDialog::fromText(proposal),
                               ConfirmAppointmentDialog::toText(proposal));

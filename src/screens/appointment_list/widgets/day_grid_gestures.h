@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPointF>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "screens/appointment/cubit/drag_item.h"
 #include "screens/appointment_list/widgets/confirm_appointment_dialog.h"
+#include "screens/appointment_list/widgets/gesture_columns.h"
 
 class AppointmentListCubit;
 class DayGridModel;
@@ -17,7 +19,8 @@ class PickTimeToCreatingAptCubit;
 class TimeslotsCubit;
 
 // Every decision of the day grid's pointer: the view only reports where the pointer is
-// (grid pixels) and this maps it to a column and a slot.
+// (grid pixels) and this maps it to a column and a slot. The staff side's three-day pages
+// use the same gestures over their day columns (see GestureColumns).
 //  - A tap on a card selects it and clears the pick.
 //  - A press on a free slot of a member's column picks that quarter at once; each slot
 //    entered then grows or shrinks the pick; the release hands it over.
@@ -35,8 +38,13 @@ class DayGridGestures : public QObject {
 public:
     static constexpr int kLiftDelayMs = 500;
 
+    // Over the day grid's member columns.
     DayGridGestures(DayGridModel& grid, AppointmentListCubit& list, TimeslotsCubit& slots,
                     PickTimeToCreatingAptCubit& pick, QObject* parent = nullptr);
+    // Over other columns (not owned; they outlive the gestures).
+    DayGridGestures(GestureColumns& columns, AppointmentListCubit& list, TimeslotsCubit& slots,
+                    PickTimeToCreatingAptCubit& pick, QObject* parent = nullptr);
+    ~DayGridGestures() override;
 
     // The press time that lifts a card (tests shorten it).
     void setLiftDelay(int ms) { m_liftTimer.setInterval(ms); }
@@ -74,16 +82,25 @@ Q_SIGNALS:
     void rescheduleProposed(const QString& fromText, const QString& toText);
 
 private:
-    enum class Mode { Idle, CardPressed, Picking, Lifted, Background };
+    // SlotPressed: free time pressed where only a tap picks.
+    enum class Mode { Idle, CardPressed, SlotPressed, Picking, Lifted, Background };
+
+    // Over `columns`, or over the owned ones when none are given.
+    DayGridGestures(std::unique_ptr<GestureColumns> owned, GestureColumns* columns,
+                    AppointmentListCubit& list, TimeslotsCubit& slots,
+                    PickTimeToCreatingAptCubit& pick, QObject* parent);
 
     void setMode(Mode mode);
     void tapCard();
     void tapBackground();
+    // A tap on free time where a drag does not pick: the quarter tapped is handed over.
+    void tapSlot();
     bool movedFar(QPointF at) const;
-    // The shop-zone time of a grid slot on the selected day.
-    QDateTime slotStart(int slot) const;
+    // The shop-zone time of a grid slot on the day of a drop in a column.
+    QDateTime slotStart(int slot, int column) const;
 
-    DayGridModel& m_grid;
+    std::unique_ptr<GestureColumns> m_ownColumns;
+    GestureColumns& m_grid;
     AppointmentListCubit& m_list;
     TimeslotsCubit& m_slots;
     PickTimeToCreatingAptCubit& m_pick;
@@ -94,6 +111,8 @@ private:
     bool m_moved = false;
     QString m_pressedAptId;
     QString m_pressedStaffId;
+    // The free slot pressed in SlotPressed mode (column, slot).
+    std::pair<int, int> m_pressedSlot{-1, -1};
     std::optional<std::pair<int, int>> m_lastHover;
     int m_hoverCount = 0;
     bool m_handOverBusy = false;

@@ -6,11 +6,10 @@
 #include <cmath>
 
 #include "screens/appointment/cubit/drag_item.h"
-#include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
-#include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
+#include "screens/appointment_list/widgets/staff_drag_model.h"
 #include "utils/date_time_utils.h"
 
 namespace {
@@ -26,10 +25,6 @@ std::optional<StaffModel> memberOf(const AppointmentListState& st) {
     return std::nullopt;
 }
 
-QDateTime dayOf(const TripleDateModel& page, int column) {
-    return column == 0 ? page.yesterday : (column == 1 ? page.today : page.tomorrow);
-}
-
 std::optional<QString> customerOf(const AppointmentModel& a) {
     return a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
 }
@@ -41,9 +36,10 @@ std::optional<QString> customerOf(const AppointmentModel& a) {
 StaffPagerModel::StaffPagerModel(AppointmentListCubit& list, TimeslotsCubit& slots,
                                  PickTimeToCreatingAptCubit& pick, ModifyAptCubit& modify,
                                  QObject* parent)
-    : QAbstractListModel(parent), m_list(list), m_slots(slots), m_pick(pick), m_modify(modify) {
+    : QAbstractListModel(parent), m_list(list), m_slots(slots) {
+    m_drag = std::make_unique<StaffDragModel>(*this, list, slots, pick, modify);
     connect(&m_list, &BaseCubit::stateChanged, this, &StaffPagerModel::onListState);
-    connect(&m_slots, &BaseCubit::stateChanged, this, &StaffPagerModel::columnsChanged);
+    connect(&m_slots, &BaseCubit::stateChanged, this, &StaffPagerModel::onSlotsState);
     connect(&m_list, &AppointmentListCubit::jumpToTriplePage, this, [this](int index) {
         if (index < 0 || index >= m_pages.size()) {
             return;
@@ -54,9 +50,59 @@ StaffPagerModel::StaffPagerModel(AppointmentListCubit& list, TimeslotsCubit& slo
     onListState();
 }
 
+StaffPagerModel::~StaffPagerModel() = default;
+
+QDateTime StaffPagerModel::dayOf(const TripleDateModel& page, int column) {
+    return column == 0 ? page.yesterday : (column == 1 ? page.today : page.tomorrow);
+}
+
+std::optional<StaffModel> StaffPagerModel::member() const {
+    return memberOf(m_list.state());
+}
+
+QList<StaffPageCard> StaffPagerModel::cardsOf(int page) const {
+    QList<StaffPageCard> out;
+    const auto staff = member();
+    if (!staff || page < 0 || page >= m_pages.size()) {
+        return out;
+    }
+    const double w = columnWidth();
+    for (int c = 0; c < 3; ++c) {
+        const QDateTime day = dayOf(m_pages[page], c);
+        const QString columnId = tripleDateStaffIdName(static_cast<TripleDateStaffId>(c));
+        for (const auto& cluster : m_list.getOverlapGroups(staff->staffId(), day)) {
+            const double share = w / cluster.size();
+            for (qsizetype i = 0; i < cluster.size(); ++i) {
+                const AppointmentModel& a = cluster[i];
+                StaffPageCard card;
+                card.aptId = a.id.value_or(QString());
+                card.columnId = columnId;
+                card.look = AppointmentCard::of(a, m_list.aptsOfCustomer(customerOf(a)));
+                card.x = c * w + i * share;
+                card.y = AppointmentCard::gridTop(
+                    DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
+                card.width = share - 1.5;
+                card.height = card.look.gridHeight;
+                out.append(card);
+            }
+        }
+    }
+    return out;
+}
+
 QString StaffPagerModel::headingOf(const QDateTime& date) {
     return QLocale(QLocale::English, QLocale::UnitedStates)
         .toString(date.date(), QStringLiteral("dd ddd"));
+}
+
+void StaffPagerModel::onSlotsState() {
+    // A card being carried changes only the dragging part: the pages stay as they are.
+    const TimeslotsState& st = m_slots.state();
+    if (st.staffItems != m_slotColumns || st.appointmentsOfStaff != m_slotApts) {
+        m_slotColumns = st.staffItems;
+        m_slotApts = st.appointmentsOfStaff;
+        Q_EMIT columnsChanged();
+    }
 }
 
 int StaffPagerModel::columnItems() const {
@@ -125,40 +171,6 @@ bool StaffPagerModel::pullEnded(double overshoot) {
     return true;
 }
 
-QString StaffPagerModel::tapAt(int page, double x, double y) {
-    if (page < 0 || page >= m_pages.size() || x < 0 || y < 0) {
-        return {};
-    }
-    const int column = std::min(2, static_cast<int>(x / columnWidth()));
-    const QDateTime day = dayOf(m_pages[page], column);
-    const AppointmentListState& st = m_list.state();
-    const auto member = memberOf(st);
-    if (!member) {
-        return {};
-    }
-    for (const auto& cluster : m_list.getOverlapGroups(member->staffId(), day)) {
-        for (const AppointmentModel& a : cluster) {
-            const double top = AppointmentCard::gridTop(
-                DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
-            const double h = AppointmentCard::of(a, {}).gridHeight;
-            if (y >= top && y <= top + h) {
-                m_pick.clear();
-                m_modify.selectAppointment(a, m_list.aptsOfCustomer(customerOf(a)));
-                return QStringLiteral("card");
-            }
-        }
-    }
-    const int slot = static_cast<int>(y / kSlotHeight);
-    if (slot >= DragItem::kSlotsPerColumn ||
-        !TimeslotsCubit::availabilityOf(*member, day.date()).value(slot, false)) {
-        return {};
-    }
-    const auto [hour, quarter] = DragItem{slot}.getTime();
-    const QDateTime start = DateTimeUtils::convertPositionToTime(hour, quarter, day);
-    m_modify.selectStaff(*member, start, 15);
-    return QStringLiteral("slot");
-}
-
 int StaffPagerModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_pages.size());
 }
@@ -217,33 +229,14 @@ void StaffPageModel::rebuild() {
     m_ready = m_pager && m_pager->columnItems() >= 3 && m_pageIndex >= 0 &&
               m_pageIndex < m_pager->pages().size();
     if (m_ready) {
-        AppointmentListCubit& list = m_pager->list();
-        const auto member = memberOf(list.state());
+        const auto member = m_pager->member();
         const TripleDateModel& page = m_pager->pages()[m_pageIndex];
-        const double w = m_pager->columnWidth();
         for (int c = 0; c < 3; ++c) {
-            const QDateTime day = dayOf(page, c);
-            m_available.append(member ? TimeslotsCubit::availabilityOf(*member, day.date())
+            m_available.append(member ? TimeslotsCubit::availabilityOf(
+                                            *member, StaffPagerModel::dayOf(page, c).date())
                                       : QList<bool>{});
-            if (!member) {
-                continue;
-            }
-            for (const auto& cluster : list.getOverlapGroups(member->staffId(), day)) {
-                const double share = w / cluster.size();
-                for (qsizetype i = 0; i < cluster.size(); ++i) {
-                    const AppointmentModel& a = cluster[i];
-                    Card card;
-                    card.aptId = a.id.value_or(QString());
-                    card.look = AppointmentCard::of(a, list.aptsOfCustomer(customerOf(a)));
-                    card.x = c * w + i * share;
-                    card.y = AppointmentCard::gridTop(
-                        DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
-                    card.width = share - 1.5;
-                    card.height = card.look.gridHeight;
-                    m_cards.append(card);
-                }
-            }
         }
+        m_cards = m_pager->cardsOf(m_pageIndex);
     }
     endResetModel();
     Q_EMIT changed();
@@ -257,7 +250,7 @@ QVariant StaffPageModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_cards.size()) {
         return {};
     }
-    const Card& c = m_cards[index.row()];
+    const StaffPageCard& c = m_cards[index.row()];
     switch (role) {
         case CardX:
             return c.x;
@@ -269,6 +262,8 @@ QVariant StaffPageModel::data(const QModelIndex& index, int role) const {
             return c.height;
         case AptId:
             return c.aptId;
+        case Key:
+            return c.columnId + QLatin1Char('|') + c.aptId;
         default:
             return role >= LookFirst ? c.look.lookValue(role - LookFirst) : QVariant();
     }
@@ -281,6 +276,7 @@ QHash<int, QByteArray> StaffPageModel::roleNames() const {
     names.insert(CardWidth, "cardWidth");
     names.insert(CardHeight, "cardHeight");
     names.insert(AptId, "aptId");
+    names.insert(Key, "key");
     return names;
 }
 
