@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
 
 #include "calendar/calendar_support.h"
 #include "components/ui_kit_setup.h"
@@ -14,6 +15,7 @@
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "support/qml_finder.h"
+#include "utils/app_clock.h"
 
 namespace {
 
@@ -111,6 +113,22 @@ TEST_F(DayGridView, TheCurrentTimeLineShowsOnlyWithinTheGridsHours) {
             EXPECT_GE(grid->nowY(), 0);
         }
     }
+}
+
+// At the opening hour the current-time line lies on the grid's top edge: its badge stays
+// whole below the header instead of half hidden under it.
+TEST_F(DayGridView, TheTimeBadgeAtTheFirstHourIsShownWhole) {
+    const QDate day = AppClock::now().date();
+    AppClock::setSource(
+        [day] { return QDateTime(day, QTime(6, 0), QTimeZone("America/Chicago")).toLocalTime(); });
+    load(QSize(1280, 800));
+    auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+    body->setProperty("contentY", 0);
+    QQuickItem* badge = findItem(m_window->contentItem(), QStringLiteral("nowBadge"));
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return badge->isVisible(); }));
+    EXPECT_GE(badge->y(), 0);
+    EXPECT_EQ(badge->property("text"), QStringLiteral("06:00"));
 }
 
 }  // namespace

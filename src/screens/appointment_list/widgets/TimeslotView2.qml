@@ -18,11 +18,14 @@ Item {
     onWidthChanged: grid.setWindowWidth(width)
     Component.onCompleted: grid.setWindowWidth(width)
 
+    // A time badge centred on its line, kept whole inside the grid's first and last hour.
     component Badge: Rectangle {
+        property real lineY
         property string text
         property bool light: false
         property bool faded: false
         x: 10
+        y: Math.min(Math.max(0, lineY - height / 2), root.gridHeight - height) - body.contentY
         width: 40
         height: 18
         radius: 3
@@ -101,8 +104,9 @@ Item {
             }
         }
         Badge {
+            objectName: "nowBadge"
             visible: root.grid.showNow
-            y: root.grid.nowY - body.contentY - 9
+            lineY: root.grid.nowY
             text: root.grid.nowText
         }
         Repeater {
@@ -110,7 +114,7 @@ Item {
             Badge {
                 required property var modelData
                 objectName: "timeBadge"
-                y: modelData.y - body.contentY - 9
+                lineY: modelData.y
                 text: modelData.text
                 light: modelData.kind === "pick"
                 faded: modelData.kind === "drag"
