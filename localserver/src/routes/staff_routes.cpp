@@ -115,6 +115,28 @@ bool shopOpen(const LocalStore& store, int weekday) {
     return true;
 }
 
+// The week a new member starts with, as the platform gives one: the shop's booking
+// hours, a closed day as a day off. Without it a new member would have no day entries
+// that the working-hours screens could edit.
+QJsonArray shopWeek(const LocalStore& store) {
+    QJsonArray week;
+    for (const QJsonValue& v : store.shop()
+                                   .value(QStringLiteral("metadata"))
+                                   .toObject()
+                                   .value(QStringLiteral("bookingHours"))
+                                   .toArray()) {
+        const QJsonObject day = v.toObject();
+        week.append(QJsonObject{
+            {QStringLiteral("day"), day.value(QStringLiteral("day"))},
+            {QStringLiteral("startHour"), day.value(QStringLiteral("startHour"))},
+            {QStringLiteral("startMinute"), day.value(QStringLiteral("startMinute"))},
+            {QStringLiteral("endHour"), day.value(QStringLiteral("endHour"))},
+            {QStringLiteral("endMinute"), day.value(QStringLiteral("endMinute"))},
+            {QStringLiteral("offline"), !day.value(QStringLiteral("enabled")).toBool(true)}});
+    }
+    return week;
+}
+
 QJsonArray workingDays(const LocalStore& store, const QJsonObject& member, const QDate& from,
                        const QDate& to) {
     const QJsonArray week = member.value(QStringLiteral("metadata"))
@@ -255,6 +277,11 @@ void registerStaffRoutes(LocalRouter& router, LocalStore& store) {
         const QString tenant = route_support::tenantId(r, store);
         if (ownsStaff(store, tenant)) {
             member.insert(QStringLiteral("shopId"), tenant);
+        }
+        QJsonObject metadata = member.value(QStringLiteral("metadata")).toObject();
+        if (!metadata.value(QStringLiteral("businessHours")).isArray()) {
+            metadata.insert(QStringLiteral("businessHours"), shopWeek(store));
+            member.insert(QStringLiteral("metadata"), metadata);
         }
         storePhone(member, true);
         staff.append(member);
