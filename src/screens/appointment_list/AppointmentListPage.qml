@@ -84,10 +84,11 @@ Item {
             function follow() {
                 const shown = page.tablet && scope.panel.page !== null
                 source = ""
+                // The route is an initial property, so that the page has its holder
+                // when it completes (the booking form starts its holder then).
                 if (shown)
-                    setSource(scope.panel.page.pageUrl)
+                    setSource(scope.panel.page.pageUrl, { "route": scope.panel.page })
             }
-            onLoaded: item.route = scope.panel.page
             Component.onCompleted: follow()
             Connections {
                 target: scope.panel
