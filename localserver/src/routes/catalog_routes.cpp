@@ -128,6 +128,17 @@ QJsonObject positionedIn(QJsonObject service, const QString& catalogId, int posi
     return service;
 }
 
+// The platform reports a service's duration at the top as well: "time" follows the
+// metadata's time (the booking form reads it there).
+QJsonObject withTime(QJsonObject service) {
+    const QJsonValue time =
+        service.value(QStringLiteral("metadata")).toObject().value(QStringLiteral("time"));
+    if (time.isDouble()) {
+        service.insert(QStringLiteral("time"), static_cast<int>(time.toDouble()));
+    }
+    return service;
+}
+
 // Checks a service body; gives the error text or none.
 std::optional<QString> checkService(const LocalStore& store, const QJsonObject& service) {
     if (text(service, "name").trimmed().isEmpty()) {
@@ -190,7 +201,7 @@ void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
         service.remove(QStringLiteral("provider"));
         service.remove(QStringLiteral("catalogs"));
         service.insert(QStringLiteral("id"), scheduling::newId(store, QStringLiteral("svc")));
-        service = withMembership(store, service, membershipOf(service));
+        service = withTime(withMembership(store, service, membershipOf(service)));
         store.collection(QStringLiteral("services")).append(service);
         return LocalReply::envelope(service);
     });
@@ -213,7 +224,7 @@ void registerCatalogRoutes(LocalRouter& router, LocalStore& store) {
         if (const auto error = checkService(store, service)) {
             return scheduling::refuse(400, *error);
         }
-        service = withMembership(store, service, membershipOf(service));
+        service = withTime(withMembership(store, service, membershipOf(service)));
         services.replace(at, service);
         return LocalReply::envelope(service);
     });

@@ -18,14 +18,21 @@ QString text(const QJsonObject& o, const char* key) {
     return o.value(QLatin1String(key)).toString();
 }
 
-// A staff member with the services they provide under "products".
+// A staff member with the services they provide under "products", each with the name of
+// its category under "catalogName" (the booking form's picker heads its groups with it).
 QJsonObject withProducts(const LocalStore& store, QJsonObject member) {
     QJsonArray products;
     for (const QJsonValue& v : store.collection(QStringLiteral("services"))) {
-        const QJsonObject service = v.toObject();
+        QJsonObject service = v.toObject();
         if (service.value(QStringLiteral("providerIds"))
                 .toArray()
                 .contains(member.value(QStringLiteral("id")))) {
+            const QJsonObject category =
+                store.find(QStringLiteral("categories"), text(service, "catalogId"));
+            if (!category.isEmpty()) {
+                service.insert(QStringLiteral("catalogName"),
+                               category.value(QStringLiteral("name")));
+            }
             products.append(service);
         }
     }
