@@ -3,11 +3,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimeZone>
+#include <QWheelEvent>
 #include <functional>
 #include <optional>
 
@@ -65,6 +67,57 @@ protected:
         return ready;
     }
 
+    // Scrolls the list or form that holds the item with the mouse wheel until the item is
+    // in view, as a user would.
+    bool scrollIntoView(QQuickItem* item) {
+        QQuickItem* view = item ? item->parentItem() : nullptr;
+        while (view && !view->inherits("QQuickFlickable")) {
+            view = view->parentItem();
+        }
+        if (!view) {
+            return item != nullptr;
+        }
+        for (int step = 0; step < 20; ++step) {
+            const QRectF box = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (box.contains(at)) {
+                return true;
+            }
+            const QPointF centre = box.center();
+            const int delta = at.bottom() > box.bottom() ? -120 : 120;
+            QWheelEvent wheel(centre, window().mapToGlobal(centre.toPoint()), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(&window(), &wheel);
+            waitUntil([] { return false; }, 50);
+        }
+        return false;
+    }
+
+    // The texts of the visible items of that name, in their order.
+    QStringList texts(const QString& objectName) {
+        QStringList out;
+        for (QQuickItem* item : findItems(&window(), objectName)) {
+            if (item->isVisible() && item->width() > 0) {
+                out.append(item->property("text").toString());
+            }
+        }
+        return out;
+    }
+
+    static QString firstText(QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->inherits("QQuickText")) {
+                return child->property("text").toString();
+            }
+            const QString inner = firstText(child);
+            if (!inner.isEmpty()) {
+                return inner;
+            }
+        }
+        return {};
+    }
+
     // Opens a tile of the settings tab.
     bool openSetting(const QString& title, const QString& route) {
         pause();
@@ -103,10 +156,6 @@ protected:
         }
         return std::nullopt;
     }
-    QQuickItem* lastShown(const QString& text) const {
-        const QList<QQuickItem*> found = shown(text);
-        return found.isEmpty() ? nullptr : found.last();
-    }
     static QQuickItem* findChildItem(QQuickItem* root, const QString& name) {
         for (QQuickItem* child : root->childItems()) {
             if (child->objectName() == name && child->isVisible()) {
@@ -125,32 +174,32 @@ protected:
         const QDateTime from(m_day, QTime(11, 0), zone);
         const QString userId = member.value(QStringLiteral("userId")).toString();
         const QString name = member.value(QStringLiteral("firstName")).toString();
-        const auto wire = [](const QDateTime& t) {
-            return t.toUTC().toString(Qt::ISODateWithMs);
-        };
-        m_server->store().collection(QStringLiteral("appointments")).append(QJsonObject{
-            {QStringLiteral("id"), QStringLiteral("apt-zoe-1")},
-            {QStringLiteral("appointmentId"), QStringLiteral("grp-zoe-1")},
-            {QStringLiteral("appointmentSource"), QStringLiteral("SHOP_APP")},
-            {QStringLiteral("fromDate"), wire(from)},
-            {QStringLiteral("toDate"), wire(from.addSecs(45 * 60))},
-            {QStringLiteral("providerId"), userId},
-            {QStringLiteral("providerName"), name},
-            {QStringLiteral("customerId"), QStringLiteral("cust-1")},
-            {QStringLiteral("title"), QString()},
-            {QStringLiteral("note"), QString()},
-            {QStringLiteral("status"), QStringLiteral("CONFIRMED")},
-            {QStringLiteral("metadata"),
-             QJsonObject{{QStringLiteral("isMain"), true},
-                         {QStringLiteral("productId"), QStringLiteral("svc-2")},
-                         {QStringLiteral("productName"), QStringLiteral("Gel Manicure")},
-                         {QStringLiteral("productCost"), 35.0},
-                         {QStringLiteral("productTime"), 45.0},
-                         {QStringLiteral("providerId"), userId},
-                         {QStringLiteral("providerName"), name},
-                         {QStringLiteral("customerId"), QStringLiteral("cust-1")},
-                         {QStringLiteral("customerName"), QStringLiteral("Sophia Johnson")},
-                         {QStringLiteral("customerPhone"), QStringLiteral("5125552000")}}}});
+        const auto wire = [](const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); };
+        m_server->store()
+            .collection(QStringLiteral("appointments"))
+            .append(QJsonObject{
+                {QStringLiteral("id"), QStringLiteral("apt-zoe-1")},
+                {QStringLiteral("appointmentId"), QStringLiteral("grp-zoe-1")},
+                {QStringLiteral("appointmentSource"), QStringLiteral("SHOP_APP")},
+                {QStringLiteral("fromDate"), wire(from)},
+                {QStringLiteral("toDate"), wire(from.addSecs(45 * 60))},
+                {QStringLiteral("providerId"), userId},
+                {QStringLiteral("providerName"), name},
+                {QStringLiteral("customerId"), QStringLiteral("cust-1")},
+                {QStringLiteral("title"), QString()},
+                {QStringLiteral("note"), QString()},
+                {QStringLiteral("status"), QStringLiteral("CONFIRMED")},
+                {QStringLiteral("metadata"),
+                 QJsonObject{{QStringLiteral("isMain"), true},
+                             {QStringLiteral("productId"), QStringLiteral("svc-2")},
+                             {QStringLiteral("productName"), QStringLiteral("Gel Manicure")},
+                             {QStringLiteral("productCost"), 35.0},
+                             {QStringLiteral("productTime"), 45.0},
+                             {QStringLiteral("providerId"), userId},
+                             {QStringLiteral("providerName"), name},
+                             {QStringLiteral("customerId"), QStringLiteral("cust-1")},
+                             {QStringLiteral("customerName"), QStringLiteral("Sophia Johnson")},
+                             {QStringLiteral("customerPhone"), QStringLiteral("5125552000")}}}});
     }
 
     // Leaves the settings page for the main shell with the app bar's back arrow.
@@ -288,10 +337,11 @@ TEST_F(BackOffice, ANewServiceInANewCategoryIsOfferedWhenBooking) {
 
     // The service, in that category, for every staff member.
     pause();
-    ASSERT_TRUE(tapWhere([&] { return lastShown(QStringLiteral("Add new service")); }));
+    ASSERT_TRUE(tapText(QStringLiteral("Add new service")));
     type(waitItem(QStringLiteral("serviceNameField")), QStringLiteral("Brow Tint"));
     type(waitItem(QStringLiteral("servicePriceField")), QStringLiteral("18"));
     type(waitItem(QStringLiteral("serviceTimeField")), QStringLiteral("20"));
+    ASSERT_TRUE(scrollIntoView(waitItem(QStringLiteral("serviceCategoriesFrame"))));
     pause();
     ASSERT_TRUE(tapName(QStringLiteral("serviceCategoriesFrame")));
     ASSERT_NE(waitItem(QStringLiteral("categoryPopover")), nullptr);
@@ -306,7 +356,10 @@ TEST_F(BackOffice, ANewServiceInANewCategoryIsOfferedWhenBooking) {
     }));
     ASSERT_NE(waitItem(QStringLiteral("serviceCategoryChip0")), nullptr);
     pause();
-    ASSERT_TRUE(tapName(QStringLiteral("allStaffBox")));
+    ASSERT_TRUE(tapWhere([&]() -> QQuickItem* {
+        QQuickItem* all = waitItem(QStringLiteral("allStaffBox"), 50);
+        return all ? findChildItem(all, QStringLiteral("groupCheckBox")) : nullptr;
+    }));
     finalShot(QStringLiteral("back_office_new_service_tablet"));
     pause();
     ASSERT_TRUE(tapWhere([&]() -> QQuickItem* {
@@ -318,7 +371,8 @@ TEST_F(BackOffice, ANewServiceInANewCategoryIsOfferedWhenBooking) {
     EXPECT_TRUE(tint.value(QStringLiteral("catalogIds"))
                     .toArray()
                     .contains(QJsonValue(*categoryId(QStringLiteral("Brows")))));
-    EXPECT_TRUE(tint.value(QStringLiteral("providerIds")).toArray().contains(QJsonValue("staff-1")));
+    EXPECT_TRUE(
+        tint.value(QStringLiteral("providerIds")).toArray().contains(QJsonValue("staff-1")));
 
     // A booking for Mia at a free time: the picker offers the new service.
     ASSERT_TRUE(backToShell());
@@ -335,12 +389,38 @@ TEST_F(BackOffice, ANewServiceInANewCategoryIsOfferedWhenBooking) {
         return QPointF(mia->mapToScene(QPointF(mia->width() / 2, 0)).x(),
                        tenAm->mapToScene(QPointF(0, tenAm->height() / 2)).y() + 30);
     }));
+    ASSERT_TRUE(tapName(QStringLiteral("chooseCustomerField")));
+    type(waitItem(QStringLiteral("selectionSearch")), QStringLiteral("Sophia"));
+    ASSERT_TRUE(tapWhere([&]() -> QQuickItem* {
+        for (QQuickItem* name : findItems(&window(), QStringLiteral("selectionCustomerName"))) {
+            if (name->isVisible() && name->property("text").toString().startsWith("Sophia")) {
+                return name;
+            }
+        }
+        return nullptr;
+    }));
+    pause();
     ASSERT_TRUE(tapName(QStringLiteral("chooseServiceField")));
     type(waitItem(QStringLiteral("selectionSearch")), QStringLiteral("Brow"));
-    ASSERT_NE(waitShown(QStringLiteral("Brow Tint")), nullptr);
-    EXPECT_FALSE(shown(QStringLiteral("Brows")).isEmpty());
+    // The new category with its service, and nothing else that matches.
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("selectionCategoryName")) ==
+               QStringList{QStringLiteral("Brows")};
+    }));
+    ASSERT_TRUE(waitUntil([&] {
+        QStringList names;
+        for (QQuickItem* row : findItems(&window(), QStringLiteral("selectionServiceRow"))) {
+            if (row->isVisible()) {
+                names.append(firstText(row));
+            }
+        }
+        return names == QStringList{QStringLiteral("Brow Tint")};
+    }));
     finalShot(QStringLiteral("back_office_booking_picker_tablet"));
-    closeDialogs();
+    pause();
+    ASSERT_TRUE(tapName(QStringLiteral("dialogBarClose")));
+    ASSERT_TRUE(
+        waitUntil([&] { return waitItem(QStringLiteral("dialogSelectionView"), 50) == nullptr; }));
 
     ASSERT_TRUE(openTrail());
     ASSERT_TRUE(waitUntil([&] { return sentences().size() >= 2; }, 8000));
