@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -221,14 +222,21 @@ protected:
         pause();
         return tapName(QStringLiteral("appDropdownEntry1"));  // "Activities"
     }
-    // The sentences of the trail's cards, as they read.
+    // The sentences of the trail's cards in view, top to bottom, as they read.
     QStringList sentences() {
-        QStringList out;
+        QList<QQuickItem*> rows;
         for (QQuickItem* card : findItems(&window(), QStringLiteral("activityCard"))) {
-            if (card->isVisible()) {
-                QString plain = card->property("modelData").toMap().value("rich").toString();
-                out.append(plain.remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+            if (card->isVisible() && card->width() > 0) {
+                rows.append(card);
             }
+        }
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+        });
+        QStringList out;
+        for (QQuickItem* card : rows) {
+            QString plain = card->property("rich").toString();
+            out.append(plain.remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
         }
         return out;
     }
