@@ -18,6 +18,8 @@
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/staff_drag_model.h"
 #include "screens/appointment_list/widgets/staff_pager_model.h"
+#include "screens/services/event_bus/appointment_events.h"
+#include "screens/services/event_bus/event_bus.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "support/page_fixture.h"
 #include "support/qml_finder.h"
@@ -231,6 +233,24 @@ TEST_F(StaffDrag, ATapOnFreeTimeBooksThatDayAndASwipeFromFreeTimeTurnsThePage) {
     ASSERT_TRUE(waitUntil([this] { return pager().position() == 2; }, 5000));
     EXPECT_EQ(handed.size(), 1);
     EXPECT_TRUE(m_scope->pick().state().isEmpty());
+}
+
+// A change that leaves the slots as they were (here the status) still redraws the card.
+TEST_F(StaffDrag, AStatusChangedElsewhereRedrawsTheCard) {
+    load();
+    const auto noShows = [this] {
+        int n = 0;
+        for (QQuickItem* card : findItems(shownPage(), QStringLiteral("staffCard"))) {
+            n += card->property("noShow").toBool();
+        }
+        return n;
+    };
+    ASSERT_EQ(noShows(), 0);
+    AppointmentModel changed;
+    changed.appointmentId = QStringLiteral("grp-39");
+    changed.status = BookingStatus::NO_SHOW;
+    EventBusManager::eventBus().fire(UpdateAptStatusEvent{changed});
+    EXPECT_TRUE(waitUntil([&] { return noShows() == 1; }));
 }
 
 // "Reschedule" is an edit of the booking: a read-only session or a staff login without

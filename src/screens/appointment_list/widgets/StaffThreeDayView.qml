@@ -164,6 +164,7 @@ Item {
                     model: cards
                     Card {
                         required property var model
+                        objectName: "staffCard"
                         card: model
                         visible: model.key !== root.drag.liftedKey
                     }

@@ -101,6 +101,7 @@ void StaffPagerModel::onSlotsState() {
     if (st.staffItems != m_slotColumns || st.appointmentsOfStaff != m_slotApts) {
         m_slotColumns = st.staffItems;
         m_slotApts = st.appointmentsOfStaff;
+        ++m_columnsSent;
         Q_EMIT columnsChanged();
     }
 }
@@ -134,8 +135,15 @@ void StaffPagerModel::onListState() {
         }
         Q_EMIT positionChanged();
     }
+    const quint64 sent = m_columnsSent;
     if (m_position >= 0 && m_position < m_pages.size()) {
         m_slots.init(st.staffs, m_pages[m_position]);
+    }
+    // A card's look (its status, its customer) may change without its slots: the pages
+    // are drawn again once per change of the calendar.
+    if (sent == m_columnsSent) {
+        ++m_columnsSent;
+        Q_EMIT columnsChanged();
     }
 }
 

@@ -101,6 +101,8 @@ private:
     // What the pages are drawn from in the slot holder's state (not the card being moved).
     QList<StaffItem> m_slotColumns;
     QList<StaffItem> m_slotApts;
+    // Counts columnsChanged, so one change of the calendar draws the pages once.
+    quint64 m_columnsSent = 0;
     std::unique_ptr<StaffDragModel> m_drag;
     int m_position = 1;
     double m_windowWidth = 390;
