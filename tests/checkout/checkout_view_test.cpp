@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include "screens/checkout/checkout_page_model.h"
@@ -109,3 +110,31 @@ TEST_F(CheckoutView, DiscountDialogChipAppliesToTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line left open before paying: the paid ticket shows it closed with its price, and no
+// bin to take it off the ticket.
+TEST_F(CheckoutView, ALineLeftOpenShowsItsPriceOnThePaidTicket) {
+    open(QSize(1280, 800));
+    ASSERT_TRUE(tap(QStringLiteral("lineHeader_Gel Manicure")));
+    ASSERT_TRUE(eventually([&] { return find(QStringLiteral("lineBin"))->isVisible(); }));
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(eventually([&] {
+        return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
+    }));
+    ASSERT_TRUE(tap(QStringLiteral("payCash")));
+    ASSERT_TRUE(eventually([&] { return model()->isCompleted() && model()->pageIndex() == 0; }));
+
+    for (const QVariant& line : model()->lines()) {
+        EXPECT_FALSE(line.toMap().value("open").toBool());
+    }
+    QQuickItem* bin = find(QStringLiteral("lineBin"));
+    EXPECT_TRUE(!bin || !bin->isVisible());
+    const QString firstId = model()->lines().first().toMap().value("id").toString();
+    model()->removeLine(firstId);
+    EXPECT_EQ(model()->lines().size(), 2);
+}
+
+}  // namespace
+

@@ -285,7 +285,8 @@ QVariantList CheckoutPageModel::lines() const {
             {QStringLiteral("staffName"), line.staffName.value_or(QString())},
             {QStringLiteral("staffAvatar"), avatar},
             {QStringLiteral("discountText"), discountText(line, discount)},
-            {QStringLiteral("open"), m_openLines.contains(id)},
+            // A paid ticket shows every line closed, with its price and no bin.
+            {QStringLiteral("open"), !isCompleted() && m_openLines.contains(id)},
         });
     }
     return out;
@@ -365,6 +366,9 @@ void CheckoutPageModel::toggleLine(const QString& id) {
 }
 
 void CheckoutPageModel::removeLine(const QString& id) {
+    if (isCompleted()) {
+        return;
+    }
     m_openLines.remove(id);
     m_cubit->onRemoveService(id);
 }
