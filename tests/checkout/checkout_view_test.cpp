@@ -138,3 +138,42 @@ TEST_F(CheckoutView, ALineLeftOpenShowsItsPriceOnThePaidTicket) {
 
 }  // namespace
 
+namespace {
+
+// A ticket closed with 100 points taken off, opened again later: its subtotal and total
+// are the ones it was paid with, so the parts still add up to the total.
+TEST_F(CheckoutView, AReopenedTicketShowsTheSubtotalItWasPaidWith) {
+    m_server->store()
+        .collection(QStringLiteral("checkouts"))
+        .append(QJsonObject{
+            {"id", "co-cv"},
+            {"appointmentId", "grp-cv"},
+            {"customerId", "cust-1"},
+            {"status", "close"},
+            {"ticketNumber", 7},
+            {"productCheckouts",
+             QJsonArray{
+                 QJsonObject{{"id", "cv-1"},
+                             {"name", "Gel Manicure"},
+                             {"cost", 45.0},
+                             {"finalPrice", 45.0}},
+                 QJsonObject{
+                     {"id", "cv-2"}, {"name", "Nail Art"}, {"cost", 5.0}, {"finalPrice", 5.0}}}},
+            {"pointToReward", 100},
+            {"subtotal", 45.0},
+            {"tip", 4.5},
+            {"total", 49.5},
+            {"paymentCheckouts", QJsonArray{QJsonObject{{"type", "cash"}, {"amount", 49.5}}}},
+        });
+    open(QSize(1280, 800));
+    ASSERT_TRUE(model()->isCompleted());
+    QStringList rows;
+    for (const QVariant& row : model()->summaryRows()) {
+        rows.append(row.toMap().value("title").toString() + " " +
+                    row.toMap().value("amountText").toString());
+    }
+    EXPECT_EQ(rows.join(" | ").toStdString(),
+              "Subtotal $45.00 | Tip $4.50 | Total $49.50 | Cash $49.50");
+}
+
+}  // namespace

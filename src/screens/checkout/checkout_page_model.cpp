@@ -342,7 +342,10 @@ QVariantList CheckoutPageModel::summaryRows() const {
                                 {QStringLiteral("amountText"), dollars(amount)},
                                 {QStringLiteral("bold"), bold}});
     };
-    const Money subtotal = s.subtotal();
+    // A paid ticket shows the subtotal it was closed with: the points taken off then are
+    // not part of a checkout loaded later, whose lines alone would give a larger subtotal.
+    const Money subtotal =
+        s.checkout && s.checkout->subtotal ? *s.checkout->subtotal : s.subtotal();
     row(QStringLiteral("Subtotal"), subtotal, false);
     const std::optional<Money> tip = s.checkout ? s.checkout->tip : std::nullopt;
     if (tip) {
