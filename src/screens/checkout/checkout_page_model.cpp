@@ -5,6 +5,8 @@
 
 #include "components/selection_dialog/dialog_selection_view.h"
 #include "constants/data_constants.h"
+#include "routes/app_navigator.h"
+#include "routes/route_page.h"
 #include "routes/routes_manager.h"
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/ui_events.h"
@@ -508,7 +510,14 @@ void CheckoutPageModel::togglePoints() {
 void CheckoutPageModel::cancel() {
     if (m_argument.onCancel) {
         m_argument.onCancel();
-    } else {
-        Q_EMIT closeRequested();
+        return;
     }
+    // On a phone the checkout is the sheet over the calendar: closing it leaves the
+    // calendar (a pop would only try the page stack beneath).
+    AppNavigator* navigator = navigatorKey();
+    if (navigator && navigator->sheet() && navigator->sheet()->holder() == this) {
+        navigator->closeSheet();
+        return;
+    }
+    Q_EMIT closeRequested();
 }
