@@ -21,18 +21,43 @@ QHash<QString, QJsonArray> groups(const QJsonArray& items) {
     return out;
 }
 
+bool isMainItem(const QJsonObject& item) {
+    return item.value(QStringLiteral("metadata"))
+        .toObject()
+        .value(QStringLiteral("isMain"))
+        .toBool();
+}
+
 // The group's main item (or its first one).
 QJsonObject mainItem(const QJsonArray& items) {
     for (const QJsonValue& v : items) {
-        if (v.toObject()
-                .value(QStringLiteral("metadata"))
-                .toObject()
-                .value(QStringLiteral("isMain"))
-                .toBool()) {
+        if (isMainItem(v.toObject())) {
             return v.toObject();
         }
     }
     return items.isEmpty() ? QJsonObject() : items.first().toObject();
+}
+
+// The group's items as the change document carries them: every main item lists the
+// group's other items under its metadata's "includedItems" (the store keeps none).
+QJsonArray documentItems(const QJsonArray& items) {
+    QJsonArray extras;
+    for (const QJsonValue& v : items) {
+        if (!isMainItem(v.toObject())) {
+            extras.append(v);
+        }
+    }
+    QJsonArray out;
+    for (const QJsonValue& v : items) {
+        QJsonObject item = v.toObject();
+        if (isMainItem(item)) {
+            QJsonObject metadata = item.value(QStringLiteral("metadata")).toObject();
+            metadata.insert(QStringLiteral("includedItems"), extras);
+            item.insert(QStringLiteral("metadata"), metadata);
+        }
+        out.append(item);
+    }
+    return out;
 }
 
 }  // namespace
@@ -69,7 +94,7 @@ void RealtimePublisher::publishChanges(const QJsonArray& before) {
              {QStringLiteral("fromDate"), main.value(QStringLiteral("fromDate")).toString()},
              {QStringLiteral("toDate"), main.value(QStringLiteral("toDate")).toString()},
              {QStringLiteral("customerId"), main.value(QStringLiteral("customerId")).toString()},
-             {QStringLiteral("items"), items},
+             {QStringLiteral("items"), documentItems(items)},
              {QStringLiteral("lastUpdatedAt"), static_cast<double>(m_lastStamp)}});
     }
 }

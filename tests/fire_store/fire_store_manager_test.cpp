@@ -197,6 +197,29 @@ TEST_F(Listener, BookingChangesAtTheStandInArriveAsEvents) {
     EXPECT_EQ(m_merged.first().first().status, BookingStatus::NO_SHOW);
 }
 
+// A booking of two services changes at the stand-in: its extra arrives under the main item.
+TEST_F(Listener, AChangedTwoServiceBookingArrivesWithItsExtraUnderTheMainItem) {
+    prefs()->setString(PrefKeys::shopId,
+                       m_server->store().shop().value(QStringLiteral("id")).toString());
+    runTask(FireStoreManager::listenAppointments());
+    QNetworkAccessManager nam;
+    QNetworkRequest request(
+        QUrl(m_server->baseUrl() +
+             QStringLiteral("/scheduling/v3/scheduling/appointments/grp-93/status")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    std::unique_ptr<QNetworkReply> reply(nam.put(request, R"({"status":"NO_SHOW"})"));
+    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+    ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    ASSERT_TRUE(waitUntil([&] { return !m_merged.isEmpty(); }, 4000));
+    ASSERT_EQ(m_merged.first().size(), 1);
+    const AppointmentModel& main = m_merged.first().first();
+    EXPECT_EQ(main.id, QStringLiteral("apt-93"));
+    ASSERT_TRUE(main.metadata && main.metadata->includedItems);
+    ASSERT_EQ(main.metadata->includedItems->size(), 1);
+    EXPECT_EQ(main.metadata->includedItems->first().id, QStringLiteral("apt-93-x"));
+    EXPECT_EQ(main.metadata->includedItems->first().status, BookingStatus::NO_SHOW);
+}
+
 TEST_F(Listener, SignInFailureFailsTheStart) {
     m_server->failures().add({.pathPrefix = QStringLiteral("/v1/accounts"), .status = 500});
     EXPECT_THROW(runTask(FireStoreManager::listenAppointments()), DocumentDatabaseError);
