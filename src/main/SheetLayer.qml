@@ -44,12 +44,21 @@ Item {
         }
 
         Loader {
+            id: sheetPage
             objectName: "sheetPage"
             anchors.fill: parent
             anchors.bottomMargin: panel.radius
-            active: layer.sheet !== null
-            source: layer.sheet ? layer.sheet.pageUrl : ""
-            onLoaded: item.route = layer.sheet
+            // The page has its route before it completes: pages start their holder then.
+            function follow() {
+                source = ""
+                if (layer.sheet)
+                    setSource(layer.sheet.pageUrl, { route: layer.sheet })
+            }
+            Component.onCompleted: follow()
+            Connections {
+                target: layer
+                function onSheetChanged() { sheetPage.follow() }
+            }
         }
     }
 
