@@ -277,4 +277,29 @@ TEST_F(WalkIn, ANewCustomersTwoServiceBookingAppearsInBothColumnsAndFollowsAnoth
     finalShot(QStringLiteral("walk_in_moved_tablet"));
 }
 
+// On a phone the same walk-in starts from a free slot of the day: the booking form opens
+// over the calendar with its first service line, and the plus opens the new customer's
+// form in place.
+TEST_F(WalkIn, OnAPhoneTheBookingFormOpensWithTheNewCustomersForm) {
+    start(kPhone);
+    ASSERT_TRUE(signIn(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner")));
+    ASSERT_TRUE(waitUntil([&] { return !cards().isEmpty(); }, 10000));
+    QQuickItem* mia = waitShown(QStringLiteral("Mia"));
+    QQuickItem* tenAm = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (tenAm = exactly(QStringLiteral("10 am"))) != nullptr; }));
+    ASSERT_TRUE(mia && swipeUntilShown(tenAm->parentItem()));
+    const QPointF rowTop = tenAm->parentItem()->mapToScene(QPointF(0, 0));
+    QTest::mouseClick(&window(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(centreX(mia)), static_cast<int>(rowTop.y()) + 12));
+
+    ASSERT_NE(waitItem(QStringLiteral("createAppointmentScreen")), nullptr);
+    EXPECT_EQ(waitItem(QStringLiteral("timeButtonText"))->property("text").toString(),
+              QStringLiteral("10:00 AM"));
+    ASSERT_NE(waitItem(QStringLiteral("chooseServiceField")), nullptr);
+    ASSERT_TRUE(tapName(QStringLiteral("addCustomerPlus")));
+    type(waitItem(QStringLiteral("customerNameField")), kCustomer);
+    ASSERT_NE(waitItem(QStringLiteral("customerSaveButton")), nullptr);
+    finalShot(QStringLiteral("walk_in_form_phone"));
+}
+
 }  // namespace
