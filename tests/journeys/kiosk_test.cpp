@@ -73,6 +73,9 @@ TEST_F(Kiosk, ACustomerChecksInByPhoneAndTheOwnersCalendarShowsIt) {
     ASSERT_TRUE(signIn(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner")));
     ASSERT_TRUE(waitUntil([&] { return customerCard() != nullptr; }, 10000))
         << cards().join(QStringLiteral(", ")).toStdString();
+    // Checked in on the booking she had: no second booking of hers stands on the day.
+    EXPECT_EQ(cards().filter(kCustomer).size(), 1)
+        << cards().join(QStringLiteral(", ")).toStdString();
     finalShot(QStringLiteral("kiosk_desk_calendar_tablet"));
 
     // The desk colours cards by customer: the booking's own page shows its status.
