@@ -13,7 +13,8 @@ std::optional<FailureRule> FailureSwitches::take(const QByteArray& method, const
         if (!it->method.isEmpty() && it->method != method) {
             continue;
         }
-        if (!it->pathPrefix.isEmpty() && !path.startsWith(it->pathPrefix)) {
+        if (!it->pathPrefix.isEmpty() &&
+            (it->exactPath ? path != it->pathPrefix : !path.startsWith(it->pathPrefix))) {
             continue;
         }
         FailureRule rule = *it;

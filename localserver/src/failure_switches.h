@@ -18,6 +18,12 @@ struct FailureRule {
     // When set, the answer is a redirect there (status 302 unless `status` says
     // otherwise) and the route does not run.
     QString redirectTo;
+    // When true the route does not run, so nothing is stored or published: the answer is
+    // a failed envelope with the rule's status (500 when it names none). A server that
+    // fails before it commits, or never gets to the request before the client gives up.
+    bool skipRoute = false;
+    // When true the path must equal pathPrefix (a create, not the searches beneath it).
+    bool exactPath = false;
 };
 
 class FailureSwitches {

@@ -2,6 +2,8 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "route_table.h"
@@ -69,6 +71,24 @@ QString LocalServer::baseUrl() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
+LocalReply LocalServer::dispatch(const LocalRequest& req) {
+    // Only the scheduling routes change appointments.
+    const bool mutation = req.method != "GET" && req.method != "HEAD" &&
+                          req.path.startsWith(QStringLiteral("/scheduling/"));
+    const QJsonArray appointmentsBefore = mutation ? m_realtime.snapshot() : QJsonArray();
+    const std::optional<AuditRecorder::Pending> audited = m_audit.begin(req);
+    LocalReply reply = m_router.dispatch(req).value_or(
+        LocalReply::failure(404, QStringLiteral("No route for ") + QString::fromLatin1(req.method) +
+                                     QLatin1Char(' ') + req.path));
+    if (mutation && reply.status >= 200 && reply.status < 300) {
+        m_realtime.publishChanges(appointmentsBefore);
+    }
+    if (audited && reply.status >= 200 && reply.status < 300) {
+        m_audit.finish(*audited, req, reply);
+    }
+    return reply;
+}
+
 void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     LocalRequest req;
     req.method = methodName(request.method());
@@ -85,20 +105,9 @@ void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder
         respond(responder, redirect);
         return;
     }
-    // Only the scheduling routes change appointments.
-    const bool mutation = req.method != "GET" && req.method != "HEAD" &&
-                          req.path.startsWith(QStringLiteral("/scheduling/"));
-    const QJsonArray appointmentsBefore = mutation ? m_realtime.snapshot() : QJsonArray();
-    const std::optional<AuditRecorder::Pending> audited = m_audit.begin(req);
-    LocalReply reply = m_router.dispatch(req).value_or(
-        LocalReply::failure(404, QStringLiteral("No route for ") + QString::fromLatin1(req.method) +
-                                     QLatin1Char(' ') + req.path));
-    if (mutation && reply.status >= 200 && reply.status < 300) {
-        m_realtime.publishChanges(appointmentsBefore);
-    }
-    if (audited && reply.status >= 200 && reply.status < 300) {
-        m_audit.finish(*audited, req, reply);
-    }
+    LocalReply reply = rule && rule->skipRoute
+                           ? LocalReply::failure(rule->status != 0 ? rule->status : 500, QString())
+                           : dispatch(req);
     if (rule) {
         if (rule->status != 0) {
             reply.status = rule->status;
@@ -110,8 +119,15 @@ void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder
         }
     }
     if (rule && rule->delayMs > 0) {
+        // A client that gave up meanwhile has closed its connection: the late answer
+        // then goes nowhere (writing it would touch the deleted socket).
+        const QPointer<QTcpSocket> socket(responder.socket());
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-        QTimer::singleShot(rule->delayMs, this, [held, reply] { respond(*held, reply); });
+        QTimer::singleShot(rule->delayMs, this, [held, reply, socket] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                respond(*held, reply);
+            }
+        });
         return;
     }
     respond(responder, reply);

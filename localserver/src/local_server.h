@@ -34,6 +34,8 @@ public:
 
 private:
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    // Runs the request's route, publishing and auditing the changes it makes.
+    LocalReply dispatch(const LocalRequest& req);
 
     LocalStore m_store;
     LocalRouter m_router;

@@ -11,6 +11,7 @@
 
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -105,6 +106,42 @@ TEST(LocalServer, AnswersOverHttpAndObeysFailureSwitches) {
     EXPECT_EQ(get(nam, health).status, 200);
     EXPECT_GE(clock.elapsed(), 280);
     EXPECT_EQ(server->requests().last().path, QStringLiteral("/health"));
+}
+
+// A failure that skips its route stores nothing; an exact path leaves the searches
+// beneath it alone; a late answer to a client that gave up goes nowhere, and the server
+// keeps answering.
+TEST(LocalServer, SkippedRoutesExactPathsAndLateAnswersToAbandonedRequests) {
+    auto server = startLocalServer();
+    QNetworkAccessManager nam;
+    const QString health = server->baseUrl() + QStringLiteral("/health");
+
+    server->failures().add(
+        {.method = "GET", .pathPrefix = QStringLiteral("/heal"), .exactPath = true});
+    EXPECT_EQ(get(nam, health).status, 200);
+    server->failures().clear();
+
+    const qsizetype stored = server->store().collection(QStringLiteral("appointments")).size();
+    server->failures().add({.pathPrefix = QStringLiteral("/scheduling/v3/scheduling/appointments"),
+                            .skipRoute = true,
+                            .exactPath = true});
+    QNetworkRequest create(server->baseUrl() +
+                           QStringLiteral("/scheduling/v3/scheduling/appointments"));
+    create.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    std::unique_ptr<QNetworkReply> created(nam.post(create, QByteArray("{}")));
+    ASSERT_TRUE(waitUntil([&] { return created->isFinished(); }));
+    EXPECT_EQ(created->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 500);
+    EXPECT_FALSE(
+        QJsonDocument::fromJson(created->readAll()).object().value("success").toBool(true));
+    EXPECT_EQ(server->store().collection(QStringLiteral("appointments")).size(), stored);
+
+    server->failures().add({.delayMs = 200});
+    const qsizetype seen = server->requests().size();
+    std::unique_ptr<QNetworkReply> abandoned(nam.get(QNetworkRequest(QUrl(health))));
+    ASSERT_TRUE(waitUntil([&] { return server->requests().size() > seen; }));
+    abandoned->abort();
+    spinFor(400);
+    EXPECT_EQ(get(nam, health).status, 200);
 }
 
 }  // namespace
