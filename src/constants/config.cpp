@@ -95,6 +95,13 @@ QString Config::bookingDomain() {
     return installedSettings().value(QStringLiteral("booking/domain"));
 }
 
+std::chrono::milliseconds Config::httpReceiveTimeout() {
+    bool ok = false;
+    const qint64 ms =
+        installedSettings().value(QStringLiteral("http/receiveTimeoutMs")).toLongLong(&ok);
+    return std::chrono::milliseconds(ok && ms > 0 ? ms : 60000);
+}
+
 QString Config::apiKey() {
     return installedSettings().value(QStringLiteral("api/key"));
 }

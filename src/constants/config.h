@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <chrono>
 
 class AppSettings;
 
@@ -42,6 +43,9 @@ public:
     // The booking site's domain ("booking/domain"): every shop's home page is a
     // subdomain of it.
     static QString bookingDomain();
+    // The shared HTTP client's receive time-out: "http/receiveTimeoutMs" when it is a
+    // positive number of milliseconds, else 60 seconds.
+    static std::chrono::milliseconds httpReceiveTimeout();
 
     // The settings key of a role's base URL in the current environment ("prod/platform").
     static QString roleKey(const QString& role);

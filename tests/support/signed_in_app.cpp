@@ -72,6 +72,9 @@ void SignedInApp::start(QSize size) {
         values.insert(QStringLiteral("prod/") + QLatin1String(role), base);
         values.insert(QStringLiteral("dev/") + QLatin1String(role), base);
     }
+    for (auto it = m_settings.cbegin(); it != m_settings.cend(); ++it) {
+        values.insert(it.key(), it.value());
+    }
     auto sink = std::make_unique<MemoryReportSink>();
     m_reports = sink.get();
     m_app = std::make_unique<PlumeoApplication>(PlumeoApplication::Options{

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,6 +51,8 @@ protected:
     const LogEntry* findLog(const QString& message) const;
     int logCount(const QString& message) const;
 
+    // Settings start() adds to the service URLs ("group/key" and value).
+    QHash<QString, QString> m_settings;
     std::unique_ptr<LocalServer> m_server;
     MemoryReportSink* m_reports = nullptr;
     std::unique_ptr<PlumeoApplication> m_app;

@@ -84,6 +84,7 @@ void registerClient(DioClient& dio, QString (*baseUrl)()) {
 
 QCoro::Task<> DependenceInjection::initDio() {
     DioClient& dio = DioClient::setup();
+    dio.setReceiveTimeout(Config::httpReceiveTimeout());
     getIt().registerFactory<ApiClient>([] { return std::make_unique<ApiClient>(); });
     registerClient<PlatformPlumeoAIClient>(dio, &Config::apiPlatformPlumeoAIURL);
     registerClient<AuthApiClient>(dio, &Config::baseAuthUrl);

@@ -36,6 +36,10 @@ public:
     static DioClient* shared();
 
     const BaseOptions& options() const { return m_options; }
+    // The receive time-out of the requests made from now on.
+    void setReceiveTimeout(std::chrono::milliseconds timeout) {
+        m_options.receiveTimeout = timeout;
+    }
     void addInterceptor(std::unique_ptr<Interceptor> interceptor);
 
     // Sends one request through the interceptors. Fails with DioException.
