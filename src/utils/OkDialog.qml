@@ -68,7 +68,9 @@ Rectangle {
                 font: AppTextStyles.poppinsW600(17)
                 color: root.okColor
             }
-            TapHandler { onTapped: if (root.request) root.request.close("ok") }
+            // A mouse area takes the press, so that the tap ends here and reaches nothing
+            // beneath the dialog as the dialog closes.
+            MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close("ok") }
         }
         Rectangle { visible: root.showCancel; width: parent.width; height: 1; color: "#DDDDDD" }
         Item {
@@ -83,7 +85,7 @@ Rectangle {
                 font: AppTextStyles.poppinsW400(17)
                 color: "#878787"
             }
-            TapHandler { onTapped: if (root.request) root.request.close("cancel") }
+            MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close("cancel") }
         }
     }
 }
