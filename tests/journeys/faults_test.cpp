@@ -76,6 +76,113 @@ protected:
         QQuickItem* message = waitItem(QStringLiteral("okDialogMessage"), timeoutMs);
         return message ? message->property("text").toString() : QString();
     }
+    QQuickItem* card(const QString& customer) const {
+        for (QQuickItem* c : cardItems()) {
+            if (c->property("customerText").toString().contains(customer)) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+
+    // Signs in as the owner and taps the staff member's free slot, a number of quarter
+    // hours after Sophia Johnson's 09:00 card in Mia's column; the booking form opens at
+    // that time.
+    void openFormAt(const QString& staff, int quarters, const QString& time) {
+        ASSERT_TRUE(signIn(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner")));
+        ASSERT_TRUE(waitUntil([&] { return card(QStringLiteral("Sophia")) != nullptr; }, 10000));
+        QQuickItem* header = waitShown(staff);
+        ASSERT_NE(header, nullptr);
+        pause();  // the grid settles after its first load
+        m_before = bookingsOf(QStringLiteral("cust-2")).size();
+        m_staff = staff;
+        m_time = time;
+        m_slot =
+            QPointF(header->mapToScene(QPointF(header->width() / 2, 0)).x(),
+                    card(QStringLiteral("Sophia"))->mapToScene(QPointF(0, 8)).y() + quarters * 25);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, m_slot.toPoint());
+        ASSERT_NE(waitItem(QStringLiteral("createAppointmentScreen")), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("timeButtonText")) == time; }));
+    }
+
+    // Chooses Isabella Williams and a classic manicure, and types a note.
+    void fillForm() {
+        ASSERT_TRUE(tapName(QStringLiteral("chooseCustomerField")));
+        type(waitItem(QStringLiteral("selectionSearch")), QStringLiteral("Isabella"));
+        ASSERT_TRUE(tapWhere([&] {
+            return named(QStringLiteral("selectionCustomerRow"), QStringLiteral("Isabella"));
+        }));
+        ASSERT_TRUE(
+            waitUntil([&] { return !shown(QStringLiteral("Isabella Williams")).isEmpty(); }));
+        pause();
+        ASSERT_TRUE(tapName(QStringLiteral("chooseServiceField")));
+        ASSERT_TRUE(tapWhere([&] {
+            return named(QStringLiteral("selectionServiceRow"), QStringLiteral("Classic Manicure"));
+        }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return textOf(QStringLiteral("lineServiceName")) == "Classic Manicure"; }));
+        EXPECT_EQ(textOf(QStringLiteral("lineStaffName")), m_staff);
+        pause();
+        type(waitItem(QStringLiteral("bookingNote")), QStringLiteral("Light pink, short nails"));
+    }
+
+    // The form as the user left it, and nothing stored.
+    void expectFormKept() {
+        EXPECT_NE(waitItem(QStringLiteral("createAppointmentScreen"), 300), nullptr);
+        EXPECT_FALSE(shown(QStringLiteral("Isabella Williams")).isEmpty());
+        EXPECT_EQ(textOf(QStringLiteral("timeButtonText")), m_time);
+        EXPECT_EQ(textOf(QStringLiteral("lineServiceName")), QStringLiteral("Classic Manicure"));
+        EXPECT_FALSE(shown(QStringLiteral("Light pink, short nails")).isEmpty());
+        EXPECT_EQ(bookingsOf(QStringLiteral("cust-2")).size(), m_before);
+    }
+
+    // The next save of a booking fails at the server, before anything is stored.
+    FailureRule failingSave() const {
+        FailureRule rule;
+        rule.method = "POST";
+        rule.pathPrefix = kAppointments;
+        rule.exactPath = true;
+        rule.skipRoute = true;
+        return rule;
+    }
+
+    void tapSubmit() {
+        pause();
+        ASSERT_TRUE(tapName(QStringLiteral("bookingSubmit")));
+    }
+
+    void dismissNotice() {
+        ASSERT_TRUE(tapName(QStringLiteral("okDialogOk")));
+        ASSERT_TRUE(waitUntil([&] { return waitItem(QStringLiteral("okDialog"), 50) == nullptr; }));
+    }
+
+    // The last save is stored once, and its card stands in the tapped slot once the form
+    // has closed; the user saw one notice per failure.
+    void expectBookedOnce(int notices) {
+        EXPECT_NE(waitShown(QStringLiteral("Created appointment successfully")), nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] { return waitItem(QStringLiteral("createAppointmentScreen"), 50) == nullptr; }));
+        EXPECT_EQ(bookingsOf(QStringLiteral("cust-2")).size(), m_before + 1);
+        EXPECT_TRUE(waitUntil([&] {
+            QQuickItem* booked = card(QStringLiteral("Isabella"));
+            if (!booked) {
+                return false;
+            }
+            const QPointF at = booked->mapToScene(QPointF(booked->width() / 2, 8));
+            return std::abs(at.x() - m_slot.x()) < 60 && std::abs(at.y() - m_slot.y()) < 12;
+        }));
+        // The pickers' dialogs carry no message.
+        QStringList shownNotices = m_dialogs;
+        shownNotices.removeAll(QString());
+        EXPECT_EQ(shownNotices.size(), notices)
+            << shownNotices.join(QStringLiteral(" / ")).toStdString();
+    }
+
+    qsizetype m_before = 0;
+    QPointF m_slot;
+    QString m_staff;
+    QString m_time;
+
     // The user's taps leave a double-click interval between them.
     void pause() {
         waitUntil([] { return false; }, 450);
@@ -109,88 +216,31 @@ TEST_F(Faults, AnExpiredTokenIsRefreshedWithoutTheUserNoticing) {
 
 // The owner books Isabella Williams with Ava at 09:00 from the free slot. The first save
 // is answered with 500 and the second never in time: each time the screen says what
-// happened and keeps what was entered, and nothing is stored. The third save succeeds
-// and the booking is stored once and stands in Ava's column.
+// happened and keeps what was entered, and nothing is stored. The third save succeeds:
+// the booking is stored once and stands in Ava's column.
 TEST_F(Faults, AFailedAndATimedOutSaveKeepTheFormAndTheRetryBooksOnce) {
     m_settings.insert(QStringLiteral("http/receiveTimeoutMs"), QStringLiteral("3000"));
     start(kTablet);
-    ASSERT_TRUE(signIn(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner")));
-    const auto sophia = [&]() -> QQuickItem* {
-        for (QQuickItem* c : cardItems()) {
-            if (c->property("customerText").toString().contains(QStringLiteral("Sophia"))) {
-                return c;
-            }
-        }
-        return nullptr;
-    };
-    ASSERT_TRUE(waitUntil([&] { return sophia() != nullptr; }, 10000));
-    QQuickItem* ava = waitShown(QStringLiteral("Ava"));
-    ASSERT_NE(ava, nullptr);
-    pause();  // the grid settles after its first load
-    const QList<QJsonObject> before = bookingsOf(QStringLiteral("cust-2"));
+    ASSERT_NO_FATAL_FAILURE(openFormAt(QStringLiteral("Ava"), 0, QStringLiteral("09:00 AM")));
+    ASSERT_NO_FATAL_FAILURE(fillForm());
 
-    // Ava's 09:00 slot is free, level with Sophia Johnson's 09:00 card in Mia's column.
-    const QPointF avaAt = ava->mapToScene(QPointF(ava->width() / 2, 0));
-    const QPointF rowAt = sophia()->mapToScene(QPointF(0, 8));
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(int(avaAt.x()), int(rowAt.y())));
-    ASSERT_NE(waitItem(QStringLiteral("createAppointmentScreen")), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("timeButtonText")) == "09:00 AM"; }));
-
-    ASSERT_TRUE(tapName(QStringLiteral("chooseCustomerField")));
-    type(waitItem(QStringLiteral("selectionSearch")), QStringLiteral("Isabella"));
-    ASSERT_TRUE(tapWhere(
-        [&] { return named(QStringLiteral("selectionCustomerRow"), QStringLiteral("Isabella")); }));
-    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("Isabella Williams")).isEmpty(); }));
-    pause();
-    finalShot("dbg1");
-    for (const LocalRequest& r : m_server->requests())
-        qInfo().noquote() << "REQ" << r.method << r.path << r.body.left(200);
-    ASSERT_TRUE(tapName(QStringLiteral("chooseServiceField")));
-    ASSERT_TRUE(tapWhere([&] {
-        return named(QStringLiteral("selectionServiceRow"), QStringLiteral("Classic Manicure"));
-    }));
-    ASSERT_TRUE(
-        waitUntil([&] { return textOf(QStringLiteral("lineServiceName")) == "Classic Manicure"; }));
-    EXPECT_EQ(textOf(QStringLiteral("lineStaffName")), QStringLiteral("Ava"));
-    pause();
-    type(waitItem(QStringLiteral("bookingNote")), QStringLiteral("Light pink, short nails"));
-
-    // The form as the user left it, after each failure.
-    const auto formKept = [&] {
-        EXPECT_NE(waitItem(QStringLiteral("createAppointmentScreen"), 300), nullptr);
-        EXPECT_FALSE(shown(QStringLiteral("Isabella Williams")).isEmpty());
-        EXPECT_EQ(textOf(QStringLiteral("timeButtonText")), QStringLiteral("09:00 AM"));
-        EXPECT_EQ(textOf(QStringLiteral("lineServiceName")), QStringLiteral("Classic Manicure"));
-        EXPECT_FALSE(shown(QStringLiteral("Light pink, short nails")).isEmpty());
-        EXPECT_EQ(bookingsOf(QStringLiteral("cust-2")).size(), before.size());
-    };
-
-    // The server fails the first save.
-    FailureRule broken;
-    broken.method = "POST";
-    broken.pathPrefix = kAppointments;
-    broken.exactPath = true;
+    FailureRule broken = failingSave();
     broken.status = 500;
-    broken.skipRoute = true;
     m_server->failures().add(broken);
-    pause();
-    ASSERT_TRUE(tapName(QStringLiteral("bookingSubmit")));
+    ASSERT_NO_FATAL_FAILURE(tapSubmit());
     EXPECT_EQ(dialogMessage(5000),
               QStringLiteral("The server is temporarily unavailable. Please try again shortly."));
     EXPECT_NE(waitShown(QStringLiteral("Something went wrong, please try again!")), nullptr);
     EXPECT_EQ(creates(), 1);
-    formKept();
+    expectFormKept();
     finalShot(QStringLiteral("save_failed_tablet"));
-    ASSERT_TRUE(tapName(QStringLiteral("okDialogOk")));
-    ASSERT_TRUE(waitUntil([&] { return waitItem(QStringLiteral("okDialog"), 50) == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
 
-    // The second save gets no answer in time; a tap while it waits sends nothing more.
-    FailureRule slow = broken;
-    slow.status = 0;
+    // No answer in time; a tap while the save waits sends nothing more.
+    FailureRule slow = failingSave();
     slow.delayMs = 8000;
     m_server->failures().add(slow);
-    pause();
-    ASSERT_TRUE(tapName(QStringLiteral("bookingSubmit")));
+    ASSERT_NO_FATAL_FAILURE(tapSubmit());
     ASSERT_TRUE(waitUntil([&] { return creates() == 2; }));
     pause();
     QQuickItem* submit = waitItem(QStringLiteral("bookingSubmit"));
@@ -200,46 +250,38 @@ TEST_F(Faults, AFailedAndATimedOutSaveKeepTheFormAndTheRetryBooksOnce) {
     EXPECT_EQ(dialogMessage(7000),
               QStringLiteral("The request timed out. Please check your connection and try again."));
     EXPECT_EQ(creates(), 2);
-    formKept();
+    expectFormKept();
     finalShot(QStringLiteral("save_timed_out_tablet"));
-    ASSERT_TRUE(tapName(QStringLiteral("okDialogOk")));
-    ASSERT_TRUE(waitUntil([&] { return waitItem(QStringLiteral("okDialog"), 50) == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
 
-    // The retry books the appointment, once.
-    pause();
-    ASSERT_TRUE(tapName(QStringLiteral("bookingSubmit")));
-    EXPECT_NE(waitShown(QStringLiteral("Created appointment successfully")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapSubmit());
+    ASSERT_NO_FATAL_FAILURE(expectBookedOnce(2));
     EXPECT_EQ(creates(), 3);
-    const QList<QJsonObject> after = bookingsOf(QStringLiteral("cust-2"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return waitItem(QStringLiteral("createAppointmentScreen"), 50) == nullptr; }));
-    ASSERT_EQ(after.size(), before.size() + 1);
-    ASSERT_TRUE(waitUntil([&] {
-        for (QQuickItem* c : cardItems()) {
-            const QPointF at = c->mapToScene(QPointF(c->width() / 2, 0));
-            if (c->property("customerText").toString().contains(QStringLiteral("Isabella")) &&
-                std::abs(at.x() - avaAt.x()) < 60 && std::abs(at.y() - rowAt.y()) < 12) {
-                return true;
-            }
-        }
-        return false;
-    })) <<
-        [&] {
-            finalShot("dbg2");
-            QString o;
-            for (QQuickItem* c : cardItems()) {
-                const QPointF at = c->mapToScene(QPointF(c->width() / 2, 0));
-                o += c->property("customerText").toString() +
-                     QString(" %1,%2; ").arg(at.x()).arg(at.y());
-            }
-            return o.toStdString() +
-                   QString(" ava %1 row %2").arg(avaAt.x()).arg(rowAt.y()).toStdString();
-        }();
-    // One notice per failure (the pickers' dialogs carry no message).
-    QStringList notices = m_dialogs;
-    notices.removeAll(QString());
-    EXPECT_EQ(notices.size(), 2) << notices.join(QStringLiteral(" / ")).toStdString();
     finalShot(QStringLiteral("save_retried_tablet"));
+}
+
+// On a phone the booking form is a sheet over the calendar (here from Mia's free 10:15
+// slot): a failed save leaves the sheet open with what was entered; the retry closes it
+// and the booking shows in Mia's column.
+TEST_F(Faults, OnAPhoneAFailedSaveKeepsTheSheetAndTheRetryBooksOnce) {
+    start(kPhone);
+    ASSERT_NO_FATAL_FAILURE(openFormAt(QStringLiteral("Mia"), 5, QStringLiteral("10:15 AM")));
+    ASSERT_NO_FATAL_FAILURE(fillForm());
+
+    FailureRule broken = failingSave();
+    broken.status = 500;
+    m_server->failures().add(broken);
+    ASSERT_NO_FATAL_FAILURE(tapSubmit());
+    EXPECT_EQ(dialogMessage(5000),
+              QStringLiteral("The server is temporarily unavailable. Please try again shortly."));
+    expectFormKept();
+    finalShot(QStringLiteral("save_failed_phone"));
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
+
+    ASSERT_NO_FATAL_FAILURE(tapSubmit());
+    ASSERT_NO_FATAL_FAILURE(expectBookedOnce(1));
+    EXPECT_EQ(creates(), 2);
+    finalShot(QStringLiteral("save_retried_phone"));
 }
 
 }  // namespace
