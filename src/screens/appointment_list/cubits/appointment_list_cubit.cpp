@@ -393,6 +393,25 @@ QCoro::Task<> AppointmentListCubit::getStaff() {
     }
 }
 
+QCoro::Task<> AppointmentListCubit::reloadStaffs() {
+    QPointer<AppointmentListCubit> self(this);
+    StaffRepo::ins().forgetStaffs();
+    auto staff = getStaff();
+    co_await std::move(staff);
+    if (!self) {
+        co_return;
+    }
+    // The new list carries no bookings: the shown days are read again with their hours.
+    StaffRepo::ins().resetWhTracking();
+    const QDateTime d = selectedDay();
+    const QDateTime from = d.addDays(-1);
+    const QDateTime to = d.addDays(2);
+    auto hours = getWorkingHour(from, to);
+    auto days = isStaffSide() ? loadCurrentTriple() : loadDay(d);
+    co_await std::move(hours);
+    co_await std::move(days);
+}
+
 QCoro::Task<> AppointmentListCubit::getStaffs() {
     QPointer<AppointmentListCubit> self(this);
     const QList<StaffModel> list = co_await StaffRepo::ins().getStaffs();

@@ -106,6 +106,9 @@ private:
     void maybeLoadMonthCounts(const QDateTime& d);
     void ensureWhFor(const QDateTime& d);
     QCoro::Task<> getStaffs();
+    // A member was added or changed in the staff screens: the staff list and the shown
+    // days with their working hours are read again, so the columns show the member as saved.
+    QCoro::Task<> reloadStaffs();
     QCoro::Task<> getDetailStaffRoleStaff();
     std::optional<StaffModel> addAnyone(const QList<AppointmentModel>& bookings, int lane) const;
 

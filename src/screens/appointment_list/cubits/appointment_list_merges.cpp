@@ -8,6 +8,7 @@
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/event_bus/appointment_events.h"
+#include "screens/services/event_bus/staff_events.h"
 #include "screens/services/event_bus/ui_events.h"
 #include "screens/services/logging/app_logger.h"
 #include "utils/date_time_utils.h"
@@ -145,6 +146,10 @@ void AppointmentListCubit::appointmentListener() {
         this, [this](const FirebaseAptEvent& e) { modifyAptFromFireStore(e.appointments); }));
     m_subscriptions.push_back(bus.on<ReloadWorkingHourOfStaff>(
         this, [this](const ReloadWorkingHourOfStaff& e) { reloadWorkingHourOfStaff(e.staffId); }));
+    m_subscriptions.push_back(
+        bus.on<AddStaffMemberEvent>(this, [this](const AddStaffMemberEvent&) { reloadStaffs(); }));
+    m_subscriptions.push_back(bus.on<UpdateStaffMemberEvent>(
+        this, [this](const UpdateStaffMemberEvent&) { reloadStaffs(); }));
 }
 
 void AppointmentListCubit::finishMerge(Merge& merge) {

@@ -79,6 +79,10 @@ QString StaffRepo::dayCacheKeyFor(const QDate& day, qsizetype staffCount) {
         .arg(staffCount);
 }
 
+void StaffRepo::forgetStaffs() {
+    CalendarBootstrapCache::forgetStaffs(shopIdPref());
+}
+
 QCoro::Task<QList<StaffModel>> StaffRepo::getStaffs() {
     const QString shopId = shopIdPref();
     if (auto cached = CalendarBootstrapCache::readStaffsIfFresh(shopId)) {

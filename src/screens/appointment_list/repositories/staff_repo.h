@@ -39,6 +39,8 @@ public:
     // True when every day of the range is loaded or being loaded.
     bool isWhLoadedForRange(const QDateTime& start, const QDateTime& end) const;
     void resetWhTracking();
+    // Drops the kept staff list of the chosen shop; the next getStaffs asks the server.
+    void forgetStaffs();
     void updateAppointmentStaff(QList<StaffModel> staffs);
     void clearCache();
 

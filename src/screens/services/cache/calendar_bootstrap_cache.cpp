@@ -151,3 +151,9 @@ QCoro::Task<> CalendarBootstrapCache::writeShop(const QString& shopId, const Sho
                       QJsonDocument(shop.toJson()).toJson(QJsonDocument::Compact),
                       QStringLiteral("shop cache write failed"));
 }
+
+void CalendarBootstrapCache::forgetStaffs(const QString& shopId) {
+    if (!shopId.isEmpty()) {
+        getIt().get<SharedPrefManager>()->setString(staffJsonKey(shopId), QString());
+    }
+}

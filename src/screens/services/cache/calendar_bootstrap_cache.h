@@ -17,6 +17,9 @@ public:
 
     static std::optional<QList<StaffModel>> readStaffsIfFresh(const QString& shopId);
     static QCoro::Task<> writeStaffs(const QString& shopId, const QList<StaffModel>& staffs);
+    // Drops the kept staff list, so that the next read asks the server (a member was
+    // added or changed).
+    static void forgetStaffs(const QString& shopId);
     static std::optional<ShopModel> readShopIfFresh(const QString& shopId);
     static QCoro::Task<> writeShop(const QString& shopId, const ShopModel& shop);
 
