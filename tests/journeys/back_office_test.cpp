@@ -169,38 +169,66 @@ protected:
         return nullptr;
     }
 
-    // Another desk booked the member at 11:00 today (the stand-in's store stands for it).
-    void bookedElsewhere(const QJsonObject& member) {
-        const QTimeZone zone = m_server->store().shopZone();
-        const QDateTime from(m_day, QTime(11, 0), zone);
-        const QString userId = member.value(QStringLiteral("userId")).toString();
-        const QString name = member.value(QStringLiteral("firstName")).toString();
-        const auto wire = [](const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); };
-        m_server->store()
-            .collection(QStringLiteral("appointments"))
-            .append(QJsonObject{
-                {QStringLiteral("id"), QStringLiteral("apt-zoe-1")},
-                {QStringLiteral("appointmentId"), QStringLiteral("grp-zoe-1")},
-                {QStringLiteral("appointmentSource"), QStringLiteral("SHOP_APP")},
-                {QStringLiteral("fromDate"), wire(from)},
-                {QStringLiteral("toDate"), wire(from.addSecs(45 * 60))},
-                {QStringLiteral("providerId"), userId},
-                {QStringLiteral("providerName"), name},
-                {QStringLiteral("customerId"), QStringLiteral("cust-1")},
-                {QStringLiteral("title"), QString()},
-                {QStringLiteral("note"), QString()},
-                {QStringLiteral("status"), QStringLiteral("CONFIRMED")},
-                {QStringLiteral("metadata"),
-                 QJsonObject{{QStringLiteral("isMain"), true},
-                             {QStringLiteral("productId"), QStringLiteral("svc-2")},
-                             {QStringLiteral("productName"), QStringLiteral("Gel Manicure")},
-                             {QStringLiteral("productCost"), 35.0},
-                             {QStringLiteral("productTime"), 45.0},
-                             {QStringLiteral("providerId"), userId},
-                             {QStringLiteral("providerName"), name},
-                             {QStringLiteral("customerId"), QStringLiteral("cust-1")},
-                             {QStringLiteral("customerName"), QStringLiteral("Sophia Johnson")},
-                             {QStringLiteral("customerPhone"), QStringLiteral("5125552000")}}}});
+    // In the open booking form: Sophia Johnson, found through the customer search.
+    bool pickSophia() {
+        if (!tapName(QStringLiteral("chooseCustomerField"))) {
+            return false;
+        }
+        type(waitItem(QStringLiteral("selectionSearch")), QStringLiteral("Sophia"));
+        const bool picked = tapWhere([&]() -> QQuickItem* {
+            for (QQuickItem* name : findItems(&window(), QStringLiteral("selectionCustomerName"))) {
+                if (name->isVisible() && name->property("text").toString().startsWith("Sophia")) {
+                    return name;
+                }
+            }
+            return nullptr;
+        });
+        pause();
+        return picked;
+    }
+    // In the open booking form: Sophia Johnson for the service, booked; true once the
+    // stand-in holds one more booking.
+    bool bookSophia(const QString& serviceName) {
+        const qsizetype before = stored(QStringLiteral("appointments")).size();
+        if (!pickSophia() || !tapName(QStringLiteral("chooseServiceField"))) {
+            return false;
+        }
+        pause();
+        const bool chosen = tapWhere([&]() -> QQuickItem* {
+            for (QQuickItem* row : findItems(&window(), QStringLiteral("selectionServiceRow"))) {
+                if (row->isVisible() && firstText(row) == serviceName) {
+                    return row;
+                }
+            }
+            return nullptr;
+        });
+        pause();
+        return chosen && tapName(QStringLiteral("bookingSubmit")) && waitUntil([&] {
+                   return stored(QStringLiteral("appointments")).size() == before + 1;
+               });
+    }
+
+    // Scrolls the day grid sideways with the mouse wheel until the column header is in view.
+    bool scrollGridTo(QQuickItem* header) {
+        QQuickItem* grid = waitItem(QStringLiteral("dayGrid"));
+        if (!grid || !header) {
+            return false;
+        }
+        for (int step = 0; step < 30; ++step) {
+            const QRectF box = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+            const QRectF at =
+                header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+            if (at.left() >= box.left() && at.right() <= box.right()) {
+                return true;
+            }
+            const QPointF centre = box.center();
+            QWheelEvent wheel(centre, window().mapToGlobal(centre.toPoint()), QPoint(),
+                              QPoint(at.right() > box.right() ? -120 : 120, 0), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window(), &wheel);
+            waitUntil([] { return false; }, 50);
+        }
+        return false;
     }
 
     // Leaves the settings page for the main shell with the app bar's back arrow.
@@ -297,8 +325,47 @@ TEST_F(BackOffice, ANewStaffMemberWithHoursPasscodeAndTimeOffOverTheirBooking) {
         return false;
     }));
 
+    // She does gel manicures.
+    pause();
+    ASSERT_TRUE(tapName(QStringLiteral("staffTab1")));
+    ASSERT_TRUE(tapWhere([&]() -> QQuickItem* {
+        QQuickItem* row = waitItem(QStringLiteral("staffService_svc-2"), 50);
+        return row ? findChildItem(row, QStringLiteral("groupCheckBox")) : nullptr;
+    }));
+    ASSERT_TRUE(waitUntil([&] {
+        return service(QStringLiteral("Gel Manicure"))
+            ->value(QStringLiteral("providerIds"))
+            .toArray()
+            .contains(QJsonValue(zoeId));
+    }));
+
+    // The desk books her at 11:00 today through the calendar's booking form.
+    ASSERT_TRUE(backToShell());
+    pause();
+    ASSERT_TRUE(tapName(QStringLiteral("bottomBarItem0")));
+    QQuickItem* zoe = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* header : shown(QStringLiteral("Zoe"))) {
+                zoe = header;
+            }
+            return zoe != nullptr;
+        },
+        10000));
+    ASSERT_TRUE(scrollGridTo(zoe));
+    QQuickItem* elevenAm = waitShown(QStringLiteral("11 am"));
+    ASSERT_NE(elevenAm, nullptr);
+    ASSERT_TRUE(tapAt([&] {
+        return QPointF(zoe->mapToScene(QPointF(zoe->width() / 2, 0)).x(),
+                       elevenAm->mapToScene(QPointF(0, elevenAm->height() / 2)).y() + 5);
+    }));
+    ASSERT_TRUE(bookSophia(QStringLiteral("Gel Manicure")));
+    finalShot(QStringLiteral("back_office_booking_tablet"));
+
     // Time off from today, where she is booked: the conflict names the booking.
-    bookedElsewhere(storedStaff(QStringLiteral("Zoe")));
+    ASSERT_TRUE(openSetting(QStringLiteral("Staff members"), QStringLiteral("/staffMember")));
+    pause();
+    ASSERT_TRUE(tapName(QStringLiteral("staffRow_") + zoeId));
     pause();
     ASSERT_TRUE(tapName(QStringLiteral("staffTab3")));
     ASSERT_TRUE(tapName(QStringLiteral("timeOffAdd")));
@@ -319,14 +386,17 @@ TEST_F(BackOffice, ANewStaffMemberWithHoursPasscodeAndTimeOffOverTheirBooking) {
     // The trail.
     ASSERT_TRUE(backToShell());
     ASSERT_TRUE(openTrail());
-    ASSERT_TRUE(waitUntil([&] { return sentences().size() >= 3; }, 8000));
     // Newest first, each with its actor and sentence.
-    const QStringList lines = sentences();
     const QString owner = QStringLiteral("owner@plumeo.test - Owner ");
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.at(0), owner + QStringLiteral("created time off"));
-    EXPECT_EQ(lines.at(1), owner + QStringLiteral("edited staff staff Zoe"));
-    EXPECT_EQ(lines.at(2), owner + QStringLiteral("created staff staff Zoe"));
+    const QStringList expected{owner + QStringLiteral("created time off"),
+                               owner + QStringLiteral("created appointment on ") +
+                                   m_day.toString(QStringLiteral("MMM dd yyyy")) +
+                                   QStringLiteral(" at 11:00 AM"),
+                               owner + QStringLiteral("edited staff staff Zoe"),
+                               owner + QStringLiteral("created staff staff Zoe")};
+    waitUntil([&] { return sentences().mid(0, 4) == expected; }, 8000);
+    EXPECT_EQ(sentences().mid(0, 4).join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
     finalShot(QStringLiteral("back_office_staff_trail_tablet"));
 }
 
@@ -397,17 +467,7 @@ TEST_F(BackOffice, ANewServiceInANewCategoryIsOfferedWhenBooking) {
         return QPointF(mia->mapToScene(QPointF(mia->width() / 2, 0)).x(),
                        tenAm->mapToScene(QPointF(0, tenAm->height() / 2)).y() + 30);
     }));
-    ASSERT_TRUE(tapName(QStringLiteral("chooseCustomerField")));
-    type(waitItem(QStringLiteral("selectionSearch")), QStringLiteral("Sophia"));
-    ASSERT_TRUE(tapWhere([&]() -> QQuickItem* {
-        for (QQuickItem* name : findItems(&window(), QStringLiteral("selectionCustomerName"))) {
-            if (name->isVisible() && name->property("text").toString().startsWith("Sophia")) {
-                return name;
-            }
-        }
-        return nullptr;
-    }));
-    pause();
+    ASSERT_TRUE(pickSophia());
     ASSERT_TRUE(tapName(QStringLiteral("chooseServiceField")));
     type(waitItem(QStringLiteral("selectionSearch")), QStringLiteral("Brow"));
     // The new category with its service, and nothing else that matches.
@@ -431,12 +491,12 @@ TEST_F(BackOffice, ANewServiceInANewCategoryIsOfferedWhenBooking) {
         waitUntil([&] { return waitItem(QStringLiteral("dialogSelectionView"), 50) == nullptr; }));
 
     ASSERT_TRUE(openTrail());
-    ASSERT_TRUE(waitUntil([&] { return sentences().size() >= 2; }, 8000));
-    const QStringList lines = sentences();
     const QString owner = QStringLiteral("owner@plumeo.test - Owner ");
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines.at(0), owner + QStringLiteral("created service Brow Tint"));
-    EXPECT_EQ(lines.at(1), owner + QStringLiteral("created category Brows"));
+    const QStringList expected{owner + QStringLiteral("created service Brow Tint"),
+                               owner + QStringLiteral("created category Brows")};
+    waitUntil([&] { return sentences().mid(0, 2) == expected; }, 8000);
+    EXPECT_EQ(sentences().mid(0, 2).join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
     finalShot(QStringLiteral("back_office_service_trail_tablet"));
 }
 
