@@ -41,8 +41,8 @@ Item {
             Loader {
                 objectName: "transparentRoutePage"
                 anchors.fill: parent
-                source: holder.route ? holder.route.pageUrl : ""
-                onLoaded: item.route = holder.route
+                // The page has its route before it completes: pages start their holder then.
+                Component.onCompleted: if (holder.route) setSource(holder.route.pageUrl, { route: holder.route })
             }
 
             Keys.onEscapePressed: if (!closing && holder.navigator) holder.navigator.closeTransparentRoute(holder.route)

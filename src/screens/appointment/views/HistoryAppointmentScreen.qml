@@ -106,10 +106,19 @@ Rectangle {
     }
 
     Loader {
+        id: historyDetail
         objectName: "historyDetail"
         anchors.fill: parent
-        active: root.screen !== null && root.screen.detail !== null
-        source: active ? root.screen.detail.pageUrl : ""
-        onLoaded: item.route = root.screen.detail
+        // The page has its route before it completes: pages start their holder then.
+        function follow() {
+            source = ""
+            if (root.screen && root.screen.detail)
+                setSource(root.screen.detail.pageUrl, { route: root.screen.detail })
+        }
+        Component.onCompleted: follow()
+        Connections {
+            target: root.screen
+            function onDetailChanged() { historyDetail.follow() }
+        }
     }
 }
