@@ -104,6 +104,22 @@ protected:
         m_subs.clear();
         PrefsFixture::TearDown();
     }
+    // Listens to the demo shop, sets a booking NO_SHOW through the stand-in's REST route
+    // (as another desk would) and waits for the change to arrive.
+    void markNoShowAtTheStandIn(const QString& id) {
+        prefs()->setString(PrefKeys::shopId,
+                           m_server->store().shop().value(QStringLiteral("id")).toString());
+        runTask(FireStoreManager::listenAppointments());
+        QNetworkAccessManager nam;
+        QNetworkRequest request(QUrl(m_server->baseUrl() +
+                                     QStringLiteral("/scheduling/v3/scheduling/appointments/") +
+                                     id + QStringLiteral("/status")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> reply(nam.put(request, R"({"status":"NO_SHOW"})"));
+        ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+        ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        ASSERT_TRUE(waitUntil([&] { return !m_merged.isEmpty(); }, 4000));
+    }
     void change(const char* id, QJsonObject fields, qint64 offsetMs = 0) {
         fields.insert(QStringLiteral("id"), QString::fromLatin1(id));
         fields.insert(QStringLiteral("clientId"), QStringLiteral("shop-1"));
@@ -180,18 +196,7 @@ TEST_F(Listener, AStopDuringSignInEndsThatStart) {
 }
 
 TEST_F(Listener, BookingChangesAtTheStandInArriveAsEvents) {
-    prefs()->setString(PrefKeys::shopId,
-                       m_server->store().shop().value(QStringLiteral("id")).toString());
-    runTask(FireStoreManager::listenAppointments());
-    QNetworkAccessManager nam;
-    QNetworkRequest request(
-        QUrl(m_server->baseUrl() +
-             QStringLiteral("/scheduling/v3/scheduling/appointments/grp-37/status")));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> reply(nam.put(request, R"({"status":"NO_SHOW"})"));
-    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
-    ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    ASSERT_TRUE(waitUntil([&] { return !m_merged.isEmpty(); }, 4000));
+    ASSERT_NO_FATAL_FAILURE(markNoShowAtTheStandIn(QStringLiteral("grp-37")));
     ASSERT_FALSE(m_merged.first().isEmpty());
     EXPECT_EQ(m_merged.first().first().appointmentId, QStringLiteral("grp-37"));
     EXPECT_EQ(m_merged.first().first().status, BookingStatus::NO_SHOW);
@@ -199,18 +204,7 @@ TEST_F(Listener, BookingChangesAtTheStandInArriveAsEvents) {
 
 // A booking of two services changes at the stand-in: its extra arrives under the main item.
 TEST_F(Listener, AChangedTwoServiceBookingArrivesWithItsExtraUnderTheMainItem) {
-    prefs()->setString(PrefKeys::shopId,
-                       m_server->store().shop().value(QStringLiteral("id")).toString());
-    runTask(FireStoreManager::listenAppointments());
-    QNetworkAccessManager nam;
-    QNetworkRequest request(
-        QUrl(m_server->baseUrl() +
-             QStringLiteral("/scheduling/v3/scheduling/appointments/grp-93/status")));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> reply(nam.put(request, R"({"status":"NO_SHOW"})"));
-    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
-    ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    ASSERT_TRUE(waitUntil([&] { return !m_merged.isEmpty(); }, 4000));
+    ASSERT_NO_FATAL_FAILURE(markNoShowAtTheStandIn(QStringLiteral("grp-93")));
     ASSERT_EQ(m_merged.first().size(), 1);
     const AppointmentModel& main = m_merged.first().first();
     EXPECT_EQ(main.id, QStringLiteral("apt-93"));

@@ -146,6 +146,17 @@ protected:
         return rule;
     }
 
+    // The user saves and the server answers 500: the notice says so.
+    void saveAnsweredWith500() {
+        FailureRule broken = failingSave();
+        broken.status = 500;
+        m_server->failures().add(broken);
+        ASSERT_NO_FATAL_FAILURE(tapSubmit());
+        EXPECT_EQ(
+            dialogMessage(5000),
+            QStringLiteral("The server is temporarily unavailable. Please try again shortly."));
+    }
+
     void tapSubmit() {
         pause();
         ASSERT_TRUE(tapName(QStringLiteral("bookingSubmit")));
@@ -224,12 +235,7 @@ TEST_F(Faults, AFailedAndATimedOutSaveKeepTheFormAndTheRetryBooksOnce) {
     ASSERT_NO_FATAL_FAILURE(openFormAt(QStringLiteral("Ava"), 0, QStringLiteral("09:00 AM")));
     ASSERT_NO_FATAL_FAILURE(fillForm());
 
-    FailureRule broken = failingSave();
-    broken.status = 500;
-    m_server->failures().add(broken);
-    ASSERT_NO_FATAL_FAILURE(tapSubmit());
-    EXPECT_EQ(dialogMessage(5000),
-              QStringLiteral("The server is temporarily unavailable. Please try again shortly."));
+    ASSERT_NO_FATAL_FAILURE(saveAnsweredWith500());
     EXPECT_NE(waitShown(QStringLiteral("Something went wrong, please try again!")), nullptr);
     EXPECT_EQ(creates(), 1);
     expectFormKept();
@@ -268,12 +274,7 @@ TEST_F(Faults, OnAPhoneAFailedSaveKeepsTheSheetAndTheRetryBooksOnce) {
     ASSERT_NO_FATAL_FAILURE(openFormAt(QStringLiteral("Mia"), 5, QStringLiteral("10:15 AM")));
     ASSERT_NO_FATAL_FAILURE(fillForm());
 
-    FailureRule broken = failingSave();
-    broken.status = 500;
-    m_server->failures().add(broken);
-    ASSERT_NO_FATAL_FAILURE(tapSubmit());
-    EXPECT_EQ(dialogMessage(5000),
-              QStringLiteral("The server is temporarily unavailable. Please try again shortly."));
+    ASSERT_NO_FATAL_FAILURE(saveAnsweredWith500());
     expectFormKept();
     finalShot(QStringLiteral("save_failed_phone"));
     ASSERT_NO_FATAL_FAILURE(dismissNotice());
