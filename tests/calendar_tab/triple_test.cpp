@@ -185,3 +185,37 @@ TEST_F(StaffPager, PageDaysAreCalendarDaysAcrossADaylightSavingChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's Sophia Johnson sees Mia on each day of the middle page: her cards count only
+// her bookings of their own day, so none reads "(1/3)" across the three days.
+TEST_F(StaffPager, ACustomersCountPrefixCountsOnlyHerBookingsOfThatDay) {
+    m_day->onChanged(QDateTime(QDate(2030, 6, 5), QTime(10, 0)));
+    AppointmentListCubit& cubit = startStaff();
+    QStringList sophia;
+    QSet<QString> columns;
+    for (const StaffPageCard& card : m_pager->cardsOf(1)) {
+        if (card.look.customerText.contains(QStringLiteral("Sophia Johnson"))) {
+            sophia.append(card.look.customerText);
+            columns.insert(card.columnId);
+        }
+    }
+    ASSERT_GE(columns.size(), 2) << sophia.join(", ").toStdString();
+    for (const QString& text : sophia) {
+        EXPECT_FALSE(text.startsWith(QLatin1Char('('))) << text.toStdString();
+    }
+    // The holder still knows all of them.
+    const AppointmentModel* any = nullptr;
+    for (const auto& list : cubit.aptsByCustomer()) {
+        if (!list.isEmpty() && list.first().metadata &&
+            list.first().metadata->customerName.value_or(QString()) == "Sophia Johnson") {
+            any = &list.first();
+            EXPECT_GE(list.size(), 2);
+        }
+    }
+    ASSERT_NE(any, nullptr);
+    EXPECT_EQ(cubit.customerDayOf(*any).size(), 1);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "models/shop/shop_model.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
+#include "utils/date_time_utils.h"
 
 namespace {
 
@@ -103,6 +104,17 @@ QList<AppointmentModel> AppointmentListCubit::aptsOfCustomer(
         return {};
     }
     return m_aptsByCustomer.value(*customerId);
+}
+
+QList<AppointmentModel> AppointmentListCubit::customerDayOf(const AppointmentModel& apt) const {
+    const std::optional<QString> customer =
+        apt.customerId ? apt.customerId : (apt.metadata ? apt.metadata->customerId : std::nullopt);
+    QList<AppointmentModel> out = aptsOfCustomer(customer);
+    const QDate day = DateTimeUtils::strToDateWithTz(apt.fromDate.value_or(QString())).date();
+    out.removeIf([&day](const AppointmentModel& a) {
+        return DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())).date() != day;
+    });
+    return out;
 }
 
 void AppointmentListCubit::filterAppointment() {

@@ -76,6 +76,10 @@ public:
         return m_aptsByCustomer;
     }
     QList<AppointmentModel> aptsOfCustomer(const std::optional<QString>& customerId) const;
+    // The appointment's customer's placed appointments on the appointment's own day: the
+    // card's "(i/n)" count and the detail's other bookings. On the staff side the columns
+    // hold several days, so the customer's entry is narrowed to that day.
+    QList<AppointmentModel> customerDayOf(const AppointmentModel& apt) const;
 
     // Shows the move at once, reads the group, saves it, then confirms or puts it back.
     QCoro::Task<> onReschedule(QDateTime newStart, bool notify, QString targetStaffId,

@@ -63,12 +63,8 @@ CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
     m_panel->setClearPickedRange([pickHolder] { pickHolder->clear(); });
     // The detail lists the customer's other bookings the calendar holds, as on a phone.
     AppointmentListCubit* list = m_list.get();
-    m_panel->setCustomerAppointments([list](const AppointmentModel& apt) {
-        const std::optional<QString> customer =
-            apt.customerId ? apt.customerId
-                           : (apt.metadata ? apt.metadata->customerId : std::nullopt);
-        return list->aptsOfCustomer(customer);
-    });
+    m_panel->setCustomerAppointments(
+        [list](const AppointmentModel& apt) { return list->customerDayOf(apt); });
     connect(m_list.get(), &BaseCubit::stateChanged, this, &CalendarTabScope::updateContent);
     connect(m_modify.get(), &BaseCubit::stateChanged, this, [this] {
         if (m_modify->state().kind == ModifyAptState::Kind::AppointmentViewState) {

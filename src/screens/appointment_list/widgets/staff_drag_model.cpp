@@ -100,9 +100,7 @@ std::optional<AppointmentModel> StaffDragModel::appointment(const QString& colum
 }
 
 QList<AppointmentModel> StaffDragModel::customerAppointments(const AppointmentModel& a) const {
-    const auto customer =
-        a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
-    return m_list.aptsOfCustomer(customer);
+    return m_list.customerDayOf(a);
 }
 
 QList<StaffModel> StaffDragModel::staffs() const {

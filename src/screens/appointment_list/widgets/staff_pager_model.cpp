@@ -25,10 +25,6 @@ std::optional<StaffModel> memberOf(const AppointmentListState& st) {
     return std::nullopt;
 }
 
-std::optional<QString> customerOf(const AppointmentModel& a) {
-    return a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
-}
-
 }  // namespace
 
 // ---- the pager ---------------------------------------------------------------------------
@@ -77,7 +73,7 @@ QList<StaffPageCard> StaffPagerModel::cardsOf(int page) const {
                 StaffPageCard card;
                 card.aptId = a.id.value_or(QString());
                 card.columnId = columnId;
-                card.look = AppointmentCard::of(a, m_list.aptsOfCustomer(customerOf(a)));
+                card.look = AppointmentCard::of(a, m_list.customerDayOf(a));
                 card.x = c * w + i * share;
                 card.y = AppointmentCard::gridTop(
                     DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
