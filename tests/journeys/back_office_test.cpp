@@ -68,33 +68,6 @@ protected:
         return ready;
     }
 
-    // Scrolls the list or form that holds the item with the mouse wheel until the item is
-    // in view, as a user would.
-    bool scrollIntoView(QQuickItem* item) {
-        QQuickItem* view = item ? item->parentItem() : nullptr;
-        while (view && !view->inherits("QQuickFlickable")) {
-            view = view->parentItem();
-        }
-        if (!view) {
-            return item != nullptr;
-        }
-        for (int step = 0; step < 20; ++step) {
-            const QRectF box = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (box.contains(at)) {
-                return true;
-            }
-            const QPointF centre = box.center();
-            const int delta = at.bottom() > box.bottom() ? -120 : 120;
-            QWheelEvent wheel(centre, window().mapToGlobal(centre.toPoint()), QPoint(),
-                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                              false);
-            QCoreApplication::sendEvent(&window(), &wheel);
-            waitUntil([] { return false; }, 50);
-        }
-        return false;
-    }
-
     // The texts of the visible items of that name, in their order.
     QStringList texts(const QString& objectName) {
         QStringList out;

@@ -3,12 +3,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 
 #include "routes/app_navigator.h"
 #include "support/local_server_fixture.h"
-#include "utils/app_clock.h"
 #include "support/wait_until.h"
+#include "utils/app_clock.h"
 
 namespace {
 
@@ -115,6 +116,30 @@ bool JourneyApp::tapWhere(const std::function<QQuickItem*()>& find) {
     return ready;
 }
 
+bool JourneyApp::scrollIntoView(QQuickItem* item) {
+    QQuickItem* view = item ? item->parentItem() : nullptr;
+    while (view && !view->inherits("QQuickFlickable")) {
+        view = view->parentItem();
+    }
+    if (!view) {
+        return item != nullptr;
+    }
+    for (int step = 0; step < 20; ++step) {
+        const QRectF box = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (box.contains(at)) {
+            return true;
+        }
+        const QPointF centre = box.center();
+        const int delta = at.bottom() > box.bottom() ? -120 : 120;
+        QWheelEvent wheel(centre, window().mapToGlobal(centre.toPoint()), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window(), &wheel);
+        waitUntil([] { return false; }, 50);
+    }
+    return false;
+}
+
 QList<QQuickItem*> JourneyApp::cardItems() const {
     QList<QQuickItem*> out;
     auto* self = const_cast<JourneyApp*>(this);
@@ -145,7 +170,8 @@ QStringList JourneyApp::cards() const {
 }
 
 void JourneyApp::finalShot(const QString& name) {
-    const QString dir = QStringLiteral(PLUMEO_SOURCE_DIR) + QStringLiteral("/build/screens/journeys");
+    const QString dir =
+        QStringLiteral(PLUMEO_SOURCE_DIR) + QStringLiteral("/build/screens/journeys");
     QDir().mkpath(dir);
     window().grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }

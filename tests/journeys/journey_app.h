@@ -34,6 +34,10 @@ protected:
     QList<QQuickItem*> cardItems() const;
     QStringList cards() const;
 
+    // Scrolls the list, form or grid that holds the item with the mouse wheel until the
+    // item is in view, as a user would.
+    bool scrollIntoView(QQuickItem* item);
+
     // Saves the window under build/screens/journeys/<name>.png.
     void finalShot(const QString& name);
 };
