@@ -96,7 +96,9 @@ LocalStore busyStore() {
         for (int c = 0; c < kCardsPerDay; ++c) {
             const QJsonObject member = staff.at(c % staff.size()).toObject();
             const QString provider = member.value(QStringLiteral("userId")).toString();
-            const QDateTime from = start.addSecs(60LL * 45 * (c / staff.size()));
+            // Odd days start a quarter later, so two days' cards differ in time and name.
+            const QDateTime from =
+                start.addSecs(60LL * 45 * (c / staff.size()) + (day & 1 ? 15 * 60 : 0));
             QJsonObject a = apt;
             const QString id = QStringLiteral("bench-%1").arg(++n);
             a.insert(QStringLiteral("id"), id);
@@ -109,6 +111,12 @@ LocalStore busyStore() {
                      from.addSecs(45 * 60).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")));
             QJsonObject meta = a.value(QStringLiteral("metadata")).toObject();
             meta.insert(QStringLiteral("providerId"), provider);
+            // Customers of their own, two of every three with a second booking that day.
+            const int who = n % 3 == 0 ? n - 1 : n;
+            const QString customer = QStringLiteral("bench-customer-%1").arg(who);
+            a.insert(QStringLiteral("customerId"), customer);
+            meta.insert(QStringLiteral("customerId"), customer);
+            meta.insert(QStringLiteral("customerName"), QStringLiteral("Customer %1").arg(who));
             a.insert(QStringLiteral("metadata"), meta);
             apts.append(a);
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Plumeo
 
 // The agenda: the selected day's week as seven day sections with pinned headers. Rows are
@@ -40,35 +41,38 @@ Item {
                 width: list.width
                 height: model.rowHeight
 
-                Rectangle {
-                    visible: row.model.kind === "header"
+                // Headers are few: their title and add button are made for them only.
+                Loader {
                     anchors.fill: parent
-                    color: "white"
-                    Text {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.model.title
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
-                        color: "#433B54"
-                    }
-                    Item {
-                        objectName: "sectionAdd_" + row.model.section
-                        visible: !root.agenda.readOnly
-                        anchors.right: parent.right
-                        width: 48
-                        height: parent.height
-                        AppImage {
-                            anchors.centerIn: parent
-                            asset: "assets/icons/ic_add.svg"
-                            imageWidth: 20
-                            imageHeight: 20
-                            tint: "#9E9E9E"
+                    active: row.model.kind === "header"
+                    sourceComponent: Rectangle {
+                        color: "white"
+                        Text {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.model.title
+                            font.pixelSize: 15
+                            font.weight: Font.DemiBold
+                            color: "#433B54"
                         }
-                        MouseArea { anchors.fill: parent; onClicked: root.agenda.addInSection(row.model.section) }
-                        Accessible.role: Accessible.Button
-                        Accessible.name: "Add"
+                        Item {
+                            objectName: "sectionAdd_" + row.model.section
+                            visible: !root.agenda.readOnly
+                            anchors.right: parent.right
+                            width: 48
+                            height: parent.height
+                            AppImage {
+                                anchors.centerIn: parent
+                                asset: "assets/icons/ic_add.svg"
+                                imageWidth: 20
+                                imageHeight: 20
+                                tint: "#9E9E9E"
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: root.agenda.addInSection(row.model.section) }
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Add"
+                        }
                     }
                 }
 
@@ -151,8 +155,11 @@ Item {
         Accessible.name: "New booking"
     }
 
+    // The first frame already shows the selected day: the jump comes before the first
+    // report, so only the rows around that day are made.
     Component.onCompleted: {
+        root.agenda.loadAfterFrame(root.Window.window)
+        root.agenda.start()
         list.report()
-        Qt.callLater(root.agenda.start)
     }
 }

@@ -2,8 +2,10 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <numeric>
 
 #include "components/selection_dialog/dialog_selection_view.h"
 #include "constants/data_constants.h"
@@ -11,6 +13,7 @@
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
+#include "utils/app_clock.h"
 #include "utils/app_utils.h"
 #include "utils/haptics.h"
 
@@ -48,6 +51,9 @@ AgendaController::AgendaController(AppointmentListCubit& list, DayOfCalendarCubi
     m_followTimer.setSingleShot(true);
     m_followTimer.setInterval(m_env.followDelayMs);
     connect(&m_followTimer, &QTimer::timeout, this, [this] { m_following = true; });
+    m_loadTimer.setSingleShot(true);
+    m_loadTimer.setInterval(kLoadDelayMs);
+    connect(&m_loadTimer, &QTimer::timeout, this, &AgendaController::startLoads);
     connect(&m_day, &BaseCubit::stateChanged, this, &AgendaController::onDay);
     connect(&m_list, &BaseCubit::stateChanged, this, &AgendaController::onList);
     connect(&m_modify, &BaseCubit::stateChanged, this, [this] {
@@ -93,6 +99,25 @@ double AgendaController::cardHeight(const AppointmentCard& look) {
     return std::max(56.0, h);
 }
 
+double AgendaController::cardHeight(const AppointmentModel& apt) {
+    // The rows a card shows, as AppointmentCard::of decides them.
+    AppointmentCard rows;
+    rows.blocked = apt.type == QStringLiteral("BLOCKED");
+    const auto& meta = apt.metadata;
+    if (!rows.blocked) {
+        const qsizetype extras =
+            meta && meta->includedItems ? meta->includedItems->size() : qsizetype(0);
+        rows.serviceRows = QStringList(1 + extras, QString());
+    }
+    if (meta && meta->note && !meta->note->isEmpty()) {
+        rows.noteText = QStringLiteral("*");
+    }
+    if (!apt.isAptLessThan15Minute() && apt.fromDate) {
+        rows.timeText = QStringLiteral("-");
+    }
+    return cardHeight(rows);
+}
+
 bool AgendaController::readOnly() const {
     return DataConstants::isReadOnly();
 }
@@ -101,10 +126,34 @@ void AgendaController::buildWeek(const QDateTime& around) {
     m_followTimer.stop();
     m_following = false;
     m_week = weekOf(around);
+    layout();
+    // What is loaded shows first; the week's reloads follow the next frame.
+    m_loadsPending = true;
+    m_loadTimer.start();
+    if (m_window) {
+        // Queued: the frame may be swapped on the render thread.
+        connect(m_window, &QQuickWindow::frameSwapped, this, &AgendaController::startLoads,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+}
+
+void AgendaController::loadAfterFrame(QQuickWindow* window) {
+    m_window = window;
+    if (m_window && m_loadsPending) {
+        connect(m_window, &QQuickWindow::frameSwapped, this, &AgendaController::startLoads,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+}
+
+void AgendaController::startLoads() {
+    if (!m_loadsPending) {
+        return;
+    }
+    m_loadsPending = false;
+    m_loadTimer.stop();
     for (const QDateTime& d : m_week) {
         m_list.loadDay(d);
     }
-    layout();
 }
 
 void AgendaController::start() {
@@ -151,6 +200,7 @@ void AgendaController::layout() {
     m_lastDays = m_list.state().visibleDays;
     m_all.clear();
     m_sectionTops.clear();
+    m_days.clear();
     double y = 0;
     for (int s = 0; s < m_week.size(); ++s) {
         m_sectionTops.append(y);
@@ -162,21 +212,30 @@ void AgendaController::layout() {
         header.height = kHeaderHeight;
         m_all.append(header);
         y += kHeaderHeight;
-        for (const AppointmentModel& a : m_list.getSortedAppointmentsOnDate(m_week[s])) {
+        // The day's list as loaded (shared, not copied), in start order by index.
+        m_days.append(m_list.state().getAppointmentsOnDate(m_week[s]));
+        const QList<AppointmentModel>& day = m_days.last();
+        std::vector<int> order(static_cast<size_t>(day.size()));
+        std::iota(order.begin(), order.end(), 0);
+        const QDateTime now = AppClock::now();
+        std::stable_sort(order.begin(), order.end(), [&day, &now](int a, int b) {
+            return day[a].fDate().value_or(now) < day[b].fDate().value_or(now);
+        });
+        for (const int i : order) {
             Row r;
-            r.aptId = a.id.value_or(QString());
+            r.aptId = day[i].id.value_or(QString());
             r.key = QStringLiteral("c") + r.aptId;
             r.section = s;
-            r.look = AppointmentCard::of(a, m_list.aptsOfCustomer(customerOf(a)));
+            r.aptIndex = i;
             r.y = y;
-            r.height = cardHeight(r.look);
+            r.height = cardHeight(day[i]);
             m_all.append(r);
             y += r.height + kCardGap;
         }
     }
+    m_rowsEnd = y;
     // Sunday ends with a screen's height of space, so it can reach the top.
-    y += m_viewHeight;
-    m_sectionTops.append(y);
+    m_sectionTops.append(m_rowsEnd + m_viewHeight);
     Q_EMIT layoutChanged();
     updateVisible();
 }
@@ -194,7 +253,11 @@ void AgendaController::setViewport(double contentY, double height) {
     m_viewY = contentY;
     if (heightChanged) {
         m_viewHeight = height;
-        layout();
+        if (!m_sectionTops.isEmpty()) {
+            m_sectionTops.last() = m_rowsEnd + m_viewHeight;
+            Q_EMIT layoutChanged();
+        }
+        updateVisible();
     } else {
         updateVisible();
     }
@@ -256,8 +319,13 @@ void AgendaController::updateVisible() {
     const double top = m_viewY - 300;
     const double bottom = m_viewY + m_viewHeight + 300;
     QList<Row> next;
-    for (const Row& r : m_all) {
+    for (Row& r : m_all) {
         if (r.y + r.height >= top && r.y <= bottom) {
+            if (!r.header && !r.hasLook) {
+                const AppointmentModel& a = m_days[r.section][r.aptIndex];
+                r.look = AppointmentCard::of(a, m_list.aptsOfCustomer(customerOf(a)));
+                r.hasLook = true;
+            }
             next.append(r);
         }
     }

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -44,6 +46,8 @@ public:
     static constexpr double kHeaderHeight = 50;
     static constexpr double kCardGap = 8;
     static constexpr double kPullTrigger = 80;
+    // At the latest this long after a week is built, its days are reloaded.
+    static constexpr int kLoadDelayMs = 100;
 
     enum Role {
         Kind = Qt::UserRole + 1,
@@ -71,6 +75,8 @@ public:
     static QString titleOf(const QDateTime& date);
     // A card's height in the list.
     static double cardHeight(const AppointmentCard& look);
+    // The same height read from the booking, without composing its look.
+    static double cardHeight(const AppointmentModel& apt);
 
     const QList<QDateTime>& week() const { return m_week; }
     double contentHeight() const;
@@ -89,6 +95,9 @@ public:
     Q_INVOKABLE void setViewport(double contentY, double height);
     // The view's first frame is drawn: jump to the selected day.
     Q_INVOKABLE void start();
+    // The week's reloads start after the window's next frame (so what is loaded shows
+    // first), or after a short delay without a window.
+    Q_INVOKABLE void loadAfterFrame(QQuickWindow* window);
     // A drag ended pulled down by this many pixels beyond the top: refreshes from 80 on.
     Q_INVOKABLE bool pullEnded(double overshoot);
     Q_INVOKABLE void tapBackground();
@@ -109,6 +118,10 @@ private:
         int section = 0;
         double y = 0;
         double height = 0;
+        // The booking's place in its day's list; its look is composed once the row nears
+        // the viewport.
+        int aptIndex = -1;
+        bool hasLook = false;
         AppointmentCard look;
         QString aptId;
         friend bool operator==(const Row& a, const Row& b) {
@@ -124,6 +137,8 @@ private:
     void onDay();
     void onList();
     void layout();
+    // The loads of the week's days, started once the first frame is drawn.
+    void startLoads();
     void updateVisible();
     void followTop();
     std::optional<AppointmentModel> findApt(const QString& aptId) const;
@@ -135,6 +150,8 @@ private:
     QList<QDateTime> m_week;
     QList<Row> m_all;
     QList<double> m_sectionTops;  // 8 entries: tops and the end
+    double m_rowsEnd = 0;         // the end of Sunday's rows, before its trailing space
+    bool m_loadsPending = false;
     QList<Row> m_visible;
     QList<QList<AppointmentModel>> m_days;
     QString m_selectedId;
@@ -143,5 +160,7 @@ private:
     int m_topIndex = 0;
     bool m_following = false;
     QTimer m_followTimer;
+    QTimer m_loadTimer;
+    QPointer<QQuickWindow> m_window;
     QMap<QString, QList<AppointmentModel>> m_lastDays;
 };

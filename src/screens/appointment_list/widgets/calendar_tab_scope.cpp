@@ -46,12 +46,13 @@ CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
     m_list = std::make_unique<AppointmentListCubit>(m_day);
     m_slots = std::make_unique<TimeslotsCubit>(m_day);
     m_pick = std::make_unique<PickTimeToCreatingAptCubit>();
-    m_grid = std::make_unique<DayGridModel>(*m_list, *m_slots, *m_pick);
-    connect(m_list.get(), &BaseCubit::stateChanged, this, &CalendarTabScope::initializingChanged);
     m_modify = std::make_unique<ModifyAptCubit>();
-    // Every new day: loaded for the grid, or (in the agenda) only the month counts.
+    // Every new day: loaded for the grid, or (in the agenda) only the month counts. Told
+    // before the grid hears of the day, so a loaded day is laid out once, from its list.
     connect(m_day, &BaseCubit::stateChanged, this,
             [this] { m_list->onChangeDate(m_modify->viewType() == ViewType::agenda); });
+    m_grid = std::make_unique<DayGridModel>(*m_list, *m_slots, *m_pick);
+    connect(m_list.get(), &BaseCubit::stateChanged, this, &CalendarTabScope::initializingChanged);
     m_preview = std::make_unique<AppointmentPreviewCubit>();
     // The grid selects tapped cards and hands picks over to the selection itself.
     m_grid->attach(m_modify.get(), m_preview.get());

@@ -35,8 +35,10 @@ DayGridModel::DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
         Q_EMIT badgesChanged();
     });
     if (m_list.dayOfCalendar()) {
+        // A loaded day has already been laid out from the list's own change by now (the
+        // tab filters it first); an unloaded one shows its columns empty.
         connect(m_list.dayOfCalendar(), &BaseCubit::stateChanged, this, [this] {
-            relayoutColumns(true);
+            relayoutColumns(false);
             refreshNow();
         });
     }
@@ -190,13 +192,14 @@ void DayGridModel::rescaleColumns() {
 }
 
 void DayGridModel::relayoutColumns(bool all) {
+    const QDateTime day = selectedDay();
     for (int i = 0; i < m_columns.size(); ++i) {
         const QString& id = m_columns[i];
-        const QList<AppointmentModel> source = m_list.state().aptsForStaffDay(id, selectedDay());
+        const QList<AppointmentModel> source = m_list.state().aptsForStaffDay(id, day);
         auto it = m_layouts.find(id);
         // A merge may hand over a new list with the same bookings: compared by value,
         // only a column whose bookings changed is laid out again.
-        if (!all && it != m_layouts.end() &&
+        if (!all && it != m_layouts.end() && it->day == day.date() &&
             (it->source.isSharedWith(source) || it->source == source)) {
             continue;
         }
@@ -209,6 +212,7 @@ void DayGridModel::layoutColumn(int index) {
     const QString& id = m_columns[index];
     const QDateTime day = selectedDay();
     ColumnLayout layout;
+    layout.day = day.date();
     layout.source = m_list.state().aptsForStaffDay(id, day);
     layout.cards = placeClusters(m_list.getOverlapGroups(id, day), index);
     m_layouts.insert(id, layout);
@@ -364,41 +368,51 @@ void DayGridModel::updateVisible() {
             }
         }
     }
-    // Rows in view stay; those leaving go in runs and those entering in one batch, so a
-    // scroll step costs the delegates at the edges only.
-    for (int i = static_cast<int>(m_visible.size()) - 1; i >= 0; --i) {
-        if (nextByKey.contains(m_visible[i].key)) {
+    // Rows whose card stays keep it; the rows of cards leaving take the cards entering, in
+    // layout order; rows left over go in runs, further cards enter at the end in one batch.
+    QSet<QString> staying;
+    staying.reserve(m_visible.size());
+    QList<int> freed;
+    for (int i = 0; i < m_visible.size(); ++i) {
+        const Card* now = nextByKey.value(m_visible[i].key);
+        if (!now) {
+            freed.append(i);
             continue;
         }
-        int first = i;
-        while (first > 0 && !nextByKey.contains(m_visible[first - 1].key)) {
-            --first;
-        }
-        beginRemoveRows({}, first, i);
-        m_visible.remove(first, i - first + 1);
-        endRemoveRows();
-        i = first;
-    }
-    QSet<QString> have;
-    have.reserve(m_visible.size());
-    for (int i = 0; i < m_visible.size(); ++i) {
-        have.insert(m_visible[i].key);
-        const Card& now = *nextByKey.value(m_visible[i].key);
-        if (!(m_visible[i] == now)) {
-            m_visible[i] = now;
+        staying.insert(now->key);
+        if (!(m_visible[i] == *now)) {
+            m_visible[i] = *now;
             Q_EMIT dataChanged(index(i), index(i));
         }
     }
-    QList<Card> entering;
+    QList<const Card*> entering;
     for (const Card* c : next) {
-        if (!have.contains(c->key)) {
-            entering.append(*c);
+        if (!staying.contains(c->key)) {
+            entering.append(c);
         }
     }
-    if (!entering.isEmpty()) {
+    const qsizetype reused = std::min(freed.size(), entering.size());
+    for (qsizetype k = 0; k < reused; ++k) {
+        m_visible[freed[k]] = *entering[k];
+        Q_EMIT dataChanged(index(freed[k]), index(freed[k]));
+    }
+    for (qsizetype k = freed.size() - 1; k >= reused; --k) {
+        const int last = freed[k];
+        int first = last;
+        while (k > reused && freed[k - 1] == first - 1) {
+            --k;
+            first = freed[k];
+        }
+        beginRemoveRows({}, first, last);
+        m_visible.remove(first, last - first + 1);
+        endRemoveRows();
+    }
+    if (entering.size() > reused) {
         const int row = static_cast<int>(m_visible.size());
-        beginInsertRows({}, row, row + static_cast<int>(entering.size()) - 1);
-        m_visible.append(entering);
+        beginInsertRows({}, row, row + static_cast<int>(entering.size() - reused) - 1);
+        for (qsizetype k = reused; k < entering.size(); ++k) {
+            m_visible.append(*entering[k]);
+        }
         endInsertRows();
     }
 }

@@ -26,8 +26,9 @@ class TimeslotsCubit;
 class PickTimeToCreatingAptCubit;
 
 // The day grid's geometry and the cards near the viewport, one row per card. Columns are
-// laid out again only when their appointment list object changes; scrolling adds and
-// removes rows at the edges, so delegates already shown stay.
+// laid out again only when their day or their appointment list changes. Rows are places
+// for delegates: a card leaving hands its row to a card entering (scrolling, another day),
+// so a delegate is made or dropped only when the number of cards near the viewport changes.
 // Roles: cardX, cardY, cardWidth, cardHeight (grid pixels under the header), stripColor,
 // bodyColor, serviceText (rows joined by new lines), customerText, noteText, timeText,
 // chip, noShow, blocked, aptId, staffId.
@@ -167,6 +168,7 @@ private:
         }
     };
     struct ColumnLayout {
+        QDate day;                       // the day laid out
         QList<AppointmentModel> source;  // the list object laid out
         QList<Card> cards;
     };
