@@ -31,13 +31,14 @@ QList<QQuickItem*> itemsUnder(QQuickItem* root) {
 // The calendar page on the demo owner's Wednesday, in a tablet window.
 class CalendarSwitch : public CalendarFixture {
 protected:
-    void load() {
+    void load(QSize size = QSize(1280, 800)) {
         m_engine = std::make_unique<QQmlApplicationEngine>();
         installUiKit(*m_engine);
-        m_engine->loadData(
-            "import QtQuick\nimport QtQuick.Window\nimport Plumeo\n"
-            "Window { visible: true; width: 1280; height: 800\n"
-            " AppointmentListPage { anchors.fill: parent } }");
+        m_engine->loadData(QByteArray("import QtQuick\nimport QtQuick.Window\nimport Plumeo\n"
+                                      "Window { visible: true; width: ") +
+                           QByteArray::number(size.width()) +
+                           "; height: " + QByteArray::number(size.height()) +
+                           "\n AppointmentListPage { anchors.fill: parent } }");
         ASSERT_FALSE(m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
@@ -48,6 +49,13 @@ protected:
     void TearDown() override {
         m_engine.reset();
         CalendarFixture::TearDown();
+    }
+    // The window as a picture in $PLUMEO_SHOTS, when set.
+    void shot(const QString& name) const {
+        const QString dir = qEnvironmentVariable("PLUMEO_SHOTS");
+        if (!dir.isEmpty()) {
+            m_window->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
     }
     bool idle() const { return m_scope->list().state().loadingDays.isEmpty(); }
     QDateTime selected() const { return m_scope->day()->state().date; }
@@ -125,6 +133,7 @@ TEST_F(CalendarSwitch, AnotherLoadedDayReusesTheCardItemsAndShowsOnlyItsOwnCards
             << d.toString().toStdString();
         ASSERT_TRUE(waitUntil([&] { return idle(); }));
     }
+    shot(QStringLiteral("calendar_switch_grid_tablet"));
 }
 
 // A day not loaded yet shows its columns empty while it loads, never the day before's
@@ -147,33 +156,39 @@ TEST_F(CalendarSwitch, ADayNotLoadedYetShowsNoCardsOfTheDayBefore) {
 // The agenda opens on the selected day: its first frame already has that day's section
 // at the top, and the week's days are asked for again once it shows.
 TEST_F(CalendarSwitch, TheAgendaOpensOnTheSelectedDayAndReloadsItsWeek) {
-    load();
-    const int before = requestsTo(QStringLiteral("/search-day"));
-    m_scope->header()->switchView();
-    ASSERT_TRUE(waitUntil([&] {
-        return findItem(m_window->contentItem(), QStringLiteral("agendaList")) != nullptr;
-    }));
-    AgendaController* agenda = m_scope->agenda();
-    ASSERT_NE(agenda, nullptr);
-    QQuickItem* list = findItem(m_window->contentItem(), QStringLiteral("agendaList"));
-    const int wednesday = 2;
-    EXPECT_EQ(list->property("contentY").toDouble(), agenda->sectionTop(wednesday));
-    EXPECT_EQ(agenda->pinnedTitle(), AgendaController::titleOf(selected()));
-    ASSERT_TRUE(waitUntil(
-        [&] { return requestsTo(QStringLiteral("/search-day")) >= before + 7 && idle(); }));
-    // A card of the day shows its booking's look.
-    QQuickItem* card = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (QQuickItem* item : itemsUnder(list)) {
-            if (item->objectName().startsWith(QStringLiteral("agendaCard_")) && item->isVisible() &&
-                item->y() >= 0) {
-                card = item;
-                return true;
+    for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+        SCOPED_TRACE(size.width());
+        load(size);
+        const int before = requestsTo(QStringLiteral("/search-day"));
+        m_scope->header()->switchView();
+        ASSERT_TRUE(waitUntil([&] {
+            return findItem(m_window->contentItem(), QStringLiteral("agendaList")) != nullptr;
+        }));
+        AgendaController* agenda = m_scope->agenda();
+        ASSERT_NE(agenda, nullptr);
+        QQuickItem* list = findItem(m_window->contentItem(), QStringLiteral("agendaList"));
+        const int wednesday = 2;
+        EXPECT_EQ(list->property("contentY").toDouble(), agenda->sectionTop(wednesday));
+        EXPECT_EQ(agenda->pinnedTitle(), AgendaController::titleOf(selected()));
+        ASSERT_TRUE(waitUntil(
+            [&] { return requestsTo(QStringLiteral("/search-day")) >= before + 7 && idle(); }));
+        // A card in view shows its booking's look.
+        QQuickItem* card = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QQuickItem* item : itemsUnder(list)) {
+                if (item->objectName().startsWith(QStringLiteral("agendaCard_")) &&
+                    item->isVisible() &&
+                    item->parentItem()->y() >= list->property("contentY").toDouble()) {
+                    card = item;
+                    return true;
+                }
             }
-        }
-        return false;
-    }));
-    EXPECT_FALSE(card->property("customerText").toString().isEmpty());
+            return false;
+        }));
+        EXPECT_FALSE(card->property("customerText").toString().isEmpty());
+        shot(QStringLiteral("calendar_switch_agenda_%1").arg(size.width()));
+        m_engine.reset();
+    }
 }
 
 // The agenda composes a card's look only once its row nears the view; the rows' heights,
