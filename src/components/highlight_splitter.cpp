@@ -1,7 +1,6 @@
 #include "components/highlight_splitter.h"
 
 #include <QVariantMap>
-#include <algorithm>
 
 namespace {
 
@@ -68,29 +67,6 @@ QVariantList HighlightSplitter::spans(const QString& text, const QString& query,
         out.append(QVariantMap{{QStringLiteral("text"), span.text},
                                {QStringLiteral("display"), display},
                                {QStringLiteral("highlighted"), span.highlighted}});
-    }
-    return out;
-}
-
-QString HighlightSplitter::markup(const QString& text, const QString& query, bool phone,
-                                  const QString& plainColor) {
-    const QList<HighlightSpan> parts = splitHighlight(text, query, phone);
-    const bool any = std::any_of(parts.cbegin(), parts.cend(),
-                                 [](const HighlightSpan& s) { return s.highlighted; });
-    if (!any) {
-        return {};
-    }
-    QString out;
-    for (const HighlightSpan& span : parts) {
-        QString escaped = span.text.toHtmlEscaped();
-        escaped.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-        if (span.highlighted) {
-            out += QStringLiteral("<span style=\"color:#1da1f2;font-size:14px\">") + escaped +
-                   QStringLiteral("</span>");
-        } else {
-            out += QStringLiteral("<span style=\"color:%1\">").arg(plainColor) + escaped +
-                   QStringLiteral("</span>");
-        }
     }
     return out;
 }

@@ -32,9 +32,4 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QVariantList spans(const QString& text, const QString& query, bool phone);
-    // The text as rich-text markup with its highlighted stretches in blue at 14 px and
-    // its plain stretches in `plainColor`; empty when nothing is highlighted, so that
-    // the view keeps its plain text. Blanks become no-break spaces to keep their width.
-    Q_INVOKABLE static QString markup(const QString& text, const QString& query, bool phone,
-                                      const QString& plainColor);
 };

@@ -2,10 +2,10 @@
 
 #include <QTest>
 
-#include "support/running_app_fixture.h"
 #include "routes/app_navigator.h"
 #include "screens/create_customer/customer_edit_arg.h"
 #include "support/qml_finder.h"
+#include "support/running_app_fixture.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -54,8 +54,11 @@ TEST_F(CustomerListView, TypingSearchesOncePerBurstAndClearShowsAllAgain) {
     // The phone line highlights the digits in the phone's shape.
     QQuickItem* phoneLine = waitItem(QStringLiteral("customerRowPhone"));
     ASSERT_NE(phoneLine, nullptr);
-    EXPECT_EQ(phoneLine->property("markup").toString(),
-              QStringLiteral("<span style=\"color:#1da1f2;font-size:14px\">(512)&nbsp;555-2001</span>"));
+    const QVariantList spans = phoneLine->property("spans").toList();
+    ASSERT_EQ(spans.size(), 1);
+    EXPECT_EQ(spans[0].toMap().value(QStringLiteral("text")).toString(),
+              QStringLiteral("(512) 555-2001"));
+    EXPECT_TRUE(spans[0].toMap().value(QStringLiteral("highlighted")).toBool());
     savePng(QStringLiteral("customer_list_search_phone"));
 
     ASSERT_TRUE(click(QStringLiteral("customerSearchClear")));

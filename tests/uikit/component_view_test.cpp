@@ -1,5 +1,5 @@
-#include "components/highlight_splitter.h"
 #include <gtest/gtest.h>
+#include "components/highlight_label.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -53,31 +53,26 @@ TEST_F(ComponentViewTest, HighlightedStretchesAreBlueAtFourteenPixels) {
         HightLightText { objectName: "matched"; text: "Anna Banana"; query: "an"; fontSize: 12 }
         HightLightText { objectName: "unmatched"; text: "Bea <b>"; query: "zz" }
     })");
-    QQuickItem* matched = findItem(item(QStringLiteral("matched")), QStringLiteral("hightLightLabel"));
+    auto* matched = qobject_cast<HighlightLabel*>(
+        findItem(item(QStringLiteral("matched")), QStringLiteral("hightLightLabel")));
     ASSERT_TRUE(matched);
-    EXPECT_EQ(matched->property("textFormat").toInt(), Qt::RichText);
-    const QString blue = QStringLiteral("<span style=\"color:#1da1f2;font-size:14px\">");
-    const QString plain = QStringLiteral("<span style=\"color:#000000\">");
-    const QString end = QStringLiteral("</span>");
-    EXPECT_EQ(matched->property("text").toString(),
-              blue + "An" + end + plain + "na&nbsp;B" + end + blue + "an" + end + blue + "an" +
-                  end + plain + "a" + end);
-    // Nothing matched: the text stays plain, markup characters and all.
-    QQuickItem* unmatched =
-        findItem(item(QStringLiteral("unmatched")), QStringLiteral("hightLightLabel"));
+    QStringList shown;
+    for (const QTextLayout::FormatRange& f : matched->formats()) {
+        const QString part = QStringLiteral("Anna Banana").mid(f.start, f.length);
+        const bool blue = f.format.foreground().color().rgba() == HighlightLabel::kHighlightColor;
+        EXPECT_EQ(f.format.font().pixelSize(), blue ? 14 : 12) << part.toStdString();
+        shown.append(blue ? QStringLiteral("[%1]").arg(part) : part);
+    }
+    EXPECT_EQ(shown.join(QString()), QStringLiteral("[An]na B[an][an]a"));
+    // The wrapper is as large as its line.
+    EXPECT_EQ(item(QStringLiteral("matched"))->width(), matched->implicitWidth());
+    // Nothing matched: one plain line, markup characters shown as they are.
+    auto* unmatched = qobject_cast<HighlightLabel*>(
+        findItem(item(QStringLiteral("unmatched")), QStringLiteral("hightLightLabel")));
     ASSERT_TRUE(unmatched);
-    EXPECT_EQ(unmatched->property("textFormat").toInt(), Qt::PlainText);
-    EXPECT_EQ(unmatched->property("text").toString(), QStringLiteral("Bea <b>"));
-}
-
-TEST(HighlightMarkup, EscapesTheTextAroundTheMatch) {
-    EXPECT_EQ(HighlightSplitter::markup(QStringLiteral("<i>Ann"), QStringLiteral("ann"), false,
-                                        QStringLiteral("#000000")),
-              QStringLiteral("<span style=\"color:#000000\">&lt;i&gt;</span>"
-                             "<span style=\"color:#1da1f2;font-size:14px\">Ann</span>"));
-    EXPECT_TRUE(HighlightSplitter::markup(QStringLiteral("Ann"), QString(), false,
-                                          QStringLiteral("#000000"))
-                    .isEmpty());
+    EXPECT_FALSE(unmatched->highlighted());
+    EXPECT_TRUE(unmatched->formats().isEmpty());
+    EXPECT_EQ(unmatched->spans(), (QList<HighlightSpan>{{QStringLiteral("Bea <b>"), false}}));
 }
 
 TEST_F(ComponentViewTest, SeparatorsGoOnlyBetweenChildren) {

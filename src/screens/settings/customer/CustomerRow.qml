@@ -2,7 +2,9 @@ import QtQuick
 import Plumeo
 
 // One row of the customer list: avatar, name and phone with the search text highlighted.
-Item {
+// The row is its own tap area; the avatar and the separator are one painted item and each
+// line is one painted text, which keeps a long list cheap to scroll.
+MouseArea {
     id: row
     required property int index
     required property string name
@@ -14,66 +16,53 @@ Item {
     height: 68
     Accessible.name: name
     Accessible.role: Accessible.Button
+    onClicked: row.tapped(row.index)
 
+    // The pressed shade.
     Rectangle {
         anchors.fill: parent
         color: "black"
-        opacity: rowTap.pressed ? 0.06 : 0
+        opacity: 0.06
+        visible: row.pressed
     }
 
-    Rectangle {
-        id: avatar
+    // The avatar, and the separator from under the texts to the right edge.
+    RowAvatarDecoration {
         x: 16
-        anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 40
-        radius: 20
-        color: "#F1F2F6"
-        AppImage {
-            anchors.centerIn: parent
-            asset: "assets/icons/ic_person.svg"
-            imageWidth: 22
-            imageHeight: 22
-        }
+        y: 14
+        width: Math.max(0, row.width - 16)
+        height: row.height - 14
+        discSize: 40
+        discColor: "#F1F2F6"
+        asset: "assets/icons/ic_person.svg"
+        iconSize: 22
+        ruleColor: "#F1F2F6"
+        ruleStart: 52
     }
 
-    Column {
-        anchors.left: avatar.right
-        anchors.leftMargin: 12
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
-        clip: true
-
-        HightLightText {
-            objectName: "customerRowName"
-            text: row.name
-            query: row.query
-            fontSize: 15
-        }
-        HightLightText {
-            objectName: "customerRowPhone"
-            text: row.phone
-            query: row.query
-            phone: true
-            fontSize: 13
-            color: "#6B6B6B"
-        }
+    // Name and phone, centred together; each line is clipped at the right margin.
+    HighlightLabel {
+        id: nameLine
+        objectName: "customerRowName"
+        x: 68
+        y: Math.floor((row.height - height - 2 - phoneLine.height) / 2)
+        width: Math.max(0, row.width - 84)
+        height: implicitHeight
+        text: row.name
+        query: row.query
+        fontSize: 15
     }
-
-    Rectangle {
-        anchors.bottom: parent.bottom
-        anchors.left: avatar.right
-        anchors.leftMargin: 12
-        anchors.right: parent.right
-        height: 1
-        color: "#F1F2F6"
-    }
-
-    MouseArea {
-        id: rowTap
-        anchors.fill: parent
-        onClicked: row.tapped(row.index)
+    HighlightLabel {
+        id: phoneLine
+        objectName: "customerRowPhone"
+        x: 68
+        y: nameLine.y + nameLine.height + 2
+        width: nameLine.width
+        height: implicitHeight
+        text: row.phone
+        query: row.query
+        phone: true
+        fontSize: 13
+        color: "#6B6B6B"
     }
 }
