@@ -284,8 +284,10 @@ TEST_F(SelectionViewTest, DigitsHighlightTheBracketAndDigitsOfTheFormattedPhone)
     ASSERT_TRUE(
         waitUntil([&] { return item(QStringLiteral("selectionCustomerPhone")) != nullptr; }, 3000));
     QQuickItem* phone = item(QStringLiteral("selectionCustomerPhone"));
-    EXPECT_TRUE(phone->property("markup").toString().startsWith(
-        QStringLiteral("<span style=\"color:#1da1f2;font-size:14px\">(512</span>")));
+    // The phone's first stretch, "(512", is the highlighted one.
+    const QVariantMap first = phone->property("spans").toList().value(0).toMap();
+    EXPECT_EQ(first.value(QStringLiteral("text")).toString(), QStringLiteral("(512"));
+    EXPECT_TRUE(first.value(QStringLiteral("highlighted")).toBool());
     QQuickWindow* window = m_window;
     window->grabWindow().save(QStringLiteral("/tmp/uikit3_selection_customers.png"));
     ASSERT_TRUE(click(QStringLiteral("dialogBarClose")));
