@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QMultiHash>
 #include <QSet>
 
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
@@ -368,8 +369,8 @@ void DayGridModel::updateVisible() {
             }
         }
     }
-    // Rows whose card stays keep it; the rows of cards leaving take the cards entering, in
-    // layout order; rows left over go in runs, further cards enter at the end in one batch.
+    // Rows whose card stays keep it; the rows of cards leaving take the cards entering;
+    // rows left over go in runs, further cards enter at the end in one batch.
     QSet<QString> staying;
     staying.reserve(m_visible.size());
     QList<int> freed;
@@ -392,14 +393,43 @@ void DayGridModel::updateVisible() {
         }
     }
     const qsizetype reused = std::min(freed.size(), entering.size());
-    for (qsizetype k = 0; k < reused; ++k) {
-        m_visible[freed[k]] = *entering[k];
-        Q_EMIT dataChanged(index(freed[k]), index(freed[k]));
+    // A row of the same width first: its texts then lay out once, for their new words only.
+    QMultiHash<qint64, int> freedByWidth;
+    for (const int row : freed) {
+        freedByWidth.insert(qRound64(m_visible[row].width * 100), row);
     }
-    for (qsizetype k = freed.size() - 1; k >= reused; --k) {
+    QList<const Card*> unmatched;
+    QList<int> taken;
+    for (qsizetype k = 0; k < reused; ++k) {
+        const auto it = freedByWidth.find(qRound64(entering[k]->width * 100));
+        if (it == freedByWidth.end()) {
+            unmatched.append(entering[k]);
+            continue;
+        }
+        const int row = *it;
+        freedByWidth.erase(it);
+        taken.append(row);
+        m_visible[row] = *entering[k];
+        Q_EMIT dataChanged(index(row), index(row));
+    }
+    for (const int row : freed) {
+        if (unmatched.isEmpty()) {
+            break;
+        }
+        if (!taken.contains(row)) {
+            taken.append(row);
+            m_visible[row] = *unmatched.takeFirst();
+            Q_EMIT dataChanged(index(row), index(row));
+        }
+    }
+    // The rows not taken go; entering cards past the freed rows' number enter below.
+    std::sort(taken.begin(), taken.end());
+    freed.removeIf(
+        [&taken](int row) { return std::binary_search(taken.begin(), taken.end(), row); });
+    for (qsizetype k = freed.size() - 1; k >= 0; --k) {
         const int last = freed[k];
         int first = last;
-        while (k > reused && freed[k - 1] == first - 1) {
+        while (k > 0 && freed[k - 1] == first - 1) {
             --k;
             first = freed[k];
         }
