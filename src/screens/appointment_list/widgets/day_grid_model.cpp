@@ -393,10 +393,14 @@ void DayGridModel::updateVisible() {
         }
     }
     const qsizetype reused = std::min(freed.size(), entering.size());
-    // A row of the same width first: its texts then lay out once, for their new words only.
+    // While some rows stay (a scroll), a row of the same width first: its texts then lay
+    // out once. When every card changes (another day), rows follow the layout order, so a
+    // day always shows its cards in the same order.
     QMultiHash<qint64, int> freedByWidth;
-    for (const int row : freed) {
-        freedByWidth.insert(qRound64(m_visible[row].width * 100), row);
+    if (!staying.isEmpty()) {
+        for (const int row : freed) {
+            freedByWidth.insert(qRound64(m_visible[row].width * 100), row);
+        }
     }
     QList<const Card*> unmatched;
     QList<int> taken;
