@@ -80,6 +80,29 @@ TEST_F(Agenda, AWednesdayShowsAndLoadsItsMondayToSundayAndJumpsToItself) {
     EXPECT_GT(agenda.contentHeight(), 7 * AgendaController::kHeaderHeight + 700);
 }
 
+// Monday and Tuesday arrive after the jump to Wednesday: their sections grow, and the
+// list moves with them so that Wednesday stays at the top instead of an earlier day.
+TEST_F(Agenda, DaysArrivingAboveTheDayInViewKeepItInView) {
+    AgendaController& agenda = open();
+    ASSERT_TRUE(waitUntil([&] { return m_cubit->state().loadingDays.isEmpty(); }));
+    FailureRule late;
+    late.method = "POST";
+    late.pathPrefix = QStringLiteral("/scheduling/v3/scheduling/appointments/search-day");
+    late.count = 20;
+    late.delayMs = 300;
+    m_server->failures().add(late);
+    QSignalSpy jumps(&agenda, &AgendaController::jumpRequested);
+    agenda.start();
+    ASSERT_EQ(jumps.size(), 1);
+    const double before = agenda.sectionTop(2);
+    agenda.setViewport(jumps.last().at(0).toDouble(), 700);  // the view follows the jump
+    ASSERT_TRUE(waitUntil([&] { return agenda.sectionTop(2) > before; }, 5000));
+    ASSERT_GE(jumps.size(), 2);
+    EXPECT_EQ(jumps.last().at(0).toDouble(), agenda.sectionTop(2));
+    EXPECT_EQ(agenda.pinnedSection(), 2);
+    EXPECT_EQ(agenda.topIndex(), 2);
+}
+
 TEST_F(Agenda, FridaysHeaderAtTheTopSelectsFridayOnceWithOnePulse) {
     AgendaController& agenda = open();
     ASSERT_TRUE(waitUntil([&] { return m_cubit->state().loadingDays.isEmpty(); }));

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "components/selection_dialog/dialog_selection_view.h"
@@ -193,7 +194,20 @@ void AgendaController::onList() {
     if (days.isSharedWith(m_lastDays)) {
         return;
     }
+    // Days loaded above the one in view grow the sections above it: the section in view
+    // keeps its place on screen instead of the list drifting to an earlier day.
+    const int anchor = pinnedSection();
+    const double offset = m_viewY - sectionTop(anchor);
+    const bool anchored = m_viewY > 0;
     layout();
+    if (anchored) {
+        const double y = std::min(sectionTop(anchor) + std::max(0.0, offset),
+                                  std::max(0.0, contentHeight() - m_viewHeight));
+        if (std::abs(y - m_viewY) > 0.5) {
+            m_viewY = y;
+            Q_EMIT jumpRequested(y);
+        }
+    }
 }
 
 void AgendaController::layout() {
