@@ -240,3 +240,33 @@ std::optional<QString> AppointmentBook::placeLines(const QString& appointmentId,
     }
     return std::nullopt;
 }
+
+LocalReply createBooking(LocalStore& store, const QJsonObject& body, const QString& status,
+                         const QString& noProducts) {
+    const auto start = scheduling::instant(body.value(QStringLiteral("date")));
+    if (!start) {
+        return scheduling::refuse(400, QStringLiteral("A valid date is required"));
+    }
+    QJsonArray lines;
+    for (const QJsonValue& v : body.value(QStringLiteral("products")).toArray()) {
+        const QJsonObject product = v.toObject();
+        lines.append(QJsonObject{
+            {QStringLiteral("productId"), product.value(QStringLiteral("id"))},
+            {QStringLiteral("providerId"), product.value(QStringLiteral("providerId"))},
+            {QStringLiteral("label"), product.value(QStringLiteral("label"))},
+            {QStringLiteral("productTime"), product.value(QStringLiteral("productTime"))}});
+    }
+    if (lines.isEmpty()) {
+        return scheduling::refuse(400, noProducts);
+    }
+    QJsonObject common = body;
+    common.insert(QStringLiteral("status"), status);
+    AppointmentBook book(store);
+    const QString groupId = scheduling::newId(store, QStringLiteral("grp"));
+    if (const auto error = book.placeLines(groupId, lines, *start, common)) {
+        return scheduling::refuse(400, *error);
+    }
+    return LocalReply::envelope(book.mainViews([&groupId](const QJsonObject& item) {
+        return item.value(QStringLiteral("appointmentId")).toString() == groupId;
+    }));
+}

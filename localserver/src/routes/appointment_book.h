@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "local_reply.h"
+
 class LocalStore;
 
 // The stand-in's view of the stored appointment items: bookings, their main items and
@@ -48,3 +50,9 @@ public:
 private:
     LocalStore* m_store;
 };
+
+// Makes a new booking of the given status from a create or check-in body's "products" at
+// its "date", and answers its main items; refused without a date, or with `noProducts`
+// when the body names no product.
+LocalReply createBooking(LocalStore& store, const QJsonObject& body, const QString& status,
+                         const QString& noProducts);

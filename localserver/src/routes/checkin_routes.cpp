@@ -74,32 +74,12 @@ void registerCheckinRoutes(LocalRouter& router, LocalStore& store) {
             !recordBy(store, kCustomers, QStringLiteral("id"), customerId)) {
             return scheduling::refuse(400, QStringLiteral("A known customer is required"));
         }
-        const auto start = scheduling::instant(body.value(QStringLiteral("date")));
-        if (!start) {
-            return scheduling::refuse(400, QStringLiteral("A valid date is required"));
+        LocalReply reply = createBooking(store, body, QStringLiteral("WAITING"),
+                                         QStringLiteral("At least one product is required"));
+        if (reply.status == 200) {
+            countVisit(store, customerId, tenantId(r, store));
         }
-        QJsonArray lines;
-        for (const QJsonValue& v : body.value(QStringLiteral("products")).toArray()) {
-            const QJsonObject product = v.toObject();
-            lines.append(QJsonObject{
-                {QStringLiteral("productId"), product.value(QStringLiteral("id"))},
-                {QStringLiteral("providerId"), product.value(QStringLiteral("providerId"))},
-                {QStringLiteral("label"), product.value(QStringLiteral("label"))}});
-        }
-        if (lines.isEmpty()) {
-            return scheduling::refuse(400, QStringLiteral("At least one product is required"));
-        }
-        QJsonObject common = body;
-        common.insert(QStringLiteral("status"), QStringLiteral("WAITING"));
-        AppointmentBook book(store);
-        const QString groupId = scheduling::newId(store, QStringLiteral("grp"));
-        if (const auto error = book.placeLines(groupId, lines, *start, common)) {
-            return scheduling::refuse(400, *error);
-        }
-        countVisit(store, customerId, tenantId(r, store));
-        return LocalReply::envelope(book.mainViews([&groupId](const QJsonObject& item) {
-            return item.value(QStringLiteral("appointmentId")).toString() == groupId;
-        }));
+        return reply;
     });
 
     router.on("PUT", kBase + QStringLiteral("/check-in-status"), [&store](const LocalRequest& r) {

@@ -90,36 +90,6 @@ std::optional<QString> writeBlock(LocalStore& store, QJsonObject block, const QJ
     return std::nullopt;
 }
 
-// Makes a new booking from the create or check-in body's products.
-LocalReply createBooking(LocalStore& store, const QJsonObject& body, const QString& status) {
-    const auto start = scheduling::instant(body.value(QStringLiteral("date")));
-    if (!start) {
-        return scheduling::refuse(400, QStringLiteral("A valid date is required"));
-    }
-    QJsonArray lines;
-    for (const QJsonValue& v : body.value(QStringLiteral("products")).toArray()) {
-        const QJsonObject product = v.toObject();
-        lines.append(QJsonObject{
-            {QStringLiteral("productId"), product.value(QStringLiteral("id"))},
-            {QStringLiteral("providerId"), product.value(QStringLiteral("providerId"))},
-            {QStringLiteral("label"), product.value(QStringLiteral("label"))},
-            {QStringLiteral("productTime"), product.value(QStringLiteral("productTime"))}});
-    }
-    if (lines.isEmpty()) {
-        return scheduling::refuse(400, QStringLiteral("At least one service is required"));
-    }
-    QJsonObject common = body;
-    common.insert(QStringLiteral("status"), status);
-    AppointmentBook book(store);
-    const QString groupId = scheduling::newId(store, QStringLiteral("grp"));
-    if (const auto error = book.placeLines(groupId, lines, *start, common)) {
-        return scheduling::refuse(400, *error);
-    }
-    return LocalReply::envelope(book.mainViews([&groupId](const QJsonObject& item) {
-        return item.value(QStringLiteral("appointmentId")).toString() == groupId;
-    }));
-}
-
 // Whether an item of the booking overlaps a blocked time of its own staff member.
 bool overlapsBlockedTime(AppointmentBook& book, const QString& groupId) {
     for (qsizetype i : book.group(groupId)) {
@@ -276,7 +246,8 @@ void registerSchedulingRoutes(LocalRouter& router, LocalStore& store) {
         if (text(body, "customerId").isEmpty()) {
             return scheduling::refuse(400, QStringLiteral("A customer is required"));
         }
-        return createBooking(store, body, QStringLiteral("WAITING"));
+        return createBooking(store, body, QStringLiteral("WAITING"),
+                             QStringLiteral("At least one service is required"));
     });
 
     router.on("PUT", kBase + QStringLiteral("/check-in-status"), [&store](const LocalRequest& r) {
@@ -375,7 +346,8 @@ void registerSchedulingRoutes(LocalRouter& router, LocalStore& store) {
     });
 
     router.on("POST", kBase, [&store](const LocalRequest& r) {
-        return createBooking(store, r.jsonObject(), QStringLiteral("CONFIRMED"));
+        return createBooking(store, r.jsonObject(), QStringLiteral("CONFIRMED"),
+                             QStringLiteral("At least one service is required"));
     });
 
     router.on("PUT", kBase, [&store](const LocalRequest& r) {
