@@ -22,29 +22,10 @@ namespace {
 
 const QString kProviders = QStringLiteral("/scheduling/v3/scheduling/providers");
 
-// Whether any item of the window shows the text (dialogs included).
-bool showsText(QQuickItem* item, const QString& text) {
-    if (!item) {
-        return false;
-    }
-    if (item->isVisible() && item->property("text").toString() == text) {
-        return true;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (showsText(child, text)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class StaffDetails : public StaffGateFixture {
 protected:
     void SetUp() override {
         StaffGateFixture::SetUp();
-        const QString base = m_server->baseUrl();
-        getIt().registerFactory<PlatformPlumeoAIClient>(
-            [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
         session(QStringLiteral("Admin"), std::nullopt, false, false);
     }
     StaffModel stored(const QString& id) {

@@ -8,6 +8,7 @@
 #include "constants/data_constants.h"
 #include "routes/route_page.h"
 #include "screens/services/api/permission/permission_client.h"
+#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/dio/dio_client.h"
 #include "screens/services/local_storage/preference_keys.h"
@@ -65,10 +66,27 @@ void StaffGateFixture::SetUp() {
     const QString base = m_server->baseUrl();
     getIt().registerFactory<PermissionClient>(
         [base] { return std::make_unique<PermissionClient>(DioClient::setup(), base); });
+    getIt().registerFactory<PlatformPlumeoAIClient>(
+        [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
     m_host = std::make_unique<ToastRecorder>([this]() -> QWindow* { return m_window; });
     DialogUtils::setHost(m_host.get());
     m_navigator = std::make_unique<AppNavigator>();
     setNavigatorKey(m_navigator.get());
+}
+
+bool StaffGateFixture::showsText(QQuickItem* item, const QString& text) {
+    if (!item) {
+        return false;
+    }
+    if (item->isVisible() && item->property("text").toString() == text) {
+        return true;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (showsText(child, text)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void StaffGateFixture::TearDown() {

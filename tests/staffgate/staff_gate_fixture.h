@@ -54,6 +54,8 @@ protected:
     // The keypad's holder while a keypad is open, else nullptr.
     class VerifyPasscodeToAction* keypad() const;
     QList<LocalRequest> requestsTo(const QByteArray& method, const QString& path) const;
+    // Whether the item or one of its visible descendants shows exactly the text.
+    static bool showsText(QQuickItem* item, const QString& text);
     // Renders the window to $PLUMEO_SNAPSHOT_DIR/<name>.png when that is set.
     void snapshot(const QString& name);
 

@@ -24,28 +24,11 @@ namespace {
 const QString kProviders = QStringLiteral("/scheduling/v3/scheduling/providers");
 const QString kPicture = QStringLiteral("https://img.test/mia.png");
 
-bool showsText(QQuickItem* item, const QString& text) {
-    if (!item) {
-        return false;
-    }
-    if (item->isVisible() && item->property("text").toString() == text) {
-        return true;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (showsText(child, text)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class StaffPhoto : public StaffGateFixture {
 protected:
     void SetUp() override {
         StaffGateFixture::SetUp();
         const QString base = m_server->baseUrl();
-        getIt().registerFactory<PlatformPlumeoAIClient>(
-            [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
         getIt().registerFactory<ReviewApiClient>(
             [base] { return std::make_unique<ReviewApiClient>(DioClient::setup(), base); });
         session(QStringLiteral("Admin"), std::nullopt, false, false);

@@ -22,8 +22,6 @@ protected:
     void SetUp() override {
         StaffGateFixture::SetUp();
         const QString base = m_server->baseUrl();
-        getIt().registerFactory<PlatformPlumeoAIClient>(
-            [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
         getIt().registerFactory<ReviewApiClient>(
             [base] { return std::make_unique<ReviewApiClient>(DioClient::setup(), base); });
     }

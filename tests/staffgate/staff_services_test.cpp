@@ -72,9 +72,6 @@ class StaffServices : public StaffGateFixture {
 protected:
     void SetUp() override {
         StaffGateFixture::SetUp();
-        const QString base = m_server->baseUrl();
-        getIt().registerFactory<PlatformPlumeoAIClient>(
-            [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
         session(QStringLiteral("Admin"), std::nullopt, false, false);
     }
     StaffModel stored(const QString& id) {

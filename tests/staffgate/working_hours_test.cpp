@@ -44,12 +44,7 @@ StaffModel member(QList<BusinessHoursDTO> hours) {
 
 class WorkingHours : public StaffGateFixture {
 protected:
-    void SetUp() override {
-        StaffGateFixture::SetUp();
-        const QString base = m_server->baseUrl();
-        getIt().registerFactory<PlatformPlumeoAIClient>(
-            [base] { return std::make_unique<PlatformPlumeoAIClient>(DioClient::setup(), base); });
-    }
+    void SetUp() override { StaffGateFixture::SetUp(); }
     QJsonArray savedHours() const {
         return bodyJson(requestsTo("PUT", kProviders + QStringLiteral("/staff-1")).constLast())
             .toObject()
