@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include "screens/notification/notification_cubit.h"
 #include "support/qml_finder.h"
@@ -48,6 +49,8 @@ TEST_F(ActivityViews, TheTrailShowsByDayAndTheChipsFilterIt) {
     ASSERT_NE(activity, nullptr);
     QMetaObject::invokeMethod(activity, "onChangePage", Q_ARG(int, 1));
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("activitySection0")) != nullptr; }));
+    // Count the cards once the page's layout has placed the list.
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(&window()));
     const auto cardsShown = [&] {
         return static_cast<int>(findItems(&window(), QStringLiteral("activityCard")).size());
     };

@@ -1,6 +1,7 @@
 #include "support/shop_app.h"
 
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include "constants/app_settings.h"
 #include "constants/data_constants.h"
@@ -84,6 +85,8 @@ bool ShopApp::tapItem(QQuickItem* target) {
     if (!target) {
         return false;
     }
+    // Layouts place their items at polish time: tap where the item will be drawn.
+    QQuickTest::qWaitForPolish(&window());
     const QPoint at =
         target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
