@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <algorithm>
 
 #include "local_router.h"
@@ -266,9 +267,17 @@ void registerConversationRoutes(LocalRouter& router, LocalStore& store) {
                         std::max(nextId, m.toObject().value(QStringLiteral("id")).toInteger() + 1);
                 }
             }
-            const QJsonObject sent =
-                message(c, nextId, store.shop().value(QStringLiteral("phone")).toString(), reply,
-                        QDateTime::currentDateTimeUtc());
+            // A reply is the newest message of its thread, also when the demo's seeded day
+            // lies ahead of the clock (before the shop opens).
+            QDateTime sentAt = QDateTime::currentDateTimeUtc();
+            if (!messages.isEmpty()) {
+                const QDateTime newest = QDateTime::fromSecsSinceEpoch(
+                    messages.last().toObject().value(QStringLiteral("timestamp")).toInteger(),
+                    QTimeZone::utc());
+                sentAt = std::max(sentAt, newest.addSecs(60));
+            }
+            const QJsonObject sent = message(
+                c, nextId, store.shop().value(QStringLiteral("phone")).toString(), reply, sentAt);
             messages.append(sent);
             c.insert(QStringLiteral("messages"), messages);
             c.insert(QStringLiteral("isRead"), true);
