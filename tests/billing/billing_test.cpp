@@ -49,11 +49,11 @@ TEST_F(Billing, FormCheckEnablesTheButtonOnlyForACompleteCard) {
         bool active;
     };
     const Row rows[] = {
-        {"ADA", "4242 4242 4242 424", "08/27", "123", false},  // 15 digits
-        {"ADA", "4242 4242 4242 4242", "08/27", "123", true},
-        {"", "4242 4242 4242 4242", "08/27", "123", false},
+        {"ADA", "4242 4242 4242 424", "08/34", "123", false},  // 15 digits
+        {"ADA", "4242 4242 4242 4242", "08/34", "123", true},
+        {"", "4242 4242 4242 4242", "08/34", "123", false},
         {"ADA", "4242 4242 4242 4242", "08/2", "123", false},
-        {"ADA", "4242 4242 4242 4242", "08/27", "12", false},
+        {"ADA", "4242 4242 4242 4242", "08/34", "12", false},
     };
     for (const Row& row : rows) {
         type(*cubit, row.name, row.number, row.expiry, row.cvc);
@@ -64,7 +64,7 @@ TEST_F(Billing, FormCheckEnablesTheButtonOnlyForACompleteCard) {
 TEST_F(Billing, ASavedCardBuysAPackageAndTheCardNumberGoesOnlyToTheProvider) {
     const auto cubit = open();
     const int before = cubit->state().credits;
-    type(*cubit, QStringLiteral("ADA LOVELACE"), kCard, QStringLiteral("08/27"),
+    type(*cubit, QStringLiteral("ADA LOVELACE"), kCard, QStringLiteral("08/34"),
          QStringLiteral("123"));
     // Bought without a saved card: the typed card is tokenised and saved on the way.
     runTask(cubit->onPay(5500, true));
@@ -90,7 +90,7 @@ TEST_F(Billing, ASavedCardBuysAPackageAndTheCardNumberGoesOnlyToTheProvider) {
             EXPECT_TRUE(body.contains(QStringLiteral("card%5Bexp_month%5D=08")) ||
                         body.contains(QStringLiteral("card[exp_month]=08")))
                 << body.toStdString();
-            EXPECT_TRUE(body.contains(QStringLiteral("2027"))) << body.toStdString();
+            EXPECT_TRUE(body.contains(QStringLiteral("2034"))) << body.toStdString();
         } else {
             EXPECT_FALSE(body.contains(kCardDigits)) << r.path.toStdString();
         }
@@ -114,7 +114,7 @@ TEST_F(Billing, FailuresAndAnEmptyShop) {
 
     // A card the provider refuses keeps the form as typed.
     const auto cubit = open();
-    type(*cubit, QStringLiteral("ADA"), kCard, QStringLiteral("08/27"), QStringLiteral("123"));
+    type(*cubit, QStringLiteral("ADA"), kCard, QStringLiteral("08/34"), QStringLiteral("123"));
     m_server->failures().add(
         FailureRule{"POST", QStringLiteral("/v1/payment_methods"), 1, 402, 0, false, {}});
     runTask(cubit->onSave(false));

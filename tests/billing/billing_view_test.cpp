@@ -41,7 +41,7 @@ TEST_F(BillingView, ACardTypedAndSavedShowsAsTheSavedCard) {
                          QVariant::fromValue(static_cast<QObject*>(&cubit)), QSize(390, 844)));
     typeInto(QStringLiteral("cardNumberField"), QStringLiteral("4242424242424242"));
     EXPECT_EQ(cubit.numberController()->text(), QStringLiteral("4242 4242 4242 4242"));
-    typeInto(QStringLiteral("cardExpiryField"), QStringLiteral("0827"));
+    typeInto(QStringLiteral("cardExpiryField"), QStringLiteral("0834"));
     typeInto(QStringLiteral("cardCvcField"), QStringLiteral("123"));
     typeInto(QStringLiteral("cardNameField"), QStringLiteral("ada"));
     EXPECT_EQ(cubit.nameController()->text(), QStringLiteral("ADA"));
