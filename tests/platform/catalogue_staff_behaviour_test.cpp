@@ -143,7 +143,7 @@ TEST_F(CatalogueAndStaff, StaffAreAddedOrderedGivenServicesAndWorkingHours) {
     StaffModel unnamed;
     EXPECT_THROW(runTask(platform()->addNewStaff(unnamed)), DioException);
 
-    // Mia works Monday to Saturday; the answer holds one entry per day of the range.
+    // Mia works every day of the week; the answer holds one entry per day of the range.
     const QDate monday = today.addDays(1 - today.dayOfWeek() + 7);
     const QJsonObject range{
         {"fromDate", QDateTime(monday, QTime(0, 0), zone).toUTC().toString(Qt::ISODateWithMs)},
@@ -156,7 +156,8 @@ TEST_F(CatalogueAndStaff, StaffAreAddedOrderedGivenServicesAndWorkingHours) {
     ASSERT_EQ(week.size(), 7);
     EXPECT_EQ(week.at(0).offline, false);
     EXPECT_EQ(week.at(0).startHour, 9);
-    EXPECT_EQ(week.at(6).offline, true);
+    EXPECT_EQ(week.at(6).offline, false);
+    EXPECT_EQ(week.at(6).endHour, 19);
 }
 
 TEST_F(CatalogueAndStaff, TimeOffIsPagedNewestFirstAndItsConflictsComeFromTheBook) {
