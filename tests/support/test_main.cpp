@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("PlumeoTests"));
     QGuiApplication::setOrganizationName(QStringLiteral("Plumeo"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QStandardPaths::setTestModeEnabled(true);
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
