@@ -4,7 +4,8 @@
 //   moving to a loaded page (a phone window: the staff side exists only there).
 // Each figure is the median, over 21 runs, of the time from the trigger to the end of
 // the first frame holding the new cards; the baseline re-renders the same number of
-// cards from a precomputed list in the same window. Prints both and their ratio.
+// cards from a precomputed list in the same window (for the agenda, its cards at the
+// agenda's own places and sizes). Prints both and their ratio.
 //   bench_calendar_switch [runs]
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -215,11 +216,9 @@ Window openWindow(QSize size) {
     return w;
 }
 
-double bareRun(Window& w, int count, int runs) {
+double bareRun(Window& w, const QVariantList& a, const QVariantList& b, int runs) {
     w.page->setVisible(false);
     w.bare->setVisible(true);
-    const QVariantList a = precomputed(count, 0, w.window->width() - 55);
-    const QVariantList b = precomputed(count, 1, w.window->width() - 55);
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         const QVariantList& next = i % 2 ? a : b;
@@ -228,6 +227,39 @@ double bareRun(Window& w, int count, int runs) {
     w.bare->setVisible(false);
     w.page->setVisible(true);
     return median(times);
+}
+
+double bareRun(Window& w, int count, int runs) {
+    return bareRun(w, precomputed(count, 0, w.window->width() - 55),
+                   precomputed(count, 1, w.window->width() - 55), runs);
+}
+
+// The agenda's cards as it placed them (full-width rows), as plain cards.
+QVariantList agendaCards(const AgendaController& agenda, double width, int variant) {
+    const QHash<int, QByteArray> names = agenda.roleNames();
+    const auto role = [&names](const char* name) { return names.key(QByteArray(name)); };
+    QVariantList out;
+    double top = -1;
+    for (int i = 0; i < agenda.rowCount(); ++i) {
+        const QModelIndex at = agenda.index(i);
+        const double y = agenda.data(at, role("rowY")).toDouble();
+        top = top < 0 ? y : std::min(top, y);
+    }
+    for (int i = 0; i < agenda.rowCount(); ++i) {
+        const QModelIndex at = agenda.index(i);
+        if (agenda.data(at, role("kind")).toString() != QStringLiteral("card")) {
+            continue;
+        }
+        out.append(QVariantMap{
+            {QStringLiteral("x"), 8.0},
+            {QStringLiteral("y"), agenda.data(at, role("rowY")).toDouble() - top + variant},
+            {QStringLiteral("w"), width - 16},
+            {QStringLiteral("h"), agenda.data(at, role("rowHeight")).toDouble()},
+            {QStringLiteral("service"), QStringLiteral("CLASSIC MANICURE")},
+            {QStringLiteral("customer"), QStringLiteral("Customer %1").arg(i + variant)},
+            {QStringLiteral("time"), QStringLiteral("09:00 am - 09:45 am")}});
+    }
+    return out;
 }
 
 void report(const char* name, double ours, double bare) {
@@ -316,18 +348,23 @@ int main(int argc, char* argv[]) {
 
         std::vector<double> toAgenda;
         std::vector<double> toGrid;
-        int agendaRows = 0;
+        QVariantList agendaA;
+        QVariantList agendaB;
         for (int i = 0; i < runs; ++i) {
             toAgenda.push_back(timeToFrame(
                 *w.window, [&] { w.scope->header()->switchView(); },
                 [&] { return w.scope->agenda() && w.scope->agenda()->rowCount() > 0; }));
-            agendaRows = w.scope->agenda() ? w.scope->agenda()->rowCount() : 0;
+            if (w.scope->agenda()) {
+                const double width = w.window->width() - 351;  // the tablet's side panel
+                agendaA = agendaCards(*w.scope->agenda(), width, 0);
+                agendaB = agendaCards(*w.scope->agenda(), width, 1);
+            }
             spinUntil([&] { return w.scope->agenda() && w.scope->agenda()->following(); });
             toGrid.push_back(timeToFrame(
                 *w.window, [&] { w.scope->header()->switchView(); },
                 [&] { return w.scope->grid()->rowCount() > 0; }));
         }
-        report("(b) grid -> agenda", median(toAgenda), bareRun(w, agendaRows, runs));
+        report("(b) grid -> agenda", median(toAgenda), bareRun(w, agendaA, agendaB, runs));
         report("(b) agenda -> grid", median(toGrid), bareDay);
         server.failures().clear();
     }

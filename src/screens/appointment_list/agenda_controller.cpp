@@ -127,7 +127,10 @@ void AgendaController::buildWeek(const QDateTime& around) {
     m_followTimer.stop();
     m_following = false;
     m_week = weekOf(around);
-    layout();
+    // The rows are made where the list is about to jump, not at the top of the week first.
+    layout(false);
+    m_viewY = jumpTarget(selectedSection());
+    updateVisible();
     // What is loaded shows first; the week's reloads follow the next frame.
     m_loadsPending = true;
     m_loadTimer.start();
@@ -157,21 +160,27 @@ void AgendaController::startLoads() {
     }
 }
 
-void AgendaController::start() {
+int AgendaController::selectedSection() const {
     const int day = m_day.state().date.date().day();
-    int target = 0;
     for (int i = 0; i < m_week.size(); ++i) {
         if (m_week[i].date().day() == day) {
-            target = i;
-            break;
+            return i;
         }
     }
+    return 0;
+}
+
+double AgendaController::jumpTarget(int section) const {
+    return std::min(sectionTop(section), std::max(0.0, contentHeight() - m_viewHeight));
+}
+
+void AgendaController::start() {
+    const int target = selectedSection();
     // The jumped-to section is the top one from here on, so scrolling within it selects
     // nothing.
     m_topIndex = target;
     Q_EMIT topChanged();
-    Q_EMIT jumpRequested(
-        std::min(sectionTop(target), std::max(0.0, contentHeight() - m_viewHeight)));
+    Q_EMIT jumpRequested(jumpTarget(target));
     m_followTimer.start();
 }
 
@@ -210,7 +219,7 @@ void AgendaController::onList() {
     }
 }
 
-void AgendaController::layout() {
+void AgendaController::layout(bool placeRows) {
     m_lastDays = m_list.state().visibleDays;
     m_all.clear();
     m_sectionTops.clear();
@@ -251,7 +260,9 @@ void AgendaController::layout() {
     // Sunday ends with a screen's height of space, so it can reach the top.
     m_sectionTops.append(m_rowsEnd + m_viewHeight);
     Q_EMIT layoutChanged();
-    updateVisible();
+    if (placeRows) {
+        updateVisible();
+    }
 }
 
 double AgendaController::contentHeight() const {

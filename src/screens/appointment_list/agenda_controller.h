@@ -136,7 +136,11 @@ private:
     void buildWeek(const QDateTime& around);
     void onDay();
     void onList();
-    void layout();
+    // Places every row of the week; `placeRows` also refreshes the rows near the viewport.
+    void layout(bool placeRows = true);
+    // The section of the selected day, and where the list jumps to show it.
+    int selectedSection() const;
+    double jumpTarget(int section) const;
     // The loads of the week's days, started once the first frame is drawn.
     void startLoads();
     void updateVisible();
