@@ -20,10 +20,6 @@
 
 namespace {
 
-std::optional<QString> customerOf(const AppointmentModel& a) {
-    return a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
-}
-
 // Staff a booking can be made for: "Anyone" lanes are nobody.
 QList<StaffModel> bookableStaff(const QList<StaffModel>& staffs) {
     QList<StaffModel> out;
@@ -348,7 +344,7 @@ void AgendaController::updateVisible() {
         if (r.y + r.height >= top && r.y <= bottom) {
             if (!r.header && !r.hasLook) {
                 const AppointmentModel& a = m_days[r.section][r.aptIndex];
-                r.look = AppointmentCard::of(a, m_list.aptsOfCustomer(customerOf(a)));
+                r.look = AppointmentCard::of(a, m_list.aptsOfCustomerOf(a));
                 r.hasLook = true;
             }
             next.append(r);
@@ -450,7 +446,7 @@ std::optional<AppointmentModel> AgendaController::findApt(const QString& aptId) 
 
 void AgendaController::tapCard(const QString& aptId) {
     if (const auto apt = findApt(aptId)) {
-        m_modify.selectAppointment(*apt, m_list.aptsOfCustomer(customerOf(*apt)));
+        m_modify.selectAppointment(*apt, m_list.aptsOfCustomerOf(*apt));
     }
 }
 

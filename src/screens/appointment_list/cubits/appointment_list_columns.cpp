@@ -106,10 +106,13 @@ QList<AppointmentModel> AppointmentListCubit::aptsOfCustomer(
     return m_aptsByCustomer.value(*customerId);
 }
 
+std::optional<QString> AppointmentListCubit::customerOf(const AppointmentModel& apt) {
+    return apt.customerId ? apt.customerId
+                          : (apt.metadata ? apt.metadata->customerId : std::nullopt);
+}
+
 QList<AppointmentModel> AppointmentListCubit::customerDayOf(const AppointmentModel& apt) const {
-    const std::optional<QString> customer =
-        apt.customerId ? apt.customerId : (apt.metadata ? apt.metadata->customerId : std::nullopt);
-    QList<AppointmentModel> out = aptsOfCustomer(customer);
+    QList<AppointmentModel> out = aptsOfCustomerOf(apt);
     const QDate day = DateTimeUtils::strToDateWithTz(apt.fromDate.value_or(QString())).date();
     out.removeIf([&day](const AppointmentModel& a) {
         return DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())).date() != day;
@@ -161,8 +164,7 @@ void AppointmentListCubit::filterAppointment() {
             continue;
         }
         byProvider[*a.providerId].append(a);
-        const std::optional<QString> customer =
-            a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
+        const std::optional<QString> customer = customerOf(a);
         if (hasText(customer) && hasText(a.appointmentId)) {
             m_aptsByCustomer[*customer].append(a);
         }

@@ -76,6 +76,12 @@ public:
         return m_aptsByCustomer;
     }
     QList<AppointmentModel> aptsOfCustomer(const std::optional<QString>& customerId) const;
+    // The booking's customer (its own id, else its metadata's).
+    static std::optional<QString> customerOf(const AppointmentModel& apt);
+    // The placed appointments of the booking's customer.
+    QList<AppointmentModel> aptsOfCustomerOf(const AppointmentModel& apt) const {
+        return aptsOfCustomer(customerOf(apt));
+    }
     // The appointment's customer's placed appointments on the appointment's own day: the
     // card's "(i/n)" count and the detail's other bookings. On the staff side the columns
     // hold several days, so the customer's entry is narrowed to that day.

@@ -249,9 +249,7 @@ QList<DayGridModel::Card> DayGridModel::placeClusters(
 }
 
 QList<AppointmentModel> DayGridModel::customerAppointments(const AppointmentModel& a) const {
-    const auto customer =
-        a.customerId ? a.customerId : (a.metadata ? a.metadata->customerId : std::nullopt);
-    return m_list.aptsOfCustomer(customer);
+    return m_list.aptsOfCustomerOf(a);
 }
 
 std::optional<AppointmentModel> DayGridModel::appointment(const QString& staffId,
