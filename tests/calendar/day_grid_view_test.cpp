@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include "calendar/calendar_support.h"
+#include "calendar/calendar_page_fixture.h"
 #include "components/ui_kit_setup.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
@@ -19,27 +19,8 @@
 
 namespace {
 
-class DayGridView : public CalendarFixture {
+class DayGridView : public CalendarPageFixture {
 protected:
-    void load(QSize size) {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        installUiKit(*m_engine);
-        m_engine->loadData(QByteArray("import QtQuick\nimport QtQuick.Window\nimport Plumeo\n"
-                                      "Window { visible: true; width: ") +
-                           QByteArray::number(size.width()) +
-                           "; height: " + QByteArray::number(size.height()) +
-                           "\n AppointmentListPage { anchors.fill: parent } }");
-        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        m_scope = m_window->findChild<CalendarTabScope*>();
-        ASSERT_NE(m_scope, nullptr);
-        ASSERT_TRUE(waitUntil([this] { return m_scope->grid()->rowCount() > 0; }));
-    }
-    void TearDown() override {
-        m_engine.reset();
-        CalendarFixture::TearDown();
-    }
     // A window point of the grid: column, slot.
     QPoint at(int column, int slot) const {
         const double w = m_scope->grid()->columnWidth();
@@ -48,10 +29,6 @@ protected:
                             slot * 25 + 12 - grid->property("contentY").toDouble());
         return grid->mapToScene(local).toPoint();
     }
-
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
-    CalendarTabScope* m_scope = nullptr;
 };
 
 TEST_F(DayGridView, ATapOnAFreeSlotHandsOverItsStartAndAQuarter) {

@@ -6,7 +6,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include "calendar/calendar_support.h"
+#include "calendar/calendar_page_fixture.h"
 #include "components/ui_kit_setup.h"
 #include "local_server.h"
 #include "screens/appointment/widgets/appointment_card.h"
@@ -29,27 +29,8 @@ QList<QQuickItem*> itemsUnder(QQuickItem* root) {
 }
 
 // The calendar page on the demo owner's Wednesday, in a tablet window.
-class CalendarSwitch : public CalendarFixture {
+class CalendarSwitch : public CalendarPageFixture {
 protected:
-    void load(QSize size = QSize(1280, 800)) {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        installUiKit(*m_engine);
-        m_engine->loadData(QByteArray("import QtQuick\nimport QtQuick.Window\nimport Plumeo\n"
-                                      "Window { visible: true; width: ") +
-                           QByteArray::number(size.width()) +
-                           "; height: " + QByteArray::number(size.height()) +
-                           "\n AppointmentListPage { anchors.fill: parent } }");
-        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        m_scope = m_window->findChild<CalendarTabScope*>();
-        ASSERT_NE(m_scope, nullptr);
-        ASSERT_TRUE(waitUntil([this] { return idle() && m_scope->grid()->rowCount() > 0; }));
-    }
-    void TearDown() override {
-        m_engine.reset();
-        CalendarFixture::TearDown();
-    }
     // The window as a picture in $PLUMEO_SHOTS, when set.
     void shot(const QString& name) const {
         const QString dir = qEnvironmentVariable("PLUMEO_SHOTS");
@@ -57,7 +38,6 @@ protected:
             m_window->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
     }
-    bool idle() const { return m_scope->list().state().loadingDays.isEmpty(); }
     QDateTime selected() const { return m_scope->day()->state().date; }
 
     // The grid's card items (the lifted and ghost cards left out).
@@ -96,9 +76,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
-    CalendarTabScope* m_scope = nullptr;
 };
 
 // Moving between loaded days hands the shown cards' items on to the new day's cards:
