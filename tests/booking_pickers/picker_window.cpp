@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include "components/ui_kit_setup.h"
 #include "support/qml_finder.h"
@@ -84,6 +85,8 @@ QQuickItem* PickerWindow::item(const QString& objectName) const {
 }
 
 void PickerWindow::clickItem(QQuickItem* target) {
+    // Grids place their cells at polish time: click where the cell will be drawn.
+    QQuickTest::qWaitForPolish(m_window);
     const QPointF p = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
     QCoreApplication::processEvents();
