@@ -253,6 +253,7 @@ TEST_F(CalendarFixture, DemoDayGetsAnyoneLanesAheadOfTheStaffColumns) {
     EXPECT_FALSE(cubit.aptsByCustomer().isEmpty());
 
     // An identical reload emits no new columns; a note change replaces one column only.
+    settle();
     const QList<StaffModel> before = cubit.state().staffs;
     cubit.filterAppointment();
     EXPECT_TRUE(cubit.state().staffs.isSharedWith(before));

@@ -76,6 +76,21 @@ protected:
         }));
         return *m_cubit;
     }
+    // Waits until the holder has published nothing for a while: the loads that follow the
+    // first month (working hours, neighbouring days) have all answered.
+    void settle(int quietMs = 250) {
+        int emits = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(m_cubit.get(), &BaseCubit::stateChanged, [&emits] { ++emits; });
+        for (int round = 0; round < 40; ++round) {
+            const int before = emits;
+            spinFor(quietMs);
+            if (emits == before) {
+                break;
+            }
+        }
+        QObject::disconnect(counting);
+    }
     int requestsTo(const QString& pathEnd) const {
         int n = 0;
         for (const LocalRequest& r : m_server->requests()) {
