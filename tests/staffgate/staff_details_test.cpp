@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStyleHints>
+#include <QTest>
 
 #include "routes/route_page.h"
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
@@ -121,7 +122,7 @@ TEST_F(StaffDetails, PhoneCreateThroughThePage) {
 }
 
 // An update keeps the stored phone and role, takes a picked avatar and keeps a stored
-// buffer time over a text that is not a number.
+// buffer time over an empty text.
 TEST_F(StaffDetails, UpdateBodyKeepsPhoneAndTakesThePickedAvatar) {
     StaffModel mia = stored(QStringLiteral("staff-1"));
     mia.metadata->role = QStringLiteral("RECEPTIONIST");
@@ -132,7 +133,7 @@ TEST_F(StaffDetails, UpdateBodyKeepsPhoneAndTakesThePickedAvatar) {
     EventBusManager::eventBus().fire(PickImageEvent{QStringLiteral("https://img.test/new.png")});
     ASSERT_TRUE(waitUntil([&] { return cubit.pickedAvatar().has_value(); }));
     cubit.name()->setText(QStringLiteral("Mia Rose"));
-    cubit.bufferTime()->setText(QStringLiteral("ten"));
+    cubit.bufferTime()->setText(QString());
     cubit.onChangeStaffLogin(true);
     std::optional<StaffModel> told;
     auto sub = EventBusManager::eventBus().on<UpdateStaffMemberEvent>(
@@ -140,7 +141,9 @@ TEST_F(StaffDetails, UpdateBodyKeepsPhoneAndTakesThePickedAvatar) {
     std::optional<StaffModel> done;
     EXPECT_TRUE(runTask(cubit.onSave([&](const StaffModel& s) { done = s; })));
     const QJsonObject body = lastBody("PUT", kProviders + QStringLiteral("/staff-1"));
-    EXPECT_EQ(body.value(QStringLiteral("firstName")).toString(), QStringLiteral("Mia Rose"));
+    EXPECT_EQ(body.value(QStringLiteral("fullName")).toString(), QStringLiteral("Mia Rose"));
+    EXPECT_EQ(body.value(QStringLiteral("firstName")).toString(), QStringLiteral("Mia"));
+    EXPECT_EQ(body.value(QStringLiteral("lastName")).toString(), QStringLiteral("Rose"));
     EXPECT_EQ(body.value(QStringLiteral("phoneCode")).toString(), QStringLiteral("1"));
     EXPECT_EQ(body.value(QStringLiteral("phoneNumber")).toString(), QStringLiteral("15125550110"));
     EXPECT_EQ(body.value(QStringLiteral("avatar")).toString(),
@@ -176,7 +179,7 @@ TEST_F(StaffDetails, ChangeCheckTable) {
         {"name back",
          [&](EnterStaffInfoCubit& c) {
              c.name()->setText(QStringLiteral("M"));
-             c.name()->setText(*mia.metadata->firstName);
+             c.name()->setText(QStringLiteral("Mia Nguyen"));
          },
          false},
         {"notes", [](EnterStaffInfoCubit& c) { c.notes()->setText(QStringLiteral("n")); }, true},
@@ -215,7 +218,7 @@ TEST_F(StaffDetails, FailedCreateAndUpdateShowTheirDialogs) {
     EXPECT_FALSE(runTask(update.onSave([&](const StaffModel&) { ran = true; })));
     ASSERT_TRUE(waitUntil([&] { return shows(EnterStaffInfoCubit::kUpdateFailed); }));
     EXPECT_FALSE(ran);
-    EXPECT_EQ(update.name()->text(), QStringLiteral("Mia"));
+    EXPECT_EQ(update.name()->text(), QStringLiteral("Mia Nguyen"));
 }
 
 // The phone details page: Save after a change, the record takes the saved member.
@@ -283,6 +286,130 @@ TEST_F(StaffDetails, TabletAddPaneAndDetailsTab) {
     ASSERT_TRUE(
         waitUntil([&] { return m_host->succeeded.contains(EnterStaffInfoCubit::kUpdated); }));
     EXPECT_NE(item(QStringLiteral("editStaffInfoTablet")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class StaffDetailsTablet : public StaffDetails {
+protected:
+    // The tablet record of the member, with its details form.
+    bool openRecord(const QString& id) {
+        load(kTabletSize);
+        m_navigator->pushNamed(QStringLiteral("/staffMember"));
+        EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("staffRow_") + id) != nullptr; }));
+        spinFor(50);
+        EXPECT_TRUE(click(QStringLiteral("staffRow_") + id));
+        EXPECT_TRUE(
+            waitUntil([&] { return item(QStringLiteral("staffInfoBufferField")) != nullptr; }));
+        spinFor(50);
+        return form() != nullptr;
+    }
+    // The form's holder as the view has it now (a reload of the list may make a new one).
+    EnterStaffInfoCubit* form() const {
+        QQuickItem* view = item(QStringLiteral("enterStaffInfo"));
+        return view ? view->property("cubit").value<EnterStaffInfoCubit*>() : nullptr;
+    }
+    QString fieldText(const QString& name) const { return item(name)->property("text").toString(); }
+    // Selects the field's whole text and types over it.
+    void typeOver(const QString& field, const QString& text) {
+        ASSERT_TRUE(click(field));
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        typeText(text);
+    }
+    int auditedEdits(const QString& id) {
+        int count = 0;
+        for (const QJsonValue& v : m_server->store().collection(QStringLiteral("auditTrail"))) {
+            const QJsonObject e = v.toObject();
+            count += e.value(QStringLiteral("action")) == QStringLiteral("EDIT_STAFF") &&
+                     e.value(QStringLiteral("resource_id")) == id;
+        }
+        return count;
+    }
+};
+
+// The record shows the whole name and saves first, last and full name together; a
+// double tap on Save sends one update, as Save is busy until the answer.
+TEST_F(StaffDetailsTablet, WholeNameAndOneUpdatePerSave) {
+    ASSERT_TRUE(openRecord(QStringLiteral("staff-2")));
+    EXPECT_EQ(fieldText(QStringLiteral("staffInfoNameField")), QStringLiteral("Ava Tran"));
+
+    const QString path = kProviders + QStringLiteral("/staff-2");
+    m_server->failures().add({.method = "PUT", .pathPrefix = path, .delayMs = 300});
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    EXPECT_TRUE(form()->saving());
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    ASSERT_TRUE(
+        waitUntil([&] { return m_host->succeeded.contains(EnterStaffInfoCubit::kUpdated); }));
+    EXPECT_FALSE(form()->saving());
+    spinFor(400);
+    EXPECT_EQ(requestsTo("PUT", path).size(), 1);
+    EXPECT_EQ(auditedEdits(QStringLiteral("staff-2")), 1);
+    StaffModel ava = stored(QStringLiteral("staff-2"));
+    EXPECT_EQ(ava.fullName, QStringLiteral("Ava Tran"));
+    EXPECT_EQ(ava.firstName, QStringLiteral("Ava"));
+    EXPECT_EQ(ava.lastName, QStringLiteral("Tran"));
+
+    // A new last name replaces the old one everywhere; the list shows the whole name.
+    typeOver(QStringLiteral("staffInfoNameField"), QStringLiteral("Ava Lee"));
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("PUT", path).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !form()->saving(); }));
+    ava = stored(QStringLiteral("staff-2"));
+    EXPECT_EQ(ava.fullName, QStringLiteral("Ava Lee"));
+    EXPECT_EQ(ava.firstName, QStringLiteral("Ava"));
+    EXPECT_EQ(ava.lastName, QStringLiteral("Lee"));
+    EXPECT_EQ(ava.metadata->lastName, QStringLiteral("Lee"));
+    EXPECT_TRUE(
+        waitUntil([&] { return showsText(item(QStringLiteral("staffRow_staff-2")), "Ava Lee"); }));
+}
+
+// A number field keeps digits only; a text that is not a number is never saved as
+// another value.
+TEST_F(StaffDetailsTablet, BufferTimeTakesDigitsOnlyAndRefusesOtherText) {
+    ASSERT_TRUE(openRecord(QStringLiteral("staff-2")));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"ab15", "15"}, {"12345", "1234"}, {"-5", "5"}, {"x", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeOver(QStringLiteral("staffInfoBufferField"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(fieldText(QStringLiteral("staffInfoBufferField")), QString::fromLatin1(c.shown));
+        EXPECT_EQ(form()->bufferTime()->text(), QString::fromLatin1(c.shown));
+    }
+
+    // Text that reaches the form some other way is refused with its message.
+    form()->bufferTime()->setText(QStringLiteral("ab15"));
+    m_server->clearRequests();
+    EXPECT_FALSE(runTask(form()->onSave({})));
+    EXPECT_EQ(form()->bufferTimeError(), EnterStaffInfoCubit::kBufferTimeInvalid);
+    EXPECT_TRUE(requestsTo("PUT", kProviders + QStringLiteral("/staff-2")).isEmpty());
+    EXPECT_FALSE(m_host->succeeded.contains(EnterStaffInfoCubit::kUpdated));
+    EXPECT_TRUE(showsText(item(QStringLiteral("staffInfoBuffer")),
+                          EnterStaffInfoCubit::kBufferTimeInvalid));
+
+    typeOver(QStringLiteral("staffInfoBufferField"), QStringLiteral("15"));
+    EXPECT_TRUE(form()->bufferTimeError().isEmpty());
+    EXPECT_TRUE(runTask(form()->onSave({})));
+    EXPECT_EQ(stored(QStringLiteral("staff-2")).metadata->bufferTime, 15);
+}
+
+// A message under an input goes as soon as the input passes its rule; the others stay.
+TEST_F(StaffDetails, ValidationTextsLeaveOnceTheirInputIsValid) {
+    EnterStaffInfoCubit cubit(std::nullopt);
+    cubit.email()->setText(QStringLiteral("x@"));
+    EXPECT_FALSE(runTask(cubit.onSave({})));
+    EXPECT_EQ(cubit.nameError(), EnterStaffInfoCubit::kNameRequired);
+    EXPECT_EQ(cubit.emailError(), EnterStaffInfoCubit::kEmailInvalid);
+    cubit.name()->setText(QStringLiteral("Zoe"));
+    EXPECT_TRUE(cubit.nameError().isEmpty());
+    EXPECT_EQ(cubit.emailError(), EnterStaffInfoCubit::kEmailInvalid);
+    cubit.name()->setText(QString());  // invalid again: shown at the next save attempt
+    EXPECT_TRUE(cubit.nameError().isEmpty());
+    cubit.email()->setText(QStringLiteral("zoe@shop.test"));
+    EXPECT_TRUE(cubit.emailError().isEmpty());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ Rectangle {
             Accessible.name: "Create"
             MouseArea {
                 anchors.fill: parent
-                enabled: action.active
+                enabled: action.active && page.cubit !== null && !page.cubit.saving
                 onClicked: page.cubit.createPressed()
             }
         }

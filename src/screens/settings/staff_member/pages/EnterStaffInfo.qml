@@ -111,7 +111,9 @@ Item {
                 label: "Buffer time"
                 hintText: "0"
                 controller: root.cubit ? root.cubit.bufferTime : null
+                errorText: root.cubit ? root.cubit.bufferTimeError : ""
                 inputMethodHints: Qt.ImhDigitsOnly
+                inputFormatters: [InputFormatter { kind: InputFormatter.Digital; maxDigits: 4 }]
                 maximumLines: 1
             }
 
@@ -183,6 +185,7 @@ Item {
             radius: 22
             centered: true
             text: "Save"
+            busy: root.cubit !== null && root.cubit.saving
             onTapped: root.cubit.tabletSavePressed(root.hasDoneStep)
         }
     }

@@ -30,6 +30,11 @@ std::optional<int> integer(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// A buffer time the form can save: empty (nothing typed) or a whole number of minutes.
+bool readableBufferTime(const QString& text) {
+    return text.isEmpty() || (integer(text).has_value() && *integer(text) >= 0);
+}
+
 }  // namespace
 
 EnterStaffInfoCubit::EnterStaffInfoCubit(std::optional<StaffModel> staff, QObject* parent)
@@ -63,7 +68,7 @@ QString EnterStaffInfoCubit::storedNationalNumber() const {
 void EnterStaffInfoCubit::fill() {
     const StaffModel& s = *m_staff;
     const std::optional<MetaDataDTO>& m = s.metadata;
-    m_name.setText(m ? m->firstName.value_or(QString()) : QString());
+    m_name.setText(wholeName(s));
     m_email.setText(s.getEmail().value_or(QString()));
     // As an edit from an empty field: more than ten digits give an empty text.
     const QString national = storedNationalNumber();
@@ -139,7 +144,7 @@ void EnterStaffInfoCubit::listener() {
     const auto stored = [](const std::optional<QString>& v) { return v.value_or(QString()); };
     // The phone field shows the stored number formatted, so digits are compared.
     const bool textsSame =
-        m_name.text() == stored(m ? m->firstName : std::nullopt) &&
+        m_name.text() == (m_staff ? wholeName(*m_staff) : QString()) &&
         m_email.text() == stored(m_staff ? m_staff->getEmail() : std::nullopt) &&
         EmailStringExt::rawPhone(m_phone.text()) ==
             EmailStringExt::rawPhone(storedNationalNumber()) &&
@@ -154,6 +159,53 @@ void EnterStaffInfoCubit::listener() {
             state().isBookingOnline != (m ? m->isPrivate.value_or(false) : false);
     }
     EventBusManager::eventBus().fire(ActiveButtonEvent{!textsSame || switchesChanged});
+    dropMendedErrors();
+}
+
+void EnterStaffInfoCubit::dropMendedErrors() {
+    if (m_shownErrors.isEmpty()) {
+        return;
+    }
+    const QList<EnterErrorModel> failing = validate();
+    QList<EnterErrorModel> kept;
+    for (const EnterErrorModel& e : m_shownErrors) {
+        if (failing.contains(e)) {
+            kept.append(e);
+        }
+    }
+    setShownErrors(std::move(kept));
+}
+
+void EnterStaffInfoCubit::setSaving(bool saving) {
+    if (saving != m_saving) {
+        m_saving = saving;
+        Q_EMIT savingChanged();
+    }
+}
+
+QString EnterStaffInfoCubit::wholeName(const StaffModel& staff) {
+    const QString full = staff.getFullName();
+    if (!full.isEmpty() || !staff.metadata) {
+        return full;
+    }
+    StaffModel names;
+    names.firstName = staff.metadata->firstName;
+    names.lastName = staff.metadata->lastName;
+    return names.getFullName();
+}
+
+std::pair<QString, QString> EnterStaffInfoCubit::splitName(const QString& text,
+                                                           const QString& storedLast) {
+    const QString trimmed = text.trimmed();
+    if (!storedLast.isEmpty() && trimmed.size() > storedLast.size() &&
+        trimmed.endsWith(QLatin1Char(' ') + storedLast)) {
+        return {trimmed.chopped(storedLast.size()).trimmed(), storedLast};
+    }
+    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        return {text, QString()};
+    }
+    return {trimmed.left(blank), trimmed.mid(blank + 1).trimmed()};
 }
 
 QList<EnterErrorModel> EnterStaffInfoCubit::validate() const {
@@ -169,12 +221,18 @@ QList<EnterErrorModel> EnterStaffInfoCubit::validate() const {
     if (phoneLength >= 1 && phoneLength <= 9) {
         errors.append({EnterInfoEnum::phone, kPhoneInvalid});
     }
+    // Never saved as some other number: a text that is not one is refused.
+    if (!readableBufferTime(m_bufferTime.text())) {
+        errors.append({EnterInfoEnum::bufferTime, kBufferTimeInvalid});
+    }
     return errors;
 }
 
 StaffModel EnterStaffInfoCubit::createBody() const {
     StaffModel s;
-    s.firstName = m_name.text();
+    const auto [first, last] = splitName(m_name.text(), QString());
+    s.firstName = first;
+    s.lastName = last;
     s.fullName = m_name.text();
     s.email = m_email.text();
     s.phoneCode = DataConstants::shopPhoneCode();
@@ -195,7 +253,13 @@ StaffModel EnterStaffInfoCubit::updateBody() const {
     // The phone field is disabled for existing members: the stored code and number are
     // sent as they are.
     StaffModel s = *m_staff;
-    s.firstName = m_name.text();
+    // First, last and full name are saved together, so that none of them keeps an old
+    // part of the name.
+    const QString storedLast = m_staff->lastName.value_or(
+        m_staff->metadata ? m_staff->metadata->lastName.value_or(QString()) : QString());
+    const auto [first, last] = splitName(m_name.text(), storedLast);
+    s.firstName = first;
+    s.lastName = last;
     s.fullName = m_name.text();
     s.email = m_email.text();
     if (m_pickedAvatar) {
@@ -203,6 +267,10 @@ StaffModel EnterStaffInfoCubit::updateBody() const {
     }
     if (s.metadata) {
         s.metadata->description = m_notes.text();
+        if (s.metadata->firstName || s.metadata->lastName) {
+            s.metadata->firstName = first;
+            s.metadata->lastName = last;
+        }
         s.metadata->role = userRoleWire(state().role);
         if (const std::optional<int> buffer = integer(m_bufferTime.text())) {
             s.metadata->bufferTime = buffer;
@@ -215,6 +283,22 @@ StaffModel EnterStaffInfoCubit::updateBody() const {
 }
 
 QCoro::Task<bool> EnterStaffInfoCubit::onSave(DoneStep done) {
+    if (m_inFlight) {
+        co_return false;
+    }
+    QPointer<EnterStaffInfoCubit> self(this);
+    m_inFlight = true;
+    setSaving(true);
+    QCoro::Task<bool> saving = save(std::move(done));
+    const bool saved = co_await std::move(saving);
+    if (self) {
+        m_inFlight = false;
+        setSaving(false);
+    }
+    co_return saved;
+}
+
+QCoro::Task<bool> EnterStaffInfoCubit::save(DoneStep done) {
     QPointer<EnterStaffInfoCubit> self(this);
     QList<EnterErrorModel> errors = validate();
     EnterStaffInfoState validated = state();
@@ -263,29 +347,44 @@ QCoro::Task<bool> EnterStaffInfoCubit::onSave(DoneStep done) {
 }
 
 void EnterStaffInfoCubit::tabletSavePressed(bool viewHasDoneStep) {
+    if (m_saving) {
+        return;
+    }
     QPointer<EnterStaffInfoCubit> self(this);
     DataConstants::checkReadOnlyInvoke([self, viewHasDoneStep] {
-        if (!self) {
-            return;
+        if (self) {
+            QCoro::Task<> run = gatedTabletSave(self, viewHasDoneStep);
+            Q_UNUSED(run);
         }
-        StaffPasscodeToAction::verifyPasscode(
-            [self, viewHasDoneStep] {
-                if (!self) {
-                    return;
-                }
-                DoneStep done = [self, viewHasDoneStep](const StaffModel&) {
-                    if (viewHasDoneStep) {
-                        if (self) {
-                            Q_EMIT self->finished();
-                        }
-                    } else if (AppNavigator* navigator = navigatorKey()) {
-                        navigator->pop();
-                    }
-                };
-                self->onSave(std::move(done));
-            },
-            StaffPermissionType::editStaffDetails, {}, self.data());
     });
+}
+
+QCoro::Task<> EnterStaffInfoCubit::gatedTabletSave(QPointer<EnterStaffInfoCubit> self,
+                                                   bool viewHasDoneStep) {
+    // Busy from the tap on, through the gate, until the save's answer.
+    self->setSaving(true);
+    bool passed = false;
+    QCoro::Task<GateOutcome> gate = StaffPasscodeToAction::verifyPasscode(
+        [&passed] { passed = true; }, StaffPermissionType::editStaffDetails, {}, self.data());
+    co_await std::move(gate);
+    if (!self) {
+        co_return;
+    }
+    if (!passed) {
+        self->setSaving(false);
+        co_return;
+    }
+    DoneStep done = [self, viewHasDoneStep](const StaffModel&) {
+        if (viewHasDoneStep) {
+            if (self) {
+                Q_EMIT self->finished();
+            }
+        } else if (AppNavigator* navigator = navigatorKey()) {
+            navigator->pop();
+        }
+    };
+    QCoro::Task<bool> saving = self->onSave(std::move(done));
+    co_await std::move(saving);
 }
 
 void EnterStaffInfoCubit::tabletCancelPressed() {
@@ -293,7 +392,12 @@ void EnterStaffInfoCubit::tabletCancelPressed() {
 }
 
 void EnterStaffInfoCubit::createPressed() {
+    if (m_saving) {
+        return;
+    }
     hideKeyboard();
+    // The save that the event starts ends the busy state.
+    setSaving(true);
     DoneStep done = [](const StaffModel&) {
         EventBusManager::eventBus().fire(SaveStaffSuccessfullyEvent{});
         if (AppNavigator* navigator = navigatorKey()) {
@@ -304,24 +408,45 @@ void EnterStaffInfoCubit::createPressed() {
 }
 
 void EnterStaffInfoCubit::phoneSavePressed(QObject* record) {
-    QPointer<QObject> target(record);
-    StaffPasscodeToAction::verifyPasscode(
-        [target] {
-            hideKeyboard();
-            DataConstants::checkReadOnlyInvoke([target] {
-                DoneStep done = [target](const StaffModel& saved) {
-                    EventBusManager::eventBus().fire(SaveStaffSuccessfullyEvent{});
-                    if (AppNavigator* navigator = navigatorKey()) {
-                        navigator->pop();
-                    }
-                    if (auto* updater = qobject_cast<StaffUpdateTarget*>(target.data())) {
-                        updater->onUpdateStaff(saved);
-                    }
-                };
-                EventBusManager::eventBus().fire(SaveStaffEvent{std::move(done)});
-            });
-        },
-        StaffPermissionType::editStaffDetails, {}, this);
+    if (m_saving) {
+        return;
+    }
+    QCoro::Task<> run =
+        gatedPhoneSave(QPointer<EnterStaffInfoCubit>(this), QPointer<QObject>(record));
+    Q_UNUSED(run);
+}
+
+QCoro::Task<> EnterStaffInfoCubit::gatedPhoneSave(QPointer<EnterStaffInfoCubit> self,
+                                                  QPointer<QObject> target) {
+    self->setSaving(true);
+    bool passed = false;
+    QCoro::Task<GateOutcome> gate = StaffPasscodeToAction::verifyPasscode(
+        [&passed] { passed = true; }, StaffPermissionType::editStaffDetails, {}, self.data());
+    co_await std::move(gate);
+    if (!self) {
+        co_return;
+    }
+    bool posted = false;
+    if (passed) {
+        hideKeyboard();
+        DataConstants::checkReadOnlyInvoke([&posted, target] {
+            DoneStep done = [target](const StaffModel& saved) {
+                EventBusManager::eventBus().fire(SaveStaffSuccessfullyEvent{});
+                if (AppNavigator* navigator = navigatorKey()) {
+                    navigator->pop();
+                }
+                if (auto* updater = qobject_cast<StaffUpdateTarget*>(target.data())) {
+                    updater->onUpdateStaff(saved);
+                }
+            };
+            EventBusManager::eventBus().fire(SaveStaffEvent{std::move(done)});
+            posted = true;
+        });
+    }
+    // A posted save ends the busy state with its answer.
+    if (!posted) {
+        self->setSaving(false);
+    }
 }
 
 EnterStaffInfoHolder::~EnterStaffInfoHolder() {

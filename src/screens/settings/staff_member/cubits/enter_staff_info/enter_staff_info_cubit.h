@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "base/cubit_mixin.h"
 #include "models/staff/staff_model.h"
@@ -33,6 +34,9 @@ class EnterStaffInfoCubit : public CubitMixin<EnterStaffInfoState> {
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY shownErrorsChanged)
     Q_PROPERTY(QString notesError READ notesError NOTIFY shownErrorsChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY shownErrorsChanged)
+    Q_PROPERTY(QString bufferTimeError READ bufferTimeError NOTIFY shownErrorsChanged)
+    // True from a Save's first tap until its answer: further taps are ignored.
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // The phone field's prefix code (without "+") and its formatter's code (undefined
     // for a new member).
     Q_PROPERTY(QString phonePrefix READ phonePrefix CONSTANT)
@@ -42,6 +46,8 @@ public:
     static inline const QString kNameRequired = QStringLiteral("Please enter name");
     static inline const QString kEmailInvalid = QStringLiteral("Email invalid");
     static inline const QString kPhoneInvalid = QStringLiteral("Phone invalid");
+    static inline const QString kBufferTimeInvalid =
+        QStringLiteral("Buffer time must be a whole number of minutes");
     static inline const QString kCreated = QStringLiteral("Add user successfully");
     static inline const QString kUpdated = QStringLiteral("Update user successfully");
     static inline const QString kCreateFailed = QStringLiteral("Cannot create new staff");
@@ -63,6 +69,8 @@ public:
     QString phoneError() const { return shownError(EnterInfoEnum::phone); }
     QString notesError() const { return shownError(EnterInfoEnum::notes); }
     QString emailError() const { return shownError(EnterInfoEnum::email); }
+    QString bufferTimeError() const { return shownError(EnterInfoEnum::bufferTime); }
+    bool saving() const { return m_saving; }
     QString phonePrefix() const;
     QVariant formatterCode() const;
     bool showCancel() const;
@@ -74,7 +82,15 @@ public:
     // The change check: posts ActiveButtonEvent with whether anything differs.
     Q_INVOKABLE void listener();
     // Validates and saves; the done step runs after a successful save. True when saved.
+    // A call while a save is running is ignored (false).
     QCoro::Task<bool> onSave(DoneStep done);
+
+    // The member's whole name as the form shows it: the record's full name, else its
+    // first and last names joined by a blank.
+    static QString wholeName(const StaffModel& staff);
+    // The first and last names of a typed whole name. The stored last name stays while
+    // the text still ends with it; otherwise the text is split at its first blank.
+    static std::pair<QString, QString> splitName(const QString& text, const QString& storedLast);
 
     // The tablet form's buttons. Save: the read-only guard, the gate, then the save, whose
     // done step emits finished() when the view has a done step of its own, else closes
@@ -89,6 +105,7 @@ public:
 
 Q_SIGNALS:
     void shownErrorsChanged();
+    void savingChanged();
     // The tablet Save's done step, for a view that was given one.
     void finished();
 
@@ -99,6 +116,14 @@ private:
     void fill();
     QString shownError(EnterInfoEnum input) const;
     void setShownErrors(QList<EnterErrorModel> errors);
+    // Drops the shown errors whose input now passes its rule.
+    void dropMendedErrors();
+    void setSaving(bool saving);
+    // The validation and the request of one save.
+    QCoro::Task<bool> save(DoneStep done);
+    static QCoro::Task<> gatedTabletSave(QPointer<EnterStaffInfoCubit> self, bool viewHasDoneStep);
+    static QCoro::Task<> gatedPhoneSave(QPointer<EnterStaffInfoCubit> self,
+                                        QPointer<QObject> target);
     QList<EnterErrorModel> validate() const;
     StaffModel createBody() const;
     StaffModel updateBody() const;
@@ -112,6 +137,9 @@ private:
     TextEditingController m_bufferTime;
     std::optional<QString> m_pickedAvatar;
     QList<EnterErrorModel> m_shownErrors;
+    bool m_saving = false;
+    // A save request is running (a second SaveStaffEvent meanwhile is ignored).
+    bool m_inFlight = false;
     EventBus::Subscription m_pickImage;
     EventBus::Subscription m_saveStaff;
 };

@@ -5,7 +5,7 @@
 #include <optional>
 
 // The inputs of the staff details form that can carry an error.
-enum class EnterInfoEnum { name, phone, notes, email, loginPassword };
+enum class EnterInfoEnum { name, phone, notes, email, loginPassword, bufferTime };
 
 // One validation error: the input and its message.
 struct EnterErrorModel {

@@ -35,7 +35,7 @@ Rectangle {
             Accessible.name: "Save"
             MouseArea {
                 anchors.fill: parent
-                enabled: action.active
+                enabled: action.active && page.cubit !== null && !page.cubit.saving
                 onClicked: page.cubit.phoneSavePressed(page.record)
             }
         }
