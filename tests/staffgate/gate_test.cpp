@@ -4,7 +4,11 @@
 #include <QJsonObject>
 
 #include "screens/services/api/permission/permission_client.h"
+#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/settings/services/category_detail/category_detail_cubit.h"
+#include "screens/settings/services/category_picker/pick_categories_model.h"
+#include "screens/settings/services/service_detail/service_detail_cubit.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
 #include "staffgate/staff_gate_fixture.h"
@@ -402,6 +406,63 @@ TEST_F(StaffGateFixture, StaffLoginReadsTheFlagsSavedUnderItsMemberId) {
                                                             StaffPermissionType::accessService)),
               GateOutcome::Refused);
     EXPECT_EQ(actions, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A category is renamed only past the gate of the category's edits, from its own page
+// and from the service form's picker alike.
+TEST_F(StaffGateFixture, RenamingACategoryAsksForTheEditPermission) {
+    const auto platform = getIt().get<PlatformPlumeoAIClient>();
+    auto categoriesCall = platform->getCategoryServices();
+    const QList<ServiceCategoryDTO> categories =
+        runTask(std::move(categoriesCall)).data.value_or(QList<ServiceCategoryDTO>());
+    ASSERT_FALSE(categories.isEmpty());
+    const ServiceCategoryDTO first = categories.first();
+    const QString path =
+        QStringLiteral("/scheduling/v3/scheduling/catalogs/") + first.id.value_or(QString());
+    const auto client = getIt().get<PermissionClient>();
+    load(kPhone);
+    session(kStaff, QStringLiteral("user-staff-3"), true, true);
+
+    const struct {
+        const char* what;
+        Permission permissions;
+        bool renamed;
+    } cases[] = {
+        {"access to services only", Permission{.accessService = true}, false},
+        {"with the edit permission",
+         Permission{.accessService = true, .accessEditServiceDetail = true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PermissionUserInfo info;
+        info.providerId = QStringLiteral("staff-3");
+        info.passcode = QStringLiteral("3333");
+        info.permissions = c.permissions;
+        ASSERT_EQ(runTask(client->saveStaffPermission(info)).success, std::optional<bool>(true));
+        m_server->clearRequests();
+
+        CategoryDetailCubit page(first);
+        page.setName(QStringLiteral("Hands"));
+        page.save(0);
+        spinFor(200);
+        EXPECT_EQ(requestsTo("PUT", path).size(), c.renamed ? 1 : 0);
+
+        ServiceDetailCubit service(categories, std::nullopt);
+        PickCategoriesModel picker;
+        picker.setHolder(&service);
+        ASSERT_FALSE(picker.shown().isEmpty());
+        const QString pickedPath = QStringLiteral("/scheduling/v3/scheduling/catalogs/") +
+                                   picker.shown().first().id.value_or(QString());
+        const qsizetype before = requestsTo("PUT", pickedPath).size();
+        picker.openModify(0);
+        picker.setModifyName(QStringLiteral("Feet"));
+        runTask(picker.modifyDone());
+        EXPECT_EQ(requestsTo("PUT", pickedPath).size() - before, c.renamed ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -210,18 +210,18 @@ void CategoryDetailCubit::save(int pages) {
         if (!self) {
             return;
         }
-        // Creating asks the permission that names categories; a rename asks none.
-        if (self->isNew()) {
-            StaffPasscodeToAction::verifyPasscode(
-                [self, pages] {
-                    if (self) {
-                        self->onModifyCategory(popPages(pages));
-                    }
-                },
-                StaffPermissionType::createServiceCategory, {}, self);
-        } else {
-            self->onModifyCategory(popPages(pages));
-        }
+        // Creating asks the permission that names categories; a rename the one that
+        // edits them.
+        const StaffPermissionType permission = self->isNew()
+                                                   ? StaffPermissionType::createServiceCategory
+                                                   : StaffPermissionType::accessEditServiceDetail;
+        StaffPasscodeToAction::verifyPasscode(
+            [self, pages] {
+                if (self) {
+                    self->onModifyCategory(popPages(pages));
+                }
+            },
+            permission, {}, self);
     });
 }
 

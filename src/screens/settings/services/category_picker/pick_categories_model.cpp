@@ -338,6 +338,20 @@ QCoro::Task<> PickCategoriesModel::modifyDone() {
         closeModify();
         co_return;
     }
+    // A rename passes the gate of the category's edits.
+    bool passed = false;
+    const std::function<void()> pass = [&passed] { passed = true; };
+    auto gate =
+        StaffPasscodeToAction::verifyPasscode(pass, StaffPermissionType::accessEditServiceDetail);
+    co_await std::move(gate);
+    if (!self) {
+        co_return;
+    }
+    if (!passed) {
+        m_modifyBusy = false;
+        Q_EMIT modifyChanged();
+        co_return;
+    }
     auto renamer = std::make_unique<CategoryDetailCubit>(target);
     renamer->attachForm();
     renamer->setName(typed);
