@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrlQuery>
 
 #include "http_fixture.h"
 #include "http_outcome.h"
@@ -43,6 +46,49 @@ TEST(ConsoleLogFormat, MasksCredentialsAtAnyDepth) {
     EXPECT_EQ(console_log::maskedUrl(
                   QUrl(QStringLiteral("http://h/p?passcode=12&permission=X&email=a%40b.c"))),
               QStringLiteral("http://h/p?passcode=***&permission=X&email=***"));
+}
+
+// Signed upload addresses (and the signing parts of any address) and a booking's
+// customer contact details are masked like the other secrets; what names a picture or
+// a service stays readable.
+TEST(ConsoleLogFormat, MasksSignedAddressesAndCustomerContacts) {
+    const struct {
+        const char* key;
+        const char* value;
+        bool masked;
+    } members[] = {
+        {"presignedUrl", "https://store.example/a.png?X-Amz-Signature=abc", true},
+        {"publicUrl", "https://cdn.example/a.png", false},
+        {"filename", "a.png", false},
+        {"customerName", "Sophia Johnson", true},
+        {"customerPhone", "5125552000", true},
+        {"customerEmail", "sophia@mail.test", true},
+        {"productName", "Classic Manicure", false},
+        {"providerName", "Mia", false},
+    };
+    for (const auto& m : members) {
+        const QJsonObject body{
+            {QStringLiteral("items"),
+             QJsonArray{QJsonObject{
+                 {QStringLiteral("metadata"),
+                  QJsonObject{{QString::fromLatin1(m.key), QString::fromUtf8(m.value)}}}}}}};
+        const QString shown = console_log::maskJson(body)
+                                  .toObject()
+                                  .value(QStringLiteral("items"))
+                                  .toArray()
+                                  .first()
+                                  .toObject()
+                                  .value(QStringLiteral("metadata"))
+                                  .toObject()
+                                  .value(QString::fromLatin1(m.key))
+                                  .toString();
+        EXPECT_EQ(shown, m.masked ? console_log::kMask : QString::fromUtf8(m.value)) << m.key;
+    }
+    EXPECT_EQ(console_log::maskedUrl(QUrl(
+                  QStringLiteral("https://store.example/a.png?X-Amz-Algorithm=AWS4-HMAC-SHA256"
+                                 "&X-Amz-Credential=AKIA%2F20261227&X-Amz-Signature=deadbeef"))),
+              QStringLiteral("https://store.example/a.png?X-Amz-Algorithm=AWS4-HMAC-SHA256"
+                             "&X-Amz-Credential=***&X-Amz-Signature=***"));
 }
 
 TEST(ConsoleLogFormat, GetWithoutBodyPrintsNullWithoutJsonPrefix) {
@@ -103,6 +149,49 @@ TEST_F(ConsoleLog, NothingSecretIsPrinted) {
           QStringLiteral("pw-SECRET-5555"), QStringLiteral("5557654321"), QStringLiteral("8642"),
           QStringLiteral("97531"), QStringLiteral("ann@shop.example.com"),
           QStringLiteral("ann%40shop.example.com")}) {
+        EXPECT_FALSE(printed.contains(secret)) << secret.toStdString();
+    }
+}
+
+// A presign answer and a booking from the stand-in: the console shows neither the
+// signed address nor the customer's name, phone or e-mail.
+TEST_F(ConsoleLog, PresignAnswersAndBookingsPrintNoSignedAddressOrContact) {
+    signIn();
+    RequestOptions presign =
+        request("POST", QStringLiteral("/api/v3/tenant/shops/shop-demo-1/photos/presign"));
+    presign.body = RequestBody::ofJson(QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("PHOTOS")},
+        {QStringLiteral("files"),
+         QJsonArray{QJsonObject{{QStringLiteral("filename"), QStringLiteral("nails.png")},
+                                {QStringLiteral("contentType"), QStringLiteral("image/png")}}}}});
+    const HttpOutcome signedOut = runTask(outcomeOf(*m_dio, presign));
+    ASSERT_TRUE(signedOut.response.has_value());
+    const QString signedUrl = signedOut.response->data.toObject()
+                                  .value(QStringLiteral("data"))
+                                  .toObject()
+                                  .value(QStringLiteral("uploads"))
+                                  .toArray()
+                                  .first()
+                                  .toObject()
+                                  .value(QStringLiteral("presignedUrl"))
+                                  .toString();
+    const QString signature =
+        QUrlQuery(QUrl(signedUrl)).queryItemValue(QStringLiteral("X-Amz-Signature"));
+    ASSERT_FALSE(signature.isEmpty());
+
+    const HttpOutcome booking = runTask(outcomeOf(
+        *m_dio, request("GET", QStringLiteral("/scheduling/v3/scheduling/appointments/grp-1"))));
+    ASSERT_TRUE(booking.response.has_value());
+    ASSERT_TRUE(QJsonDocument(booking.response->data.toObject())
+                    .toJson()
+                    .contains("sophia.johnson@mail.test"));
+
+    const QString printed = console();
+    EXPECT_TRUE(printed.contains(QStringLiteral("nails.png")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Classic Manicure")));
+    for (const QString& secret :
+         {signedUrl, signature, QStringLiteral("Sophia Johnson"),
+          QStringLiteral("sophia.johnson@mail.test"), QStringLiteral("5125552000")}) {
         EXPECT_FALSE(printed.contains(secret)) << secret.toStdString();
     }
 }

@@ -38,7 +38,13 @@ LocalReply presign(const LocalRequest& r) {
         const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) +
                             QLatin1Char('-') + keyName(name);
         const QString url = origin(r) + QStringLiteral("/uploads/") + key;
-        uploads.append(QJsonObject{{QStringLiteral("presignedUrl"), url},
+        // A write address is signed, as a storage service signs it; the public address
+        // is the plain one.
+        const QString signature =
+            QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
+        const QString signedUrl = url + QStringLiteral("?X-Amz-Algorithm=AWS4-HMAC-SHA256") +
+                                  QStringLiteral("&X-Amz-Signature=") + signature;
+        uploads.append(QJsonObject{{QStringLiteral("presignedUrl"), signedUrl},
                                    {QStringLiteral("publicUrl"), url},
                                    {QStringLiteral("filename"), name}});
     }

@@ -22,6 +22,26 @@ const QSet<QString>& staffCredentialKeys() {
     return keys;
 }
 
+// A customer's contact details as bookings carry them; the plain "email" and "phone"
+// keys are the redactor's.
+const QSet<QString>& customerContactKeys() {
+    static const QSet<QString> keys{QStringLiteral("customername"), QStringLiteral("customerphone"),
+                                    QStringLiteral("customeremail"),
+                                    QStringLiteral("customerphonenumber")};
+    return keys;
+}
+
+// A signed write address (its query carries the signature) is as good as a credential.
+bool isSignedAddressKey(const QString& lowerKey) {
+    return lowerKey == QLatin1String("presignedurl") || lowerKey == QLatin1String("signedurl");
+}
+
+// The signing parts of a signed address's query.
+bool isSignatureQueryKey(const QString& key) {
+    const QString k = key.toLower();
+    return k.contains(QLatin1String("signature")) || k.contains(QLatin1String("credential"));
+}
+
 QString scalarJson(const QJsonValue& value) {
     const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
@@ -84,7 +104,9 @@ QString durationText(const std::optional<std::chrono::milliseconds>& duration) {
 }
 
 bool isMaskedKey(const QString& key) {
-    return log_redactor::isForbiddenKey(key) || staffCredentialKeys().contains(key);
+    const QString lower = key.toLower();
+    return log_redactor::isForbiddenKey(key) || staffCredentialKeys().contains(key) ||
+           customerContactKeys().contains(lower) || isSignedAddressKey(lower);
 }
 
 QJsonValue maskJson(const QJsonValue& value, bool maskData) {
@@ -167,7 +189,7 @@ QString maskedUrl(const QUrl& url) {
         QByteArray keyBytes = rawKey;
         keyBytes.replace('+', ' ');
         const QString key = QUrl::fromPercentEncoding(keyBytes);
-        if (eq >= 0 && isMaskedKey(key)) {
+        if (eq >= 0 && (isMaskedKey(key) || isSignatureQueryKey(key))) {
             pair = rawKey + '=' + kMask.toUtf8();
         }
     }

@@ -18,7 +18,8 @@ QString durationText(std::chrono::milliseconds duration);
 QString durationText(const std::optional<std::chrono::milliseconds>& duration);
 
 // Whether a body member or query key holds a credential or a personal value: the log
-// redactor's forbidden keys and the point-of-sale staff credentials.
+// redactor's forbidden keys, the point-of-sale staff credentials, a booking's customer
+// contact details and signed upload addresses.
 bool isMaskedKey(const QString& key);
 
 // The value with every masked member replaced, at any depth; with maskData the
@@ -37,7 +38,8 @@ QString printableText(const QString& text, bool maskData = false, bool secretBod
 // that breaks off in the middle.
 QString maskRawText(const QString& text);
 
-// The address with the values of masked query keys replaced.
+// The address with the values of masked query keys and of a signed address's signing
+// keys (signature, credential) replaced.
 QString maskedUrl(const QUrl& url);
 
 // The value of a request header as it is printed.
