@@ -20,8 +20,7 @@ struct Rule {
 
 // Status changes and cancellations are recorded by their routes themselves.
 constexpr std::array kRules{
-    Rule{"POST", "/scheduling/v3/scheduling/appointments", "CREATE_APPOINTMENT", "appointment",
-         ""},
+    Rule{"POST", "/scheduling/v3/scheduling/appointments", "CREATE_APPOINTMENT", "appointment", ""},
     Rule{"PUT", "/scheduling/v3/scheduling/appointments", "EDIT_APPOINTMENT", "appointment", ""},
     Rule{"POST", "/scheduling/v3/scheduling/appointments/block-time", "CREATE_BLOCKED_TIME",
          "appointment", ""},
@@ -29,23 +28,23 @@ constexpr std::array kRules{
          "appointment", ""},
     Rule{"POST", "/scheduling/v3/scheduling/providers", "CREATE_STAFF", "provider", "staff"},
     Rule{"PUT", "/scheduling/v3/scheduling/providers/{id}", "EDIT_STAFF", "provider", "staff"},
-    Rule{"POST", "/scheduling/v3/scheduling/providers/{x}/time-off", "CREATE_TIME_OFF",
-         "time_off", "timeOffs"},
+    Rule{"POST", "/scheduling/v3/scheduling/providers/{x}/time-off", "CREATE_TIME_OFF", "time_off",
+         "timeOffs"},
     Rule{"PUT", "/scheduling/v3/scheduling/providers/{x}/time-off/{id}", "EDIT_TIME_OFF",
          "time_off", "timeOffs"},
     Rule{"DELETE", "/scheduling/v3/scheduling/providers/{x}/time-off/{id}", "DELETE_TIME_OFF",
          "time_off", "timeOffs"},
     Rule{"POST", "/scheduling/v3/scheduling/products", "CREATE_SERVICE", "product", "services"},
-    Rule{"PUT", "/scheduling/v3/scheduling/products/{id}", "EDIT_SERVICE", "product",
-         "services"},
+    Rule{"PUT", "/scheduling/v3/scheduling/products/{id}", "EDIT_SERVICE", "product", "services"},
     Rule{"DELETE", "/scheduling/v3/scheduling/products/{id}", "DELETE_SERVICE", "product",
          "services"},
-    Rule{"POST", "/scheduling/v3/scheduling/catalogs", "CREATE_CATEGORY", "catalog",
-         "categories"},
+    Rule{"POST", "/scheduling/v3/scheduling/catalogs", "CREATE_CATEGORY", "catalog", "categories"},
     Rule{"PUT", "/scheduling/v3/scheduling/catalogs/{id}", "EDIT_CATEGORY", "catalog",
          "categories"},
     Rule{"DELETE", "/scheduling/v3/scheduling/catalogs/{id}", "DELETE_CATEGORY", "catalog",
          "categories"},
+    // The shop's own details (its name among them); "shop" is the chosen or a listed shop.
+    Rule{"PUT", "/v3/tenant/shops/{id}", "EDIT_SHOP", "shop", "shop"},
 };
 
 // The "{id}" segment of the path when the path has the rule's shape; an empty text for a
@@ -116,6 +115,18 @@ QString createdId(const QJsonValue& data, bool booking) {
     return first.value(QStringLiteral("id")).toString();
 }
 
+// Which part of the staff record an edit changed, as the trail names it.
+QString staffTab(const QJsonValue& before, const QJsonValue& after) {
+    const auto hours = [](const QJsonValue& member) {
+        return member.toObject()
+            .value(QStringLiteral("metadata"))
+            .toObject()
+            .value(QStringLiteral("businessHours"));
+    };
+    return hours(before) != hours(after) ? QStringLiteral("Working Hours")
+                                         : QStringLiteral("Details");
+}
+
 QString roleOf(const QJsonObject& account) {
     const QJsonArray roles = account.value(QStringLiteral("roles")).toArray();
     return roles.contains(QStringLiteral("Staff")) ? QStringLiteral("ROLE_PROVIDER")
@@ -134,14 +145,18 @@ std::optional<AuditRecorder::Pending> AuditRecorder::begin(const LocalRequest& r
                   QJsonValue()};
         const QString collection = QString::fromLatin1(rule.collection);
         if (collection.isEmpty()) {
-            p.resourceId = p.action.startsWith(QLatin1String("CREATE")) ? QString()
-                                                                        : bookingId(*id, request);
+            p.resourceId =
+                p.action.startsWith(QLatin1String("CREATE")) ? QString() : bookingId(*id, request);
             if (!p.resourceId.isEmpty()) {
-                p.before = QJsonObject{{QStringLiteral("items"), groupItems(*m_store, p.resourceId)}};
+                p.before =
+                    QJsonObject{{QStringLiteral("items"), groupItems(*m_store, p.resourceId)}};
             }
         } else if (!p.resourceId.isEmpty()) {
             // "PUT .../order" and the like name no record: no trace.
-            const QJsonObject record = recordById(m_store->collection(collection), p.resourceId);
+            const QJsonObject record =
+                collection == QLatin1String("shop")
+                    ? route_support::shopById(*m_store, p.resourceId).value_or(QJsonObject())
+                    : recordById(m_store->collection(collection), p.resourceId);
             if (record.isEmpty()) {
                 return std::nullopt;
             }
@@ -166,8 +181,7 @@ void AuditRecorder::finish(const Pending& pending, const LocalRequest& request,
         {QStringLiteral("resource_type"), pending.resourceType},
         {QStringLiteral("resource_id"), id},
         {QStringLiteral("source"), QStringLiteral("SHOP_APP")},
-        {QStringLiteral("timestamp"),
-         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("timestamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
     };
     QJsonArray& trail = m_store->collection(QStringLiteral("auditTrail"));
     event.insert(QStringLiteral("id"), QStringLiteral("evt-local-%1").arg(trail.size() + 1));
@@ -185,6 +199,12 @@ void AuditRecorder::finish(const Pending& pending, const LocalRequest& request,
     } else if (data.isObject()) {
         event.insert(QStringLiteral("after"), data);
     }
+    // Where the write came from, and for a staff edit which part of the record.
+    QJsonObject metadata{{QStringLiteral("source"), QStringLiteral("SHOP_APP")}};
+    if (pending.action == QLatin1String("EDIT_STAFF")) {
+        metadata.insert(QStringLiteral("tab"), staffTab(pending.before, data));
+    }
+    event.insert(QStringLiteral("metadata"), metadata);
     // Newest first, as the trail is read.
     trail.insert(0, event);
 }

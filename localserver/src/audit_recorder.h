@@ -11,10 +11,10 @@
 class LocalStore;
 
 // Appends an audit event for every successful create or edit of bookings and blocked
-// time, and every successful write of staff,
-// time off, services and categories, as the platform's own audit service does: the
-// action, the resource, who acted (the session's account), when, and the resource as it
-// was before and after.
+// time, and every successful write of staff, time off, services, categories and the
+// shop's details, as the platform's own audit service does: the action, the resource,
+// who acted (the session's account), when, where from (metadata "source", and for a
+// staff edit the record's "tab"), and the resource as it was before and after.
 class AuditRecorder {
 public:
     explicit AuditRecorder(LocalStore& store) : m_store(&store) {}

@@ -1,7 +1,10 @@
 #include "routes/audit_routes.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTimeZone>
+#include <algorithm>
 
 #include "local_router.h"
 #include "local_store.h"
@@ -12,6 +15,26 @@ using namespace route_support;
 namespace {
 
 const QString kTrail = QStringLiteral("auditTrail");
+
+// The events newest first, as the audit service answers; events of the same instant
+// keep their stored order.
+QJsonArray newestFirst(const QJsonArray& events) {
+    QList<QJsonObject> rows;
+    for (const QJsonValue& v : events) {
+        rows.append(v.toObject());
+    }
+    const auto instant = [](const QJsonObject& e) {
+        return QDateTime::fromString(e.value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+        return instant(a) > instant(b);
+    });
+    QJsonArray out;
+    for (const QJsonObject& r : rows) {
+        out.append(r);
+    }
+    return out;
+}
 
 QJsonObject page(const QJsonArray& events, qsizetype start, qsizetype limit) {
     QJsonArray items;
@@ -55,6 +78,22 @@ void placeTrailUpToToday(LocalStore& store) {
     }
 }
 
+// The platform names where a write came from in the event's metadata; seeded events
+// that name it only beside get it there too.
+void sourceIntoMetadata(LocalStore& store) {
+    QJsonArray& events = store.collection(kTrail);
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        QJsonObject e = events.at(i).toObject();
+        QJsonObject metadata = e.value(QStringLiteral("metadata")).toObject();
+        if (e.value(QStringLiteral("source")).isString() &&
+            !metadata.contains(QStringLiteral("source"))) {
+            metadata.insert(QStringLiteral("source"), e.value(QStringLiteral("source")));
+            e.insert(QStringLiteral("metadata"), metadata);
+            events.replace(i, e);
+        }
+    }
+}
+
 }  // namespace
 
 void appendAuditEvent(LocalStore& store, const QString& action, const QString& resourceId,
@@ -68,6 +107,8 @@ void appendAuditEvent(LocalStore& store, const QString& action, const QString& r
         {QStringLiteral("actor_email"), QStringLiteral("owner@plumeo.test")},
         {QStringLiteral("actor_role"), QStringLiteral("ROLE_SHOP_ADMIN")},
         {QStringLiteral("source"), QStringLiteral("SHOP_APP")},
+        {QStringLiteral("metadata"),
+         QJsonObject{{QStringLiteral("source"), QStringLiteral("SHOP_APP")}}},
         {QStringLiteral("timestamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
     if (!before.isUndefined()) {
         event.insert(QStringLiteral("before"), before);
@@ -81,6 +122,7 @@ void appendAuditEvent(LocalStore& store, const QString& action, const QString& r
 void registerAuditRoutes(LocalRouter& router, LocalStore& store) {
     seedCollection(store, kTrail);
     placeTrailUpToToday(store);
+    sourceIntoMetadata(store);
     const QString base = QStringLiteral("/api/v3/audit/trail");
 
     router.on("GET", base, [&store](const LocalRequest& r) {
@@ -89,7 +131,7 @@ void registerAuditRoutes(LocalRouter& router, LocalStore& store) {
             std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 500);
         const qsizetype start =
             cursor.startsWith(QLatin1Char('c')) ? cursor.mid(1).toLongLong() : 0;
-        return LocalReply::envelope(page(store.collection(kTrail), start, limit));
+        return LocalReply::envelope(page(newestFirst(store.collection(kTrail)), start, limit));
     });
 
     router.on("GET", base + QStringLiteral("/{type}/{id}"), [&store](const LocalRequest& r) {

@@ -5,6 +5,7 @@
 
 #include "local_router.h"
 #include "local_store.h"
+#include "routes/audit_routes.h"
 #include "routes/route_support.h"
 
 using namespace route_support;
@@ -150,14 +151,26 @@ void settlePoints(LocalStore& store, const QString& shopId, const QJsonObject& c
     upsertBy(store, QStringLiteral("customers"), QStringLiteral("id"), *customer);
 }
 
+// Sets the booking's status; a change is recorded in the audit trail as the platform
+// records every status change.
 void markGroup(LocalStore& store, const QString& groupId, const QString& status) {
     QJsonArray& appointments = store.collection(QStringLiteral("appointments"));
+    QString was;
+    bool found = false;
     for (qsizetype i = 0; i < appointments.size(); ++i) {
         QJsonObject apt = appointments.at(i).toObject();
         if (apt.value(kAppointmentId).toString() == groupId) {
+            if (!found) {
+                was = apt.value(kStatus).toString();
+                found = true;
+            }
             apt.insert(kStatus, status);
             appointments.replace(i, apt);
         }
+    }
+    if (found && was != status) {
+        appendAuditEvent(store, QStringLiteral("UPDATE_APPOINTMENT_STATUS"), groupId,
+                         QJsonObject{{kStatus, was}}, QJsonObject{{kStatus, status}});
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "constants/date_time_ext.h"
 #include "models/activity/activity_dto.h"
+#include "models/appointment/booking_status.h"
 #include "utils/date_time_utils.h"
 
 namespace {
@@ -136,7 +137,15 @@ QString statusLabel(const QString& status) {
         {QStringLiteral("CANCELLED"), QStringLiteral("Cancelled")},
         {QStringLiteral("CANCEL"), QStringLiteral("Cancelled")},
     };
-    return labels.value(status, status);
+    if (const auto label = labels.constFind(status); label != labels.cend()) {
+        return *label;
+    }
+    // Any other booking status by its display label, so that no side of a change shows
+    // the service's code ("IN_SERVICE" beside "Waiting").
+    if (const auto booking = BookingStatusConverter::fromJson(status)) {
+        return bookingStatusLabel(*booking);
+    }
+    return status;
 }
 
 // A service's duration: "metadata"."time" and " mins"; none without it.
