@@ -32,6 +32,8 @@ struct CreateCase {
     bool expectOkDialog = false;
     // The create was sent but refused or failed (the stand-in stores it all the same).
     bool sentNotCreated = false;
+    // The OK dialog's text; none for the generic failure text.
+    const char* okMessage = nullptr;
 };
 
 class TimeOffRepoTest : public TimeOffFixture, public testing::WithParamInterface<CreateCase> {};
@@ -118,7 +120,8 @@ TEST_P(TimeOffRepoTest, CreatePaths) {
     }
     if (c.expectOkDialog) {
         ASSERT_TRUE(waitUntil([&] { return visibleItem("okDialog") != nullptr; }));
-        EXPECT_EQ(textOf(visibleItem("okDialogMessage")), TimeOffRepo::kCreateFailedText);
+        EXPECT_EQ(textOf(visibleItem("okDialogMessage")),
+                  c.okMessage ? QString::fromUtf8(c.okMessage) : TimeOffRepo::kCreateFailedText);
         EXPECT_EQ(AnimationLoading::instance().content(), AnimationLoading::Content::None);
         ASSERT_TRUE(tap("okDialogOk"));
     }
@@ -210,10 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    false,
                    false},
+        // A refusal is told, with the service's reason when it gives one; the caller's
+        // step (which closes its form) does not run.
         CreateCase{"CreateRefused", 40, Answer::None,
                    onCreate(answering("POST", QStringLiteral("/time-off"),
                                       QJsonObject{{"success", false}, {"data", QJsonValue::Null}})),
-                   false, false, false, false, true},
+                   false, false, false, true, true},
+        CreateCase{"CreateRefusedWithItsReason", 40, Answer::None,
+                   onCreate(answering("POST", QStringLiteral("/time-off"),
+                                      QJsonObject{{"success", false},
+                                                  {"message", "Time off overlaps a time off"}})),
+                   false, false, false, true, true, "Time off overlaps a time off"},
         CreateCase{"CreateFails", 40, Answer::None,
                    onCreate(failing("POST", QStringLiteral("/time-off"), 500)), false, false, false,
                    true, true},

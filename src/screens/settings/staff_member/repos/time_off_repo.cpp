@@ -96,23 +96,26 @@ QCoro::Task<> TimeOffRepo::createTimeOff(QString staffId, TimeOffDTO dto, Succes
     }
     AnimationLoading::show();
     bool created = false;
-    bool failed = false;
+    // What the user is told when the create did not happen.
+    QString refusal = kCreateFailedText;
     try {
         const auto client = getIt().get<PlatformPlumeoAIClient>();
         QCoro::Task<BaseResponse<ResponseTimeOffDTO>> call =
             client->addNewTimeOff(std::move(dto), staffId);
         const BaseResponse<ResponseTimeOffDTO> answer = co_await std::move(call);
         created = answer.success == true;
+        // An answer that refuses the create says why, when it gives a reason.
+        if (!created && answer.message && !answer.message->trimmed().isEmpty()) {
+            refusal = *answer.message;
+        }
     } catch (...) {
-        failed = true;
-    }
-    if (failed) {
-        AnimationLoading::dismiss();
-        QCoro::Task<> dialog = DialogUtils::showOkDialog(kCreateFailedText);
-        co_await std::move(dialog);
-        co_return;
+        created = false;
     }
     if (!created) {
+        // The caller's form stays as it is: its success step does not run.
+        AnimationLoading::dismiss();
+        QCoro::Task<> dialog = DialogUtils::showOkDialog(refusal);
+        co_await std::move(dialog);
         co_return;
     }
     EventBusManager::eventBus().fire(ReloadWorkingHourOfStaff{staffId});

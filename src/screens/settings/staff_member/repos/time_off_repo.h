@@ -26,8 +26,9 @@ public:
     // outside counts as "Cancel"; a failed check is written to the debug log only and
     // stops); the create; on success ReloadWorkingHourOfStaff{staffId} is posted, then
     // `success` (when given) runs and is awaited while the overlay still shows. The overlay
-    // is hidden on every way out. A failed create request shows the OK dialog
-    // "Create new time off failed,\nPlease try again!"; a throwing success step (the time
+    // is hidden on every way out. A failed create request, or an answer without success,
+    // shows the OK dialog with the answer's message, else "Create new time off
+    // failed,\nPlease try again!"; a throwing success step (the time
     // off exists by then) is logged as "time off success step failed" instead.
     // Never fails; callers need not wait for the task (it runs on by itself when dropped).
     // The calendar's "Set on Not Working" calls it without a success step.
