@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
 
 #include "constants/data_constants.h"
 #include "support/wait_until.h"
@@ -31,6 +32,38 @@ TEST_F(FormFieldTest, FormattersRunOnTypingAndLeaveTheCaretAtTheEnd) {
     EXPECT_EQ(edited.last().at(0).toString(), "$12.34");
     QTest::keyClick(&window(), Qt::Key_Backspace);
     EXPECT_EQ(root->property("text").toString(), "$1.23");
+}
+
+// Typing over a selected text replaces the selection with what is typed, whatever the
+// formatter; the typed digits then follow one another.
+TEST_F(FormFieldTest, TypingOverTheSelectionReplacesIt) {
+    const struct {
+        const char* kind;
+        const char* start;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"USDRoundPrice", "15", "42", "$42"},     {"USDPrice", "1234", "42", "$0.42"},
+        {"AppPhone", "5551234567", "512", "512"}, {"Digital", "9876", "42", "42"},
+        {"Percent", "15", "42", "42%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QQuickItem* root = load(QByteArray("AppFormField { width: 300; inputFormatters: "
+                                           "[ InputFormatter { kind: InputFormatter.") +
+                                c.kind + "; maxDigits: 4 } ] }");
+        ASSERT_TRUE(root);
+        QMetaObject::invokeMethod(root, "setText", Q_ARG(QVariant, QString::fromLatin1(c.start)));
+        QQuickItem* input = item("appFormFieldInput");
+        input->forceActiveFocus();
+        QMetaObject::invokeMethod(input, "selectAll");
+        ASSERT_FALSE(input->property("selectedText").toString().isEmpty());
+        for (const char key : std::string(c.typed)) {
+            QTest::keyClick(&window(), key);
+        }
+        EXPECT_EQ(root->property("text").toString(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(input->property("selectedText").toString().isEmpty());
+    }
 }
 
 TEST_F(FormFieldTest, PhoneFieldRefusesAnEleventhDigitAndProgramValuesKeepTenDigits) {

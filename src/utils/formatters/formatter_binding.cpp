@@ -58,7 +58,7 @@ void FormatterBinding::onTextEdited() {
         // The field may report the edit before or after the change of its text.
         const QString text = m_target->property("text").toString();
         const QString& before = text == m_currentText ? m_previousText : m_currentText;
-        const EditValue oldValue = EditValue::atEnd(before);
+        const EditValue oldValue{before, replacedSelection(before), {}};
         const EditValue newValue{text, targetSelection(), {}};
         const EditValue result = apply(oldValue, newValue);
         m_applying = true;
@@ -68,13 +68,28 @@ void FormatterBinding::onTextEdited() {
     Q_EMIT edited(m_target->property("text").toString());
 }
 
-EditSelection FormatterBinding::targetSelection() const {
-    const int cursor = m_target->property("cursorPosition").toInt();
+EditSelection FormatterBinding::replacedSelection(const QString& before) const {
+    // While the edit is announced the field still reports the range it replaced, and no
+    // longer has selected text; otherwise the edit was made at a caret.
     const int start = m_target->property("selectionStart").toInt();
     const int end = m_target->property("selectionEnd").toInt();
-    if (start == end) {
+    if (start < end && end <= before.size() &&
+        m_target->property("selectedText").toString().isEmpty()) {
+        return {start, end};
+    }
+    return EditSelection::collapsed(static_cast<int>(before.size()));
+}
+
+EditSelection FormatterBinding::targetSelection() const {
+    const int cursor = m_target->property("cursorPosition").toInt();
+    // Typing over a selection replaces it: the field then has no selected text, while its
+    // selectionStart and selectionEnd may still report the replaced range until after the
+    // edit is announced. The selected text is current, so it decides.
+    if (m_target->property("selectedText").toString().isEmpty()) {
         return EditSelection::collapsed(cursor);
     }
+    const int start = m_target->property("selectionStart").toInt();
+    const int end = m_target->property("selectionEnd").toInt();
     return {cursor == start ? end : start, cursor};
 }
 

@@ -49,6 +49,9 @@ private Q_SLOTS:
 
 private:
     EditSelection targetSelection() const;
+    // The selection of the text before the edit: the range that typing replaced, else a
+    // caret at its end.
+    EditSelection replacedSelection(const QString& before) const;
     void putIntoTarget(const EditValue& value);
 
     QPointer<QQuickItem> m_target;

@@ -39,7 +39,11 @@ EditValue PercentFormatter::formatEditUpdate(const EditValue& oldValue,
     if (n > kMaxPercent) {
         return EditValue::atEnd(kFullPercent);
     }
-    if (newValue.text.contains(QLatin1Char('%')) || oldValue.text.isEmpty()) {
+    // Text typed over a selection replaced it: the "%" went with the selection, it was
+    // not deleted on its own.
+    const bool replacedSelection =
+        oldValue.selection.isValid() && !oldValue.selection.isCollapsed();
+    if (newValue.text.contains(QLatin1Char('%')) || oldValue.text.isEmpty() || replacedSelection) {
         EditValue result = EditValue::atEnd(percentFormat(newValue.text));
         result.composing = newValue.composing;
         return result;
