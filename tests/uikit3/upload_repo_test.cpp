@@ -200,10 +200,25 @@ TEST_F(UploadRepoTest, SeveralPicturesComeBackInTheAnswersOrder) {
     EXPECT_TRUE(m_host->failed.isEmpty());
 }
 
-TEST_F(UploadRepoTest, EntriesWithoutAMatchingFileAreSkippedAndDuplicatesGoToTheFirst) {
+// Two pictures of one name from different folders are each stored, under their own
+// address, with their own bytes.
+TEST_F(UploadRepoTest, PicturesOfTheSameNameEachSendTheirOwnFile) {
     QDir(m_files.path()).mkdir(QStringLiteral("other"));
     const QString first = picture(QStringLiteral("same.png"));
-    const QString second = picture(QStringLiteral("other/same.png"));
+    const QString second = m_files.filePath(QStringLiteral("other/same.png"));
+    ASSERT_TRUE(picture_files::noise(24, 12).save(second, "PNG"));
+    ASSERT_NE(picture_files::bytesOf(first), picture_files::bytesOf(second));
+
+    // The stand-in's own answer: one entry per file, in their order.
+    const QStringList stored = runTask(m_repo->uploadImages({first, second}));
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(fetch(stored.at(0)), picture_files::bytesOf(first));
+    EXPECT_EQ(fetch(stored.at(1)), picture_files::bytesOf(second));
+    EXPECT_TRUE(m_host->failed.isEmpty());
+
+    // An answer with an entry for no file between them: that entry is skipped, and the
+    // later entry of the name still takes the second file.
+    m_server->clearRequests();
     const QString base = m_server->baseUrl() + QStringLiteral("/uploads/");
     auto entry = [&](const QString& key, const QString& name) {
         return QJsonObject{{QStringLiteral("presignedUrl"), base + key},
@@ -215,9 +230,14 @@ TEST_F(UploadRepoTest, EntriesWithoutAMatchingFileAreSkippedAndDuplicatesGoToThe
                                  entry(QStringLiteral("k3"), QStringLiteral("same.png"))});
     const QStringList addresses = runTask(m_repo->uploadImages({first, second}));
     EXPECT_EQ(addresses, (QStringList{base + QStringLiteral("k1"), base + QStringLiteral("k3")}));
-    for (const LocalRequest& put : requestsTo("PUT", QString())) {
-        EXPECT_EQ(put.body, picture_files::bytesOf(first));
-    }
+    EXPECT_EQ(fetch(addresses.at(0)), picture_files::bytesOf(first));
+    EXPECT_EQ(fetch(addresses.at(1)), picture_files::bytesOf(second));
+    EXPECT_TRUE(m_host->failed.isEmpty());
+
+    // A file that no entry takes is not stored, and the user is told.
+    answerPresignWith(QJsonArray{entry(QStringLiteral("k4"), QStringLiteral("same.png"))});
+    EXPECT_EQ(runTask(m_repo->uploadImages({first, second})).size(), 1);
+    EXPECT_EQ(m_host->failed, QStringList{kFailed});
 }
 
 TEST_F(UploadRepoTest, AFailedPresignForSeveralGivesAnEmptyList) {

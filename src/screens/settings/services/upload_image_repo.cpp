@@ -179,20 +179,39 @@ QCoro::Task<QStringList> UploadImageRepo::uploadImages(QStringList filePaths) {
         const QJsonArray uploads =
             answer.success.value_or(false) ? uploadsOf(answer) : QJsonArray();
         usable = !uploads.isEmpty();
-        for (const QJsonValue& value : uploads) {
-            const QJsonObject entry = value.toObject();
+        // Each file is sent once: an entry takes the file at its own position when the
+        // names agree, else the first file of its name not taken yet. Two pictures of the
+        // same name from different folders thus each reach their own address.
+        std::vector<bool> taken(static_cast<size_t>(filePaths.size()), false);
+        const auto fileFor = [&](qsizetype position, const QString& name) -> qsizetype {
+            if (position < filePaths.size() && !taken[static_cast<size_t>(position)] &&
+                image_transfer::fileName(filePaths.at(position)) == name) {
+                return position;
+            }
+            for (qsizetype i = 0; i < filePaths.size(); ++i) {
+                if (!taken[static_cast<size_t>(i)] &&
+                    image_transfer::fileName(filePaths.at(i)) == name) {
+                    return i;
+                }
+            }
+            return -1;
+        };
+        for (qsizetype position = 0; position < uploads.size(); ++position) {
+            const QJsonObject entry = uploads.at(position).toObject();
             const QString presignedUrl = textOf(entry, "presignedUrl");
             const QString publicUrl = textOf(entry, "publicUrl");
             const QString name = textOf(entry, "filename");
-            const auto file = std::find_if(
-                filePaths.cbegin(), filePaths.cend(),
-                [&name](const QString& p) { return image_transfer::fileName(p) == name; });
-            if (file == filePaths.cend() || presignedUrl.isEmpty() || publicUrl.isEmpty()) {
+            if (presignedUrl.isEmpty() || publicUrl.isEmpty()) {
                 continue;
             }
+            const qsizetype file = fileFor(position, name);
+            if (file < 0) {
+                continue;
+            }
+            taken[static_cast<size_t>(file)] = true;
             Matched m;
-            m.bytes = readWhole(*file);
-            m.path = *file;
+            m.bytes = readWhole(filePaths.at(file));
+            m.path = filePaths.at(file);
             m.publicUrl = publicUrl;
             m.presignedUrl = presignedUrl;
             matched.append(std::move(m));
@@ -213,7 +232,8 @@ QCoro::Task<QStringList> UploadImageRepo::uploadImages(QStringList filePaths) {
             std::move(m.bytes), m.path, m.publicUrl, m.presignedUrl, {}, m_connectTimeout));
     }
     QStringList results;
-    bool anyFailed = false;
+    // A picture that no entry of the answer took is not stored either.
+    bool anyFailed = matched.size() < filePaths.size();
     for (QCoro::Task<QString>& transfer : transfers) {
         results.append(co_await std::move(transfer));
         anyFailed = anyFailed || results.constLast().isEmpty();

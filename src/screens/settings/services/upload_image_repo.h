@@ -30,8 +30,11 @@ public:
     QCoro::Task<std::optional<QString>> uploadImage(QString filePath, bool showDialog = true);
 
     // Several pictures of kind "PHOTOS": one text per matched entry of the answer, in
-    // the answer's order; an empty text where that file's transfer failed (shown once
-    // as "Upload image failed"). An empty list when the presign step failed.
+    // the answer's order; an empty text where that file's transfer failed. An entry is
+    // matched to the file at its own position when the names agree, else to the first
+    // file of its name not matched yet. A failed transfer, or a file that no entry
+    // matched, is shown once as "Upload image failed". An empty list when the presign
+    // step failed.
     QCoro::Task<QStringList> uploadImages(QStringList filePaths);
 
     // The connect time-out of each transfer (tests shorten it).
