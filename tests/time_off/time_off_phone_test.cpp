@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTest>
 
 #include "screens/services/event_bus/event_bus.h"
@@ -172,4 +173,32 @@ TEST_F(TimeOffPhoneTest, CreateEditAndDeleteThroughThePages) {
     ASSERT_TRUE(tap("timeOffDeleteOk"));
     ASSERT_TRUE(waitUntil([&] { return visibleItem("timeOffMobileEmpty") != nullptr; }));
     EXPECT_EQ(stored().size(), 0);
+}
+
+// The form may go while its "more" sheet is open (a sign-out resets the screens): a tap
+// on the sheet then reaches nothing of the form, and asks for no gate.
+TEST_F(TimeOffPhoneTest, TheMoreSheetOutlivesItsForm) {
+    addEntries(1);
+    loadWithNavigator(QSize(390, 844));
+    m_navigator->pushNamed(QStringLiteral("/timeOff"), QVariant::fromValue(member()));
+    ASSERT_TRUE(waitUntil([&] { return visibleItem("timeOffMobileEntry0") != nullptr; }));
+    ASSERT_TRUE(tap("timeOffMobileEntry0"));
+    ASSERT_TRUE(waitUntil([&] { return visibleItem("enterTimeOffMore") != nullptr; }));
+    ASSERT_TRUE(tap("enterTimeOffMore"));
+    ASSERT_TRUE(waitUntil([&] { return visibleItem("actionSheetCancel") != nullptr; }));
+    const QPointer<QObject> form = m_navigator->currentPage()->holder();
+    ASSERT_NE(qobject_cast<EnterTimeOffCubit*>(form.data()), nullptr);
+
+    m_navigator->pushNamedAndRemoveAll(QStringLiteral("/timeOff"), QVariant::fromValue(member()));
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form.isNull() && visibleItem("enterTimeOffInfo") == nullptr;
+    }));
+    if (visibleItem("actionSheetCancel")) {
+        ASSERT_TRUE(tap("actionSheetCancel"));  // "Edit"
+    }
+    spinFor(100);
+    EXPECT_EQ(m_navigator->topTransparentRoute(), nullptr);
+    EXPECT_EQ(visibleItem("enterTimeOffInfo"), nullptr);
+    EXPECT_NE(visibleItem("timeOffMobilePage"), nullptr);
 }

@@ -275,27 +275,26 @@ QCoro::Task<> EnterTimeOffCubit::deleteTimeOff() {
 }
 
 void EnterTimeOffCubit::morePressed() {
-    QPointer<EnterTimeOffCubit> self(this);
-    std::function<QCoro::Task<>()> sheet = [self]() -> QCoro::Task<> {
-        QList<SheetAction> actions{SheetAction{QStringLiteral("Delete"), QStringLiteral("delete"),
-                                               QColor(0xFF, 0x3B, 0x30), true}};
-        ActionSheetOptions options;
-        options.cancelButton =
-            SheetAction{QStringLiteral("Edit"), QStringLiteral("edit"), QColor(0x00, 0x7A, 0xFF)};
-        QCoro::Task<QVariant> shown = DialogUtils::showActionSheet(actions, options);
-        const QString choice = plain(co_await std::move(shown)).toString();
-        if (!self) {
-            co_return;
-        }
-        if (choice == QStringLiteral("edit")) {
-            self->editPressed();
-        } else if (choice == QStringLiteral("delete")) {
-            self->deletePressed();
-        }
-    };
-    m_sheet = std::move(sheet);
-    QCoro::Task<> running = m_sheet();
+    QCoro::Task<> running = moreSheet(QPointer<EnterTimeOffCubit>(this));
     Q_UNUSED(running);
+}
+
+QCoro::Task<> EnterTimeOffCubit::moreSheet(QPointer<EnterTimeOffCubit> self) {
+    QList<SheetAction> actions{SheetAction{QStringLiteral("Delete"), QStringLiteral("delete"),
+                                           QColor(0xFF, 0x3B, 0x30), true}};
+    ActionSheetOptions options;
+    options.cancelButton =
+        SheetAction{QStringLiteral("Edit"), QStringLiteral("edit"), QColor(0x00, 0x7A, 0xFF)};
+    QCoro::Task<QVariant> shown = DialogUtils::showActionSheet(actions, options);
+    const QString choice = plain(co_await std::move(shown)).toString();
+    if (!self) {
+        co_return;
+    }
+    if (choice == QStringLiteral("edit")) {
+        self->editPressed();
+    } else if (choice == QStringLiteral("delete")) {
+        self->deletePressed();
+    }
 }
 
 void EnterTimeOffCubit::editPressed() {

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -93,12 +94,13 @@ private:
     QCoro::Task<> updateTimeOff();
     QCoro::Task<> confirmDelete();
     void closeForm();
+    // The "more" sheet; it holds the form only by a guarded pointer, so a form that goes
+    // while the sheet is open is never touched again.
+    static QCoro::Task<> moreSheet(QPointer<EnterTimeOffCubit> self);
     void setOpenPicker(int picker);
 
     QString m_staffId;
     std::optional<TimeOffDTO> m_record;
     QString m_title;
     int m_openPicker = -1;
-    // The running action sheet's step, kept alive while it runs.
-    std::function<QCoro::Task<>()> m_sheet;
 };
