@@ -1,7 +1,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
+#include <functional>
 
-#include "support/signed_in_app.h"
 #include "constants/data_constants.h"
 #include "routes/app_navigator.h"
 #include "screens/list_shops/cubit/list_shop_cubit.h"
@@ -10,6 +10,7 @@
 #include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
+#include "support/signed_in_app.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -104,6 +105,30 @@ TEST_F(SignedInApp, TwoShopsAreListedSearchedAndTheChosenOneStartsTheSession) {
     ASSERT_TRUE(waitRoute(QStringLiteral("/mainShell")));
     EXPECT_EQ(prefs()->getString(PrefKeys::shopId), QStringLiteral("shop-demo-2"));
     EXPECT_FALSE(prefs()->getString(PrefKeys::shopPhone).has_value());
+}
+
+// A shop's name is shown as plain text: markup and pictures in it are never rendered.
+TEST_F(SignedInApp, ShopNamesShowAsPlainText) {
+    const QString markup = QStringLiteral("<b>Lotus</b><img src=\"http://img.test/x.png\">");
+    m_server->store().shop().insert(QStringLiteral("name"), markup);
+    start();
+    signIn(navigator(), "twoshops@plumeo.test", "demo-owner2");
+    ASSERT_TRUE(waitRoute(QStringLiteral("/list_shop")));
+    ASSERT_NE(waitItem(QStringLiteral("shopRow1")), nullptr);
+    const std::function<QQuickItem*(QQuickItem*)> showing = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->property("text").toString() == markup) {
+                return child;
+            }
+            if (QQuickItem* found = showing(child)) {
+                return found;
+            }
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* name = showing(window().contentItem());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText);
 }
 
 TEST_F(SignedInApp, CheckinModeOpensTheKioskAndAFailedShopReadChangesNothing) {

@@ -190,4 +190,30 @@ TEST_F(Reports, StaffPickerSelectAllAndTheStaffField) {
     EXPECT_TRUE(cubit->showOthers(true));
 }
 
+// Names from the service are shown as plain text: markup and pictures in a name are
+// never rendered.
+TEST_F(Reports, StaffNamesShowAsPlainText) {
+    const QString markup = QStringLiteral("<b>Mia</b><img src=\"http://img.test/x.png\">");
+    QJsonArray& staff = m_server->store().collection(QStringLiteral("staff"));
+    QJsonObject mia = staff.at(0).toObject();
+    mia.insert(QStringLiteral("fullName"), markup);
+    staff.replace(0, mia);
+
+    const auto plain = [&](QQuickItem* text) {
+        return text && text->property("textFormat").toInt() == Qt::PlainText;
+    };
+    open(QStringLiteral("/selectStaffPage"));
+    auto* picker = holder<SelectStaffCubit>();
+    ASSERT_TRUE(waitUntil([&] { return !picker->initial(); }));
+    ASSERT_TRUE(waitUntil([&] { return itemWithText(markup) != nullptr; }));
+    EXPECT_TRUE(plain(itemWithText(markup)));
+    const QList<StaffModel> all{picker->state().staffs.first().staff};
+    closePage();
+
+    PayrollCubit* cubit = openReport();
+    cubit->onChangeStaffs(all);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(plain(item(QStringLiteral("payrollStaffNames"))));
+}
+
 }  // namespace

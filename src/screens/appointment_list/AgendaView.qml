@@ -52,6 +52,7 @@ Item {
                             anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.model.title
+                            textFormat: Text.PlainText
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
                             color: "#433B54"

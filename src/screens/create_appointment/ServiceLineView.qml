@@ -35,6 +35,7 @@ Column {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: (root.line ? root.line.staffName : "") + " doesn’t provide any service."
+                textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW400(14)
                 color: "#F05B72"
             }
@@ -89,6 +90,7 @@ Column {
             width: parent.width - 128
             anchors.verticalCenter: parent.verticalCenter
             text: root.line ? root.line.serviceName : ""
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font: AppTextStyles.poppinsW500(16)
             color: "black"
@@ -138,6 +140,7 @@ Column {
                     width: parent.parent.width - 35
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.line ? root.line.staffName : ""
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW400(16)
                     color: "black"

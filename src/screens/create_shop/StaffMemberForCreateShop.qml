@@ -72,6 +72,7 @@ Rectangle {
                             width: column.width - 90
                             elide: Text.ElideRight
                             text: modelData.name
+                            textFormat: Text.PlainText
                             font: AppTextStyles.poppinsW500(15)
                             color: "#433B54"
                         }

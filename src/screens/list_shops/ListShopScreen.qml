@@ -98,6 +98,7 @@ Rectangle {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.name
+                        textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW500(15)
                         color: "#433B54"
                         elide: Text.ElideRight

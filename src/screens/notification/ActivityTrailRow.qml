@@ -48,6 +48,7 @@ Item {
                 x: arrow.width + 8
                 width: parent.width - x
                 text: row.title
+                textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW600(15)
             }
             MouseArea { anchors.fill: parent; onClicked: row.dayTapped(row.section) }

@@ -86,6 +86,7 @@ Item {
                     objectName: "customerInfoName"
                     width: parent.width
                     text: root.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW500(16)
                     color: "black"

@@ -51,6 +51,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, cell.width - 12 - (content.showPicture ? 28 : 0))
                 text: cell.name
+                textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 color: "#433B54"

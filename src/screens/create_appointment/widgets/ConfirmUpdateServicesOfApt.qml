@@ -55,6 +55,7 @@ Rectangle {
                         Text {
                             width: parent.width
                             text: entry.modelData.title
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: AppTextStyles.poppinsW600(15)
                             color: "black"
@@ -80,6 +81,7 @@ Rectangle {
                             visible: !entry.modelData.changed
                             width: parent.width
                             text: entry.modelData.staff || ""
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: AppTextStyles.poppinsW400(14)
                             color: "black"

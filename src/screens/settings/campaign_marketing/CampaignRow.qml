@@ -13,6 +13,7 @@ Column {
         objectName: "campaignRowName"
         width: root.width
         text: root.row.name || ""
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         font: AppTextStyles.poppinsW500(16)
         color: "#433B54"

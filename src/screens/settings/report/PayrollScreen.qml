@@ -76,6 +76,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: page.cubit && page.cubit.staffCount > 0 ? page.cubit.staffNames
                                                                               : "Choose staff"
+                                textFormat: Text.PlainText
                                 color: page.cubit && page.cubit.staffCount > 0 ? "black" : "#9A9A9A"
                                 font: AppTextStyles.poppinsW400(14)
                             }

@@ -20,6 +20,7 @@ Rectangle {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         font: root.header || root.bold ? AppTextStyles.poppinsW600(14) : AppTextStyles.poppinsW400(14)
     }

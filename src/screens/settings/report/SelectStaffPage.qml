@@ -116,6 +116,7 @@ Rectangle {
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 text: entry.name
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: AppTextStyles.poppinsW500(14)
             }

@@ -61,6 +61,7 @@ Item {
                 anchors.right: more.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.cubit ? root.cubit.firstName : ""
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: AppTextStyles.poppinsW600(28)
                 color: "black"

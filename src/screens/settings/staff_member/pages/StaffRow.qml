@@ -34,6 +34,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: row.name
+        textFormat: Text.PlainText
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight

@@ -64,6 +64,7 @@ Item {
                     Text {
                         visible: text.length > 0
                         text: group.modelData.catalogName
+                        textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW600(15)
                         color: "#433B54"
                     }

@@ -79,6 +79,7 @@ Rectangle {
                     objectName: "staffDetailName"
                     anchors.verticalCenter: parent.verticalCenter
                     text: page.cubit ? page.cubit.fullName : ""
+                    textFormat: Text.PlainText
                     font: AppTextStyles.poppinsW600(17)
                     color: "black"
                 }

@@ -184,6 +184,7 @@ Rectangle {
                     Text {
                         width: parent.width
                         text: row.modelData.name
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: AppTextStyles.poppinsW500(15)
                         color: "black"
