@@ -359,13 +359,14 @@ TEST_F(BackOffice, ANewStaffMemberWithHoursPasscodeAndTimeOffOverTheirBooking) {
     // The trail.
     ASSERT_TRUE(backToShell());
     ASSERT_TRUE(openTrail());
-    // Newest first, each with its actor and sentence.
-    const QString owner = QStringLiteral("owner@plumeo.test - Owner ");
+    // Newest first, each with its actor and sentence: where it came from and, for a staff
+    // edit, which part of the record.
+    const QString owner = QStringLiteral("owner@plumeo.test - Owner from Shop App ");
     const QStringList expected{owner + QStringLiteral("created time off"),
                                owner + QStringLiteral("created appointment on ") +
                                    m_day.toString(QStringLiteral("MMM dd yyyy")) +
                                    QStringLiteral(" at 11:00 AM"),
-                               owner + QStringLiteral("edited staff staff Zoe"),
+                               owner + QStringLiteral("edited staff (Working Hours) staff Zoe"),
                                owner + QStringLiteral("created staff staff Zoe")};
     waitUntil([&] { return sentences().mid(0, 4) == expected; }, 8000);
     EXPECT_EQ(sentences().mid(0, 4).join(QLatin1Char('\n')).toStdString(),
@@ -464,7 +465,7 @@ TEST_F(BackOffice, ANewServiceInANewCategoryIsOfferedWhenBooking) {
         waitUntil([&] { return waitItem(QStringLiteral("dialogSelectionView"), 50) == nullptr; }));
 
     ASSERT_TRUE(openTrail());
-    const QString owner = QStringLiteral("owner@plumeo.test - Owner ");
+    const QString owner = QStringLiteral("owner@plumeo.test - Owner from Shop App ");
     const QStringList expected{owner + QStringLiteral("created service Brow Tint"),
                                owner + QStringLiteral("created category Brows")};
     waitUntil([&] { return sentences().mid(0, 2) == expected; }, 8000);
