@@ -207,6 +207,7 @@ Item {
                 y: 8
                 width: parent.width - 16
                 text: root.note
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: AppTextStyles.poppinsW400(14)
                 color: "black"

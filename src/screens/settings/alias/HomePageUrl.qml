@@ -74,6 +74,7 @@ Column {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "." + (root.cubit ? root.cubit.domain : "")
+                        textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW400(15)
                         color: address.fixedColor
                     }
