@@ -34,12 +34,4 @@ RouteArgumentCheck optional(const char* what) {
 RouteArgumentCheck requiredMap();
 // The staff list's map: none, or a map whose "isWorkingHour" is a truth value.
 RouteArgumentCheck staffMemberMap();
-// Required on a phone-sized window, optional on a tablet.
-template <typename T>
-RouteArgumentCheck requiredOnPhone(const char* what, std::function<bool()> isTablet) {
-    return [what, isTablet](const QVariant& a) {
-        return isTablet() ? optional<T>(what)(a) : required<T>(what)(a);
-    };
-}
-
 }  // namespace route_arguments

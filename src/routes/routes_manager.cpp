@@ -69,7 +69,6 @@ std::unique_ptr<RoutePage> builtByGroup(const RouteSettings& s) {
 
 // The route table, compared in order; the first equal name decides the page.
 const std::vector<RouteEntry>& routeTable() {
-    const auto tablet = [] { return AppUtils::isTablet(); };
     // Argument classes of screens that are not built yet are checked by those screens.
     const RouteArgumentCheck anyArgument = args::none();
     static const std::vector<RouteEntry> table = {
@@ -111,7 +110,7 @@ const std::vector<RouteEntry>& routeTable() {
         {QStringLiteral("/staffMemberDetail"), anyArgument, {}},
         {QStringLiteral("/serviceScreen"), args::none(), {}},
         {QStringLiteral("/serviceCategoryDetail"),
-         args::requiredOnPhone<ServiceCategoryDTO>("a service category", tablet),
+         args::optional<ServiceCategoryDTO>("a service category"),
          {}},
         {QStringLiteral("/serviceDetail"),
          args::required<EnterServiceInformationArgument>("a service form argument"),

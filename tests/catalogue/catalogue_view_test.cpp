@@ -114,6 +114,26 @@ TEST_F(CatalogueViews, PhoneCategoryIsRenamedThroughEditAndUpdate) {
     EXPECT_EQ(server().first().name, QStringLiteral("Manicure Deluxe"));
 }
 
+TEST_F(CatalogueViews, PhoneNewCategoryOpensWithoutACategoryAndCreates) {
+    start(QSize(390, 844));
+    openCatalogue();
+    const qsizetype before = server().size();
+    navigator().pushNamed(QStringLiteral("/serviceCategoryDetail"));
+    ASSERT_TRUE(
+        waitUntil([&] { return navigator().currentRouteName() == "/serviceCategoryDetail"; }));
+    QQuickItem* create = item(QStringLiteral("categoryAction"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->property("text").toString(), QStringLiteral("Create"));
+    ASSERT_TRUE(typeInto(QStringLiteral("categoryNameField"), QStringLiteral("Waxing")));
+    ASSERT_TRUE(tapItem(create));
+    ASSERT_TRUE(waitUntil([&] { return server().size() == before + 1; }));
+    bool found = false;
+    for (const ServiceCategoryDTO& c : server()) {
+        found = found || c.name == QStringLiteral("Waxing");
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(CatalogueViews, PickerQuickAddsTheSearchedName) {
     start(QSize(390, 844));
     const QList<ServiceCategoryDTO> categories = server();
