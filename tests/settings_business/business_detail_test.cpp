@@ -140,4 +140,23 @@ TEST_F(BusinessDetailTest, EditingTheNameOnThePageChangesThePhoneHeader) {
     capture("business_details_tablet");
 }
 
+TEST_F(BusinessDetailTest, ALongStoredLinkOpensAtItsStartAndTypingGoesWhereTheCaretIs) {
+    const QString link =
+        QStringLiteral("https://maps.example.test/place/Lotus+Nail+Studio/@30.2672,-97.7431,17z");
+    QJsonObject metadata = m_server->store().shop().value("metadata").toObject();
+    metadata.insert("googleMapUrl", link);
+    setShop({{"metadata", metadata}});
+    load(QSize(390, 844));
+    open(QStringLiteral("/settings"));
+    open(QStringLiteral("/businessDetails"));
+    QQuickItem* input = findItem(item("mapUrlField"), "settingTextInput");
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString() == link; }));
+    EXPECT_EQ(input->property("cursorPosition").toInt(), 0);
+    clickItem(input);
+    QTest::keyClick(m_window, Qt::Key_End);
+    typeText("/x");
+    EXPECT_EQ(input->property("text").toString(), link + "/x");
+}
+
 }  // namespace

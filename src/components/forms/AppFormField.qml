@@ -188,7 +188,13 @@ Item {
         TextField {
             objectName: "appFormFieldInput"
             text: root.text
-            onTextChanged: if (root.text !== text) root.text = text
+            onTextChanged: {
+                if (root.text !== text)
+                    root.text = text
+                // A text set by code (not typed) shows its start, as a form opens.
+                if (!activeFocus)
+                    cursorPosition = 0
+            }
             font: root.textStyle
             color: root.textColor
             horizontalAlignment: root.textAlignment

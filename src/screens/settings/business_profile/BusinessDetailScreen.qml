@@ -269,6 +269,7 @@ Rectangle {
                     }
                     Label { text: "Link Google map " }
                     SettingTextField {
+                        objectName: "mapUrlField"
                         width: details.width
                         controller: page.cubit ? page.cubit.mapUrl : null
                     }

@@ -56,7 +56,13 @@ Item {
             text: root.controller ? root.controller.text : ""
             inputMethodHints: root.digitsOnly > 0 || root.phoneFormat ? Qt.ImhDigitsOnly : Qt.ImhNone
             Accessible.name: root.hintText
-            onTextChanged: if (root.controller && visible) root.controller.text = text
+            onTextChanged: {
+                if (root.controller && visible)
+                    root.controller.text = text
+                // A text set by code (not typed) shows its start, as a form opens.
+                if (!activeFocus)
+                    cursorPosition = 0
+            }
             onCursorPositionChanged: if (root.controller && visible)
                                          root.controller.cursorPosition = cursorPosition
         }
