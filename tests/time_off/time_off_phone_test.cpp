@@ -141,6 +141,13 @@ TEST_F(TimeOffPhoneTest, CreateEditAndDeleteThroughThePages) {
     ASSERT_TRUE(waitUntil([&] { return visibleItem("enterTimeOffMore") != nullptr; }));
     EXPECT_EQ(visibleItem("enterTimeOffSave"), nullptr);
     capture("time_off_phone_read_only");
+    // Read-only: a tap on the title and typing change nothing, and the days do not open.
+    ASSERT_TRUE(tap("enterTimeOffTitle"));
+    typeText("x");
+    EXPECT_EQ(textOf(visibleItem("enterTimeOffTitle")), "Vacation");
+    ASSERT_TRUE(tap("enterTimeOffStartHeader"));
+    spinFor(50);
+    EXPECT_EQ(visibleItem("enterTimeOffStartCalendar"), nullptr);
     ASSERT_TRUE(tap("enterTimeOffMore"));
     ASSERT_TRUE(waitUntil([&] { return visibleItem("actionSheet") != nullptr; }));
     ASSERT_TRUE(tap("actionSheetCancel"));  // "Edit" sits in the cancel place

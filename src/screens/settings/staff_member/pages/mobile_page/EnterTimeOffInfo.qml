@@ -34,7 +34,7 @@ Rectangle {
             height: 56
             Accessible.role: Accessible.Button
             Accessible.name: "More"
-            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_dots.svg"; imageHeight: 20; tint: "#433B54" }
+            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_dots_vertical.svg"; imageWidth: 20; imageHeight: 20; tint: "#433B54" }
             MouseArea { anchors.fill: parent; onClicked: page.cubit.morePressed() }
         }
         Text {
@@ -94,6 +94,8 @@ Rectangle {
                     height: 44
                     radius: 5
                     border.color: "#DDDDDD"
+                    // A stored entry shown read-only has a greyed field until "Edit".
+                    color: page.readOnly ? "#F5F5F5" : "white"
                     TextInput {
                         id: titleField
                         objectName: "enterTimeOffTitle"
@@ -103,6 +105,7 @@ Rectangle {
                         verticalAlignment: TextInput.AlignVCenter
                         clip: true
                         font: AppTextStyles.poppinsW400(14)
+                        color: page.readOnly ? "#878787" : "#433B54"
                         text: page.cubit ? page.cubit.title : ""
                         onTextEdited: page.cubit.title = text
                         Text {
@@ -142,6 +145,17 @@ Rectangle {
                                     font: AppTextStyles.poppinsW400(14)
                                     color: "#433B54"
                                 }
+                            }
+                            // The chevron says the day can be picked; a read-only entry has none.
+                            AppImage {
+                                visible: !page.readOnly
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                asset: "assets/icons/ic_chevron_down.svg"
+                                imageWidth: 20
+                                imageHeight: 20
+                                tint: picker.isOpen ? "#1DA1F2" : "#878787"
+                                rotation: picker.isOpen ? 180 : 0
                             }
                             MouseArea {
                                 anchors.fill: parent
