@@ -241,9 +241,10 @@ Item {
             topPadding: 12
             bottomPadding: 12
             background: null
-            // A maximum of more than one line caps the height; the text then scrolls.
+            // A maximum of more than one line gives the field that many lines from the
+            // start; a longer text then scrolls. Without one the field grows with its text.
             height: root.maximumLines > 1
-                    ? Math.min(implicitHeight, root.maximumLines * font.pixelSize * 1.4 + 24)
+                    ? root.maximumLines * font.pixelSize * 1.4 + 24
                     : implicitHeight
             onReleased: root.tapped()
             Component.onCompleted: if (root.autofocus) forceActiveFocus()
