@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -312,8 +314,24 @@ protected:
         return view ? view->property("cubit").value<EnterStaffInfoCubit*>() : nullptr;
     }
     QString fieldText(const QString& name) const { return item(name)->property("text").toString(); }
+    // Scrolls the form so that the field is in view, as a user would before tapping it.
+    void scrollTo(const QString& field) {
+        QQuickItem* target = item(field);
+        for (QQuickItem* p = target ? target->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (p->inherits("QQuickFlickable")) {
+                auto* content = p->property("contentItem").value<QQuickItem*>();
+                const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+                const qreal bottom =
+                    std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+                p->setProperty("contentY", std::clamp<qreal>(top - 16, 0, bottom));
+                spinFor(20);
+                return;
+            }
+        }
+    }
     // Selects the field's whole text and types over it.
     void typeOver(const QString& field, const QString& text) {
+        scrollTo(field);
         ASSERT_TRUE(click(field));
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
         typeText(text);

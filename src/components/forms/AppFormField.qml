@@ -195,6 +195,9 @@ Item {
                 if (!activeFocus)
                     cursorPosition = 0
             }
+            // Focus from the keyboard or from code goes to the end of the text, as before; a tap
+            // then places the caret where it lands.
+            onActiveFocusChanged: if (activeFocus) cursorPosition = text.length
             font: root.textStyle
             color: root.textColor
             horizontalAlignment: root.textAlignment

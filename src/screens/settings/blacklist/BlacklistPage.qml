@@ -169,5 +169,15 @@ Rectangle {
                 }
             }
         }
+
+        Text {
+            objectName: "blacklistEmpty"
+            width: parent.width
+            visible: page.cubit !== null && page.cubit.chips.length === 0
+            text: "No blocked phone numbers yet. Type a number, tap Add, then Save."
+            wrapMode: Text.WordWrap
+            font: AppTextStyles.poppinsW400(14)
+            color: "#A4ACBA"
+        }
     }
 }

@@ -71,6 +71,16 @@ Rectangle {
                 }
             }
 
+            Text {
+                objectName: "holidayHoursEmpty"
+                width: parent.width
+                visible: page.cubit !== null && page.cubit.rows.length === 0
+                text: "No holiday days yet. Add a day to give it its own hours or close the shop."
+                wrapMode: Text.WordWrap
+                font: AppTextStyles.poppinsW400(14)
+                color: "#A4ACBA"
+            }
+
             Repeater {
                 model: page.cubit ? page.cubit.rows : []
 

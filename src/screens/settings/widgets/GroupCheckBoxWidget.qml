@@ -36,6 +36,7 @@ Row {
         text: root.label
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW500(14)
-        color: "#A4ACBA"
+        // A ticked name reads in the text colour; the others stay muted.
+        color: root.checked ? "#433B54" : "#A4ACBA"
     }
 }

@@ -63,6 +63,9 @@ Item {
                 if (!activeFocus)
                     cursorPosition = 0
             }
+            // Focus from the keyboard or from code goes to the end of the text, as before; a tap
+            // then places the caret where it lands.
+            onActiveFocusChanged: if (activeFocus) cursorPosition = text.length
             onCursorPositionChanged: if (root.controller && visible)
                                          root.controller.cursorPosition = cursorPosition
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Plumeo
 
 // The staff details inputs (name, phone, notes, e-mail, buffer time) and switches, and on
@@ -36,6 +37,11 @@ Item {
         contentHeight: form.height + 32
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // The switches below the fold are announced by a scroll bar that stays shown.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "staffInfoScrollBar"
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         Column {
             id: form

@@ -70,7 +70,9 @@ Rectangle {
                         }
                     }
                     MouseArea {
+                        // A finger-sized target (48 px) around the small avatar.
                         anchors.fill: parent
+                        anchors.margins: -6
                         onClicked: photoPicker.openGuarded(avatarBox,
                             (photo.firstPhoto.length > 0 ? photo.firstPhoto : page.cubit.avatar).length === 0)
                     }

@@ -73,7 +73,8 @@ Rectangle {
                             objectName: "workingTimes" + modelData.day
                             text: modelData.phoneStart + " -> " + modelData.phoneEnd
                             font: AppTextStyles.poppinsW500(15)
-                            color: "black"
+                            // A day off keeps its times for when it is switched on, muted.
+                            color: modelData.working ? "black" : "#A4ACBA"
                         }
                     }
                     MouseArea {
