@@ -34,7 +34,7 @@ Rectangle {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, 720)
+        width: FormWidth.of(parent.width)
 
         Column {
             id: zoneBlock

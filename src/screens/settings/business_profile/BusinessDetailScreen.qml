@@ -75,9 +75,9 @@ Rectangle {
 
         Column {
             id: column
-            x: 16
+            x: (scroller.width - width) / 2
             y: 16
-            width: Math.min(scroller.width - 32, 720)
+            width: FormWidth.of(scroller.width - 32)
             spacing: 16
 
             // Album row.

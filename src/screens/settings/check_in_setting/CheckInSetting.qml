@@ -39,9 +39,9 @@ Rectangle {
 
         Column {
             id: column
-            x: 16
+            x: (scroller.width - width) / 2
             y: 8
-            width: scroller.width - 32
+            width: FormWidth.of(scroller.width - 32)
             visible: page.st !== null
 
             Repeater {

@@ -59,8 +59,8 @@ Rectangle {
     Column {
         anchors.top: bar.bottom
         anchors.topMargin: 16
-        x: 16
-        width: Math.min(parent.width - 32, 640)
+        x: (parent.width - width) / 2
+        width: FormWidth.of(parent.width - 32)
         spacing: 12
 
         Heading { text: "View" }

@@ -41,9 +41,9 @@ Rectangle {
 
         Rectangle {
             id: card
-            x: 16
+            x: (parent.width - width) / 2
             y: 16
-            width: Math.min(parent.width - 32, 720)
+            width: FormWidth.of(parent.width - 32)
             height: entries.height + 16
             radius: 12
             color: "white"
