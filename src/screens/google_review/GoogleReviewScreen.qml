@@ -127,10 +127,13 @@ Rectangle {
                     AppButton {
                         objectName: "reviewReplyButton" + review.index
                         anchors.right: parent.right
-                        width: 96
+                        width: 110
                         height: 40
                         radius: 20
                         centered: true
+                        icon: Component {
+                            AppImage { asset: "assets/icons/ic_reply.svg"; imageWidth: 18; imageHeight: 18; tint: "white" }
+                        }
                         text: "Reply"
                         textStyle: AppTextStyles.poppinsW500(14)
                         onTapped: page.cubit.openReply(review.index)

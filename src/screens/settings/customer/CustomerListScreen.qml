@@ -76,6 +76,10 @@ Rectangle {
             hintText: "Search"
             onTextChanged: screen.textEdited(text)
             Accessible.name: "Search"
+            // The search icon of the app's other search fields.
+            prefix: Component {
+                AppImage { asset: "assets/icons/ic_search.svg"; imageWidth: 20; imageHeight: 20; tint: "#707B99" }
+            }
             suffix: text.length > 0 ? clearButton : null
         }
 

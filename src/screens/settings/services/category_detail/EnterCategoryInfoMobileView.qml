@@ -65,7 +65,9 @@ Rectangle {
                     hintText: "Enter category name"
                     readOnly: !root.editable
                     errorText: root.holder ? root.holder.nameError : ""
-                    fillColor: "#F1F2F6"
+                    // Until "Edit" the name reads as a value on the card, not as an input.
+                    fillColor: root.editable ? "#F1F2F6" : "white"
+                    horizontalPadding: root.editable ? 20 : 0
                     enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
                     Component.onCompleted: {
                         if (root.holder) {
