@@ -359,14 +359,20 @@ void EnterStaffInfoCubit::tabletSavePressed(bool viewHasDoneStep) {
     });
 }
 
-QCoro::Task<> EnterStaffInfoCubit::gatedTabletSave(QPointer<EnterStaffInfoCubit> self,
-                                                   bool viewHasDoneStep) {
-    // Busy from the tap on, through the gate, until the save's answer.
+QCoro::Task<bool> EnterStaffInfoCubit::busyThroughGate(QPointer<EnterStaffInfoCubit> self) {
     self->setSaving(true);
     bool passed = false;
     QCoro::Task<GateOutcome> gate = StaffPasscodeToAction::verifyPasscode(
         [&passed] { passed = true; }, StaffPermissionType::editStaffDetails, {}, self.data());
     co_await std::move(gate);
+    co_return passed;
+}
+
+QCoro::Task<> EnterStaffInfoCubit::gatedTabletSave(QPointer<EnterStaffInfoCubit> self,
+                                                   bool viewHasDoneStep) {
+    // Busy from the tap on, through the gate, until the save's answer.
+    QCoro::Task<bool> gate = busyThroughGate(self);
+    const bool passed = co_await std::move(gate);
     if (!self) {
         co_return;
     }
@@ -418,11 +424,8 @@ void EnterStaffInfoCubit::phoneSavePressed(QObject* record) {
 
 QCoro::Task<> EnterStaffInfoCubit::gatedPhoneSave(QPointer<EnterStaffInfoCubit> self,
                                                   QPointer<QObject> target) {
-    self->setSaving(true);
-    bool passed = false;
-    QCoro::Task<GateOutcome> gate = StaffPasscodeToAction::verifyPasscode(
-        [&passed] { passed = true; }, StaffPermissionType::editStaffDetails, {}, self.data());
-    co_await std::move(gate);
+    QCoro::Task<bool> gate = busyThroughGate(self);
+    const bool passed = co_await std::move(gate);
     if (!self) {
         co_return;
     }

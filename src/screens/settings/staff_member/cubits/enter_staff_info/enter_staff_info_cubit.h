@@ -121,6 +121,8 @@ private:
     void setSaving(bool saving);
     // The validation and the request of one save.
     QCoro::Task<bool> save(DoneStep done);
+    // Marks the form busy and asks the gate for an edit of the details; true when it passed.
+    static QCoro::Task<bool> busyThroughGate(QPointer<EnterStaffInfoCubit> self);
     static QCoro::Task<> gatedTabletSave(QPointer<EnterStaffInfoCubit> self, bool viewHasDoneStep);
     static QCoro::Task<> gatedPhoneSave(QPointer<EnterStaffInfoCubit> self,
                                         QPointer<QObject> target);
