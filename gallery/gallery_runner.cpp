@@ -190,6 +190,9 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
         names.insert(name);
 
         for (const ShotSize& size : shotSizes()) {
+            if (!sample.onlyAt.isEmpty() && sample.onlyAt != size.name) {
+                continue;
+            }
             reset(*navigator, server, dialogs);
             window->resize(size.size);
             co_await QCoro::sleepFor(50ms);
@@ -203,12 +206,12 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
                 ++failures;
                 continue;
             }
+            co_await settle(server);
             if (sample.opened) {
                 RoutePage* page = sample.sheet ? navigator->sheet() : navigator->currentPage();
-                co_await QCoro::sleepFor(100ms);
                 sample.opened(page ? page->holder() : nullptr);
+                co_await settle(server);
             }
-            co_await settle(server);
             const QImage shot = window->grabWindow();
             const QString dir = options.outDir + QLatin1Char('/') + size.name;
             QDir().mkpath(dir);

@@ -15,7 +15,8 @@ struct GallerySample {
     bool asStaff = false;                  // signed in as the demo staff member
     bool sheet = false;                    // opened as a bottom sheet
     std::function<void()> prepare;         // run before the route opens (stand-in switches...)
-    std::function<void(QObject*)> opened;  // run with the page's holder once it opened
+    std::function<void(QObject*)> opened;  // run with the page's holder once it loaded
+    QString onlyAt;                        // "phone" or "tablet": shown at that size only
 };
 
 // Each screen family lists its own samples in gallery/samples/<family>_samples.cpp.

@@ -1,11 +1,13 @@
 // The screen gallery: the stand-in back end in process, the application signed in as
 // its demo logins, every sample screen written as a picture at phone and tablet size.
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -15,10 +17,13 @@
 #include "constants/app_settings.h"
 #include "gallery_runner.h"
 #include "local_server.h"
+#include "local_store.h"
 #include "main/plumeo_application.h"
 #include "main/web_view_setup.h"
+#include "showcase_data.h"
 #include "screens/services/local_storage/credential_store.h"
 #include "screens/services/logging/report_sink.h"
+#include "utils/app_clock.h"
 
 Q_IMPORT_QML_PLUGIN(PlumeoPlugin)
 
@@ -39,6 +44,14 @@ AppSettings standInSettings(const QString& base, const QString& folder) {
     out.write(QString::fromUtf8(in.readAll()).replace(QStringLiteral("@BASE_URL@"), base).toUtf8());
     out.close();
     return AppSettings::fromFile(path).value_or(AppSettings{});
+}
+
+// The gallery's fixed instant: the demo shop's today at 11:30 in its zone, in the middle of
+// its working day, so that the calendar shows the current-time line among the day's
+// bookings and every run draws the same pictures.
+QDateTime demoInstant(const QTimeZone& shopZone) {
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(shopZone).date();
+    return QDateTime(today, QTime(11, 30), shopZone);
 }
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -90,7 +103,11 @@ int main(int argc, char* argv[]) {
         qInstallMessageHandler(quiet);
     }
 
-    LocalServer server;
+    const QDateTime instant = demoInstant(LocalStore::demo().shopZone());
+    AppClock::setSource([instant] { return instant; });
+    LocalStore demo = LocalStore::demo(instant.date());
+    showcase_data::addTo(demo, instant.date());
+    LocalServer server(std::move(demo));
     if (server.listen() == 0) {
         std::fputs("gallery: the stand-in back end could not listen\n", stderr);
         return 1;
@@ -104,8 +121,8 @@ int main(int argc, char* argv[]) {
         std::make_unique<MemoryReportSink>()});
 
     // A gallery that hangs must not block a build.
-    QTimer::singleShot(std::chrono::minutes(5), &app, [] {
-        std::fputs("gallery: gave up after five minutes\n", stderr);
+    QTimer::singleShot(std::chrono::minutes(20), &app, [] {
+        std::fputs("gallery: gave up after twenty minutes\n", stderr);
         QGuiApplication::exit(2);
     });
     const GalleryOptions options{parser.value(out), parser.value(only), parser.value(limit).toInt(),

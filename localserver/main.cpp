@@ -1,8 +1,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <cstdio>
 
 #include "local_server.h"
+#include "showcase_data.h"
 
 // plumeo-localserver [--port N] [--passcode-gate]: serves the demo shop on 127.0.0.1 and prints
 // "listening on http://127.0.0.1:PORT" once it accepts connections.
@@ -23,7 +25,11 @@ int main(int argc, char* argv[]) {
     parser.addOption(gateOption);
     parser.process(app);
 
-    LocalServer server;
+    // The demo shop as people look at it: the seed plus its showcase records.
+    LocalStore demo = LocalStore::demo();
+    showcase_data::addTo(
+        demo, QDateTime::currentDateTimeUtc().toTimeZone(demo.shopZone()).date());
+    LocalServer server(std::move(demo));
     if (parser.isSet(gateOption)) {
         server.enablePasscodeGate();
     }

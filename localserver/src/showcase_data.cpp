@@ -1,0 +1,103 @@
+#include "showcase_data.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+
+#include "local_store.h"
+
+namespace {
+
+QJsonObject readShowcase() {
+    QFile file(QStringLiteral(":/localserver/seed/showcase.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString utcText(const QDateTime& t) {
+    return t.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// "…Days ago" / "…DaysAhead" keys become dates around today.
+void addCustomers(LocalStore& store, const QJsonObject& extras, const QDate& today) {
+    const QTimeZone zone = store.shopZone();
+    QJsonArray& customers = store.collection(QStringLiteral("customers"));
+    for (qsizetype i = 0; i < customers.size(); ++i) {
+        QJsonObject customer = customers.at(i).toObject();
+        const QJsonObject extra = extras.value(customer.value(QStringLiteral("id")).toString())
+                                      .toObject();
+        for (auto it = extra.begin(); it != extra.end(); ++it) {
+            if (it.key() == QStringLiteral("lastVisitedDaysAgo")) {
+                customer.insert(QStringLiteral("lastVisited"),
+                                utcText(QDateTime(today.addDays(-it.value().toInt()),
+                                                  QTime(15, 30), zone)));
+            } else if (it.key() == QStringLiteral("joinedDaysAgo")) {
+                customer.insert(QStringLiteral("joinedDate"),
+                                utcText(QDateTime(today.addDays(-it.value().toInt()),
+                                                  QTime(11, 0), zone)));
+            } else {
+                customer.insert(it.key(), it.value());
+            }
+        }
+        customers.replace(i, customer);
+    }
+}
+
+// Every booking without a creation time was made some days before it starts.
+void addCreationTimes(LocalStore& store, const QJsonObject& rule) {
+    const int daysBefore = rule.value(QStringLiteral("daysBefore")).toInt(2);
+    const QTime at = QTime::fromString(rule.value(QStringLiteral("at")).toString(),
+                                       QStringLiteral("HH:mm"));
+    const QTimeZone zone = store.shopZone();
+    QJsonArray& appointments = store.collection(QStringLiteral("appointments"));
+    for (qsizetype i = 0; i < appointments.size(); ++i) {
+        QJsonObject apt = appointments.at(i).toObject();
+        if (apt.contains(QStringLiteral("appointmentAppCreatedAt"))) {
+            continue;
+        }
+        const QDateTime start = QDateTime::fromString(
+            apt.value(QStringLiteral("fromDate")).toString(), Qt::ISODate);
+        if (!start.isValid()) {
+            continue;
+        }
+        const QDate day = start.toTimeZone(zone).date().addDays(-daysBefore);
+        apt.insert(QStringLiteral("appointmentAppCreatedAt"), utcText(QDateTime(day, at, zone)));
+        appointments.replace(i, apt);
+    }
+}
+
+void addHolidays(LocalStore& store, const QJsonArray& holidays, const QDate& today) {
+    const QTimeZone zone = store.shopZone();
+    QJsonArray days;
+    for (const QJsonValue& v : holidays) {
+        QJsonObject day = v.toObject();
+        const int ahead = day.take(QStringLiteral("daysAhead")).toInt();
+        day.insert(QStringLiteral("date"),
+                   utcText(QDateTime(today.addDays(ahead), QTime(0, 0), zone)));
+        days.append(day);
+    }
+    QJsonObject& shop = store.shop();
+    QJsonObject metadata = shop.value(QStringLiteral("metadata")).toObject();
+    metadata.insert(QStringLiteral("holidayHours"), days);
+    shop.insert(QStringLiteral("metadata"), metadata);
+}
+
+}  // namespace
+
+void showcase_data::addTo(LocalStore& store, const QDate& today) {
+    const QJsonObject showcase = readShowcase();
+    addCustomers(store, showcase.value(QStringLiteral("customers")).toObject(), today);
+    addCreationTimes(store, showcase.value(QStringLiteral("bookingsCreated")).toObject());
+    QJsonArray& staff = store.collection(QStringLiteral("staff"));
+    for (const QJsonValue& member : showcase.value(QStringLiteral("archivedStaff")).toArray()) {
+        staff.append(member);
+    }
+    store.collection(QStringLiteral("tenantSettings"))
+        .append(QJsonObject{{QStringLiteral("shopId"), store.shop().value(QStringLiteral("id"))},
+                            {QStringLiteral("blacklist"),
+                             QJsonObject{{QStringLiteral("backlistData"),
+                                          showcase.value(QStringLiteral("blacklist"))}}}});
+    addHolidays(store, showcase.value(QStringLiteral("holidays")).toArray(), today);
+}
