@@ -136,13 +136,17 @@ bool type(const QString& objectName, const QString& text) {
         return false;
     }
     field->forceActiveFocus();
-    QTest::keyClicks(w, text);
+    for (const QChar c : text) {
+        QTest::keyClick(w, c.toLatin1());
+    }
     wait(150);
     return true;
 }
 
 bool set(const QString& objectName, const char* property, const QVariant& value) {
-    QQuickItem* target = waitForItem(objectName);
+    // Hidden items too: a menu is often shown by setting its visible flag.
+    QQuickItem* root = windowRoot();
+    QQuickItem* target = root ? root->findChild<QQuickItem*>(objectName) : nullptr;
     if (!target) {
         return false;
     }

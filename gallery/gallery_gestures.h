@@ -30,7 +30,7 @@ bool tap(QQuickItem* item, std::optional<QPointF> at = std::nullopt);
 bool longPress(QQuickItem* item, std::optional<QPointF> at = std::nullopt);
 // Focuses the field and types the text, key by key.
 bool type(const QString& objectName, const QString& text);
-// Sets a property of the first visible item of this objectName.
+// Sets a property of the first item of this objectName, shown or hidden.
 bool set(const QString& objectName, const char* property, const QVariant& value);
 // Scrolls the first visible Flickable (ListView, ScrollView's flickable...) of this
 // objectName to its end, or down by a fraction of its content when fraction < 1.

@@ -20,7 +20,10 @@
 #include "routes/navigation_state_ext.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
+#include "screens/services/di/get_it.h"
 #include "screens/services/dio/dio_client.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_request.h"
 #include "utils/dialog_utils.h"
@@ -197,6 +200,8 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
             window->resize(size.size);
             co_await QCoro::sleepFor(50ms);
             server.clearRequests();
+            const auto prefs = getIt().get<SharedPrefManager>();
+            prefs->setBool(PrefKeys::isReadOnly, sample.readOnly);
             if (sample.prepare) {
                 sample.prepare();
             }

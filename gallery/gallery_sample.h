@@ -17,6 +17,7 @@ struct GallerySample {
     std::function<void()> prepare;         // run before the route opens (stand-in switches...)
     std::function<void(QObject*)> opened;  // run with the page's holder once it loaded
     QString onlyAt;                        // "phone" or "tablet": shown at that size only
+    bool readOnly = false;                 // the session's read-only flag set while shown
 };
 
 // Each screen family lists its own samples in gallery/samples/<family>_samples.cpp.

@@ -1,7 +1,140 @@
 #include "gallery_sample.h"
 
+#include <QTimeZone>
+#include <algorithm>
+
+#include "gallery_gestures.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/cubits/modify_apt_cubit.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/appointment_list/widgets/day_grid_gestures.h"
+#include "utils/app_clock.h"
+
+namespace {
+
+namespace gestures = gallery_gestures;
+
+// The calendar tab's holders once its day has loaded.
+CalendarTabScope* loadedScope() {
+    CalendarTabScope* scope = nullptr;
+    gestures::waitFor([&scope] {
+        scope = gestures::find<CalendarTabScope>();
+        return scope && scope->content() != QStringLiteral("loading");
+    });
+    return scope;
+}
+
+// A booking of the shown day by its item id.
+std::optional<AppointmentModel> shownApt(CalendarTabScope& scope, const char* id) {
+    const QDateTime day = scope.grid()->selectedDay();
+    for (const StaffModel& staff : scope.grid()->staffs()) {
+        for (const AppointmentModel& apt : scope.list().state().aptsForStaffDay(staff.staffId(), day)) {
+            if (apt.id == QString::fromLatin1(id)) {
+                return apt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The centre of a card on the day grid (grid pixels).
+std::optional<QPointF> cardCentre(CalendarTabScope& scope, const char* id) {
+    DayGridModel& grid = *scope.grid();
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QModelIndex i = grid.index(row);
+        if (grid.data(i, DayGridModel::AptId).toString() == QString::fromLatin1(id)) {
+            return QPointF(grid.data(i, DayGridModel::CardX).toDouble() +
+                               grid.data(i, DayGridModel::CardWidth).toDouble() / 2,
+                           grid.data(i, DayGridModel::CardY).toDouble() + 12);
+        }
+    }
+    return std::nullopt;
+}
+
+// The middle of a column's 15-minute slot (grid pixels).
+QPointF slotPoint(const CalendarTabScope& scope, int column, int slot) {
+    const double w = scope.grid()->columnWidth();
+    return QPointF(column * w + w / 2, slot * DayGridModel::kSlotHeight + 12);
+}
+
+using ScopeStep = std::function<void(CalendarTabScope&)>;
+
+GallerySample calendarState(const char* state, ScopeStep step, const char* onlyAt = "") {
+    GallerySample s;
+    s.route = QStringLiteral("/mainShell");
+    s.state = QString::fromLatin1(state);
+    s.onlyAt = QString::fromLatin1(onlyAt);
+    s.opened = [step = std::move(step)](QObject*) {
+        if (CalendarTabScope* scope = loadedScope()) {
+            step(*scope);
+            gestures::wait(300);
+        }
+    };
+    return s;
+}
+
+void select(CalendarTabScope& scope, const char* id) {
+    if (const auto apt = shownApt(scope, id)) {
+        scope.modify().selectAppointment(*apt, {});
+    }
+}
+
+// 12:00 to 13:00 in the fourth column, picked by a press and a drag down.
+void pickRange(CalendarTabScope& scope) {
+    DayGridGestures& g = *scope.grid()->gestures();
+    const int column = std::min(3, scope.grid()->columnCount() - 1);
+    const QPointF from = slotPoint(scope, column, 24);
+    const QPointF to = slotPoint(scope, column, 27);
+    g.press(from.x(), from.y());
+    for (int i = 1; i <= 6; ++i) {
+        const QPointF at = from + (to - from) * i / 6.0;
+        g.move(at.x(), at.y());
+        gestures::wait(20);
+    }
+    g.release(to.x(), to.y());
+}
+
+// Mia's 14:30 booking held and carried to 16:30 in the next column; let go when asked.
+void carryCard(CalendarTabScope& scope, bool letGo) {
+    const auto centre = cardCentre(scope, "apt-39");
+    if (!centre) {
+        return;
+    }
+    DayGridGestures& g = *scope.grid()->gestures();
+    g.setLiftDelay(1);
+    g.press(centre->x(), centre->y());
+    gestures::wait(120);
+    const QPointF to(centre->x() + scope.grid()->columnWidth(),
+                     centre->y() + 8 * DayGridModel::kSlotHeight);
+    for (int i = 1; i <= 8; ++i) {
+        const QPointF at = *centre + (to - *centre) * i / 8.0;
+        g.move(at.x(), at.y());
+        gestures::wait(20);
+    }
+    if (letGo) {
+        g.release(to.x(), to.y());
+        gestures::waitForItem(QStringLiteral("confirmReschedule"));
+    }
+}
+
+// The first of the next weeks' days on which nobody works.
+void dayWithoutStaff(CalendarTabScope& scope) {
+    const QDateTime today = AppClock::now();
+    for (int ahead = 1; ahead <= 30; ++ahead) {
+        scope.day()->onChanged(today.addDays(ahead));
+        gestures::waitFor([&scope] { return scope.content() != QStringLiteral("loading"); });
+        gestures::wait(300);
+        if (scope.content() == QStringLiteral("empty")) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 // The calendar tab is the main shell's first tab: the owner's day grid with the strip,
-// and the staff member's view (three days on a phone).
+// the staff member's view (three days on a phone), and the states met on it.
 QList<GallerySample> gallery_samples::calendar() {
     GallerySample owner;
     owner.route = QStringLiteral("/mainShell");
@@ -10,5 +143,52 @@ QList<GallerySample> gallery_samples::calendar() {
     staff.route = QStringLiteral("/mainShell");
     staff.state = QStringLiteral("calendar-staff");
     staff.asStaff = true;
-    return {owner, staff};
+    return {
+        owner,
+        staff,
+        calendarState("calendar-agenda", [](CalendarTabScope& s) { s.header()->switchView(); }),
+        calendarState("calendar-month-strip", [](CalendarTabScope& s) { s.header()->toggleFormat(); }),
+        calendarState("calendar-month-dialog", [](CalendarTabScope& s) { s.header()->chooseMonth(); }),
+        calendarState("calendar-year-dialog", [](CalendarTabScope& s) { s.header()->chooseYear(); }),
+        calendarState("calendar-staff-menu",
+                 [](CalendarTabScope&) {
+                     const QList<QQuickItem*> headers =
+                         gestures::items(QStringLiteral("staffHeaderTap"));
+                     if (headers.size() > 1) {
+                         gestures::tap(headers.at(1));
+                     }
+                 }),
+        calendarState("calendar-picked-range", pickRange),
+        calendarState("calendar-lifted-card", [](CalendarTabScope& s) { carryCard(s, false); }),
+        calendarState("calendar-reschedule", [](CalendarTabScope& s) { carryCard(s, true); }),
+        calendarState("calendar-empty", dayWithoutStaff),
+        calendarState("calendar-panel-detail", [](CalendarTabScope& s) { select(s, "apt-39"); },
+                 "tablet"),
+        calendarState("calendar-panel-block", [](CalendarTabScope& s) { select(s, "block-1"); },
+                 "tablet"),
+        calendarState("calendar-panel-new",
+                 [](CalendarTabScope& s) {
+                     if (!s.grid()->staffs().isEmpty()) {
+                         const QDateTime day = s.grid()->selectedDay();
+                         s.modify().selectStaff(s.grid()->staffs().at(2),
+                                                QDateTime(day.date(), QTime(13, 0), day.timeZone()),
+                                                45);
+                     }
+                 },
+                 "tablet"),
+        calendarState("calendar-panel-edit",
+                 [](CalendarTabScope& s) {
+                     if (const auto apt = shownApt(s, "apt-39")) {
+                         s.modify().onEditAppointment(*apt);
+                     }
+                 },
+                 "tablet"),
+        calendarState("calendar-panel-checkout",
+                 [](CalendarTabScope& s) {
+                     if (const auto apt = shownApt(s, "apt-43")) {
+                         s.modify().onCheckout(*apt);
+                     }
+                 },
+                 "tablet"),
+    };
 }

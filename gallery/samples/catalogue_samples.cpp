@@ -1,7 +1,11 @@
 #include <QJsonArray>
+#include <QCoreApplication>
 #include <QJsonObject>
 
+#include "gallery_gestures.h"
 #include "gallery_sample.h"
+#include "screens/settings/services/catalogue/setting_service_cubit.h"
+#include "screens/settings/services/service_detail/service_detail_cubit.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
 
 namespace {
@@ -33,6 +37,46 @@ QVariant formArgument(std::optional<ServiceModel> service) {
     return QVariant::fromValue(EnterServiceInformationArgument{std::move(service), {pedicure()}});
 }
 
+namespace gestures = gallery_gestures;
+
+// The phone's field and staff pages borrow the service page's holder; the gallery makes
+// one for the run.
+QVariant borrowedForm() {
+    auto* cubit = new ServiceDetailCubit({pedicure()}, nailRepair(), qApp);
+    return QVariant::fromValue(
+        ServiceDetailOfMobileViewArgument{nailRepair(), {pedicure()}, cubit, QStringLiteral("Nail Repair")});
+}
+
+// The catalogue's first category, or its first service, chosen in the list.
+void selectCategory(QObject* holder) {
+    if (auto* cubit = qobject_cast<SettingServiceCubit*>(holder)) {
+        cubit->selectCategoryAt(1);
+    }
+}
+
+void selectService(QObject* holder) {
+    if (auto* cubit = qobject_cast<SettingServiceCubit*>(holder)) {
+        cubit->selectServiceAt(0, 1);
+    }
+}
+
+// Save on the empty form: the required fields show their errors.
+void saveEmpty(QObject* holder) {
+    if (auto* cubit = qobject_cast<ServiceDetailCubit*>(holder)) {
+        cubit->save(QStringLiteral("/serviceDetail"), 1, QVariant());
+    }
+}
+
+void openPicker(QObject* holder) {
+    if (auto* cubit = qobject_cast<ServiceDetailCubit*>(holder)) {
+        cubit->openCategoryPicker(QVariant());
+    }
+}
+
+void openPopover(QObject*) {
+    gestures::tap(QStringLiteral("serviceCategoriesFrame"));
+}
+
 }  // namespace
 
 QList<GallerySample> gallery_samples::catalogue() {
@@ -43,7 +87,37 @@ QList<GallerySample> gallery_samples::catalogue() {
         {QStringLiteral("/serviceScreen"), QStringLiteral("loaded"), {}},
         {QStringLiteral("/serviceCategoryDetail"), QStringLiteral("loaded"),
          [] { return QVariant::fromValue(pedicure()); }},
-        {QStringLiteral("/serviceCategoryDetail"), QStringLiteral("new"),
-         [] { return QVariant(); }},
+        {.route = QStringLiteral("/serviceCategoryDetail"),
+         .state = QStringLiteral("new"),
+         .onlyAt = QStringLiteral("tablet")},
+        {.route = QStringLiteral("/serviceScreen"),
+         .state = QStringLiteral("category-selected"),
+         .opened = selectCategory,
+         .onlyAt = QStringLiteral("tablet")},
+        {.route = QStringLiteral("/serviceScreen"),
+         .state = QStringLiteral("service-selected"),
+         .opened = selectService,
+         .onlyAt = QStringLiteral("tablet")},
+        {.route = QStringLiteral("/serviceDetail"),
+         .state = QStringLiteral("required-errors"),
+         .argument = [] { return formArgument({}); },
+         .opened = saveEmpty,
+         .onlyAt = QStringLiteral("tablet")},
+        {.route = QStringLiteral("/serviceDetail"),
+         .state = QStringLiteral("category-picker"),
+         .argument = [] { return formArgument(nailRepair()); },
+         .opened = openPopover,
+         .onlyAt = QStringLiteral("tablet")},
+        {.route = QStringLiteral("/serviceInfoDetail"),
+         .state = QStringLiteral("loaded"),
+         .argument = borrowedForm},
+        {.route = QStringLiteral("/serviceInfoDetail"),
+         .state = QStringLiteral("category-picker"),
+         .argument = borrowedForm,
+         .opened = openPicker,
+         .onlyAt = QStringLiteral("phone")},
+        {.route = QStringLiteral("/serviceAdvancedInfo"),
+         .state = QStringLiteral("loaded"),
+         .argument = borrowedForm},
     };
 }

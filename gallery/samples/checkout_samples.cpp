@@ -55,8 +55,12 @@ QList<GallerySample> reportSamples() {
 
 #include <QCoreApplication>
 
+#include "gallery_gestures.h"
 #include "models/appointment/appointment_model.h"
 #include "screens/biiling/payment_method_cubit.h"
+#include "screens/checkout/checkout_page_model.h"
+#include "screens/checkout/payment_page_model.h"
+#include "utils/text_editing_controller.h"
 #include "screens/biiling/payment_success_argument.h"
 
 namespace {
@@ -73,6 +77,76 @@ QVariant billingHolder() {
     return QVariant::fromValue(static_cast<QObject*>(new PaymentMethodCubit(qApp)));
 }
 
+namespace gestures = gallery_gestures;
+
+CheckoutPageModel* checkoutOf(QObject* holder) {
+    auto* page = qobject_cast<CheckoutPageModel*>(holder);
+    if (!page || !gestures::waitFor([page] { return page->hasRecord() && !page->isLoading(); })) {
+        return nullptr;
+    }
+    return page;
+}
+
+QString firstLineId(const CheckoutPageModel& page) {
+    return page.lines().isEmpty() ? QString()
+                                  : page.lines().constFirst().toMap().value("id").toString();
+}
+
+// The first line opened and its price tapped: the editor with its keypad.
+void lineEditor(QObject* holder) {
+    if (CheckoutPageModel* page = checkoutOf(holder)) {
+        page->toggleLine(firstLineId(*page));
+        gestures::wait(200);
+        gestures::tap(QStringLiteral("linePriceField"));
+    }
+}
+
+void discountDialog(QObject* holder) {
+    if (CheckoutPageModel* page = checkoutOf(holder)) {
+        page->toggleLine(firstLineId(*page));
+        gestures::wait(200);
+        gestures::tap(QStringLiteral("addDiscountButton"));
+        gestures::waitForItem(QStringLiteral("discountDialog"));
+    }
+}
+
+// The payments page: a 15 % tip and $20 paid in cash, the rest still to pay.
+void partPayment(QObject* holder) {
+    CheckoutPageModel* page = checkoutOf(holder);
+    if (!page) {
+        return;
+    }
+    page->goToPayments();
+    if (!gestures::waitFor([page] { return page->pageIndex() == 1 && page->payment(); })) {
+        return;
+    }
+    PaymentPageModel* payment = page->payment();
+    payment->chooseTip(15);
+    gestures::wait(200);
+    payment->amountController()->setText(QStringLiteral("$20.00"));
+    gestures::wait(200);
+    payment->payCash();
+    gestures::wait(800);
+}
+
+void reopenMenu(QObject* holder) {
+    if (checkoutOf(holder)) {
+        gestures::set(QStringLiteral("reopenMenu"), "visible", true);
+    }
+}
+
+GallerySample checkoutSample(const char* state, const char* groupId,
+                         std::function<void(QObject*)> opened) {
+    GallerySample s;
+    s.route = QStringLiteral("/checkoutPage");
+    s.state = QString::fromLatin1(state);
+    const QByteArray id(groupId);
+    s.argument = [id] { return seededBooking(id.constData()); };
+    s.sheet = true;
+    s.opened = std::move(opened);
+    return s;
+}
+
 }  // namespace
 
 QList<GallerySample> gallery_samples::checkout() {
@@ -85,6 +159,16 @@ QList<GallerySample> gallery_samples::checkout() {
          .state = QStringLiteral("closed"),
          .argument = [] { return seededBooking("grp-1"); },
          .sheet = true},
+        checkoutSample("line-editor", "grp-43", lineEditor),
+        checkoutSample("discount-dialog", "grp-43", discountDialog),
+        checkoutSample("points-row", "grp-37",
+                   [](QObject* h) {
+                       if (CheckoutPageModel* page = checkoutOf(h)) {
+                           page->togglePoints();
+                       }
+                   }),
+        checkoutSample("part-payment", "grp-44", partPayment),
+        checkoutSample("reopen-menu", "grp-1", reopenMenu),
         {.route = QStringLiteral("/billingPage")},
         {.route = QStringLiteral("/billingPaymentMethod"),
          .state = QStringLiteral("form"),

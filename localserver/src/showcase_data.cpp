@@ -3,17 +3,18 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
+#include <algorithm>
 
 #include "local_store.h"
 
 namespace {
 
-QJsonObject readShowcase() {
-    QFile file(QStringLiteral(":/localserver/seed/showcase.json"));
+QJsonDocument readSeed(const QString& name) {
+    QFile file(QStringLiteral(":/localserver/seed/") + name + QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return QJsonDocument::fromJson(file.readAll());
 }
 
 QString utcText(const QDateTime& t) {
@@ -68,6 +69,19 @@ void addCreationTimes(LocalStore& store, const QJsonObject& rule) {
     }
 }
 
+// Past bookings shown in the states the seed leaves out.
+void setStatuses(LocalStore& store, const QJsonObject& statuses) {
+    QJsonArray& appointments = store.collection(QStringLiteral("appointments"));
+    for (qsizetype i = 0; i < appointments.size(); ++i) {
+        QJsonObject apt = appointments.at(i).toObject();
+        const QJsonValue status = statuses.value(apt.value(QStringLiteral("appointmentId")).toString());
+        if (status.isString()) {
+            apt.insert(QStringLiteral("status"), status);
+            appointments.replace(i, apt);
+        }
+    }
+}
+
 void addHolidays(LocalStore& store, const QJsonArray& holidays, const QDate& today) {
     const QTimeZone zone = store.shopZone();
     QJsonArray days;
@@ -84,12 +98,34 @@ void addHolidays(LocalStore& store, const QJsonArray& holidays, const QDate& tod
     shop.insert(QStringLiteral("metadata"), metadata);
 }
 
+// The notifications keep their spacing, the newest twenty minutes before late morning.
+void placeNotifications(LocalStore& store, const QDate& today) {
+    QJsonArray& all = store.collection(QStringLiteral("notifications"));
+    if (all.isEmpty()) {
+        all = readSeed(QStringLiteral("notifications")).array();
+    }
+    qint64 newest = 0;
+    for (const QJsonValue& v : all) {
+        newest = std::max(newest, v.toObject().value(QStringLiteral("createdAt")).toInteger());
+    }
+    const qint64 target =
+        QDateTime(today, QTime(11, 10), store.shopZone()).toMSecsSinceEpoch();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        QJsonObject n = all.at(i).toObject();
+        for (const QString& key : {QStringLiteral("createdAt"), QStringLiteral("updatedAt")}) {
+            n.insert(key, n.value(key).toInteger() - newest + target);
+        }
+        all.replace(i, n);
+    }
+}
+
 }  // namespace
 
 void showcase_data::addTo(LocalStore& store, const QDate& today) {
-    const QJsonObject showcase = readShowcase();
+    const QJsonObject showcase = readSeed(QStringLiteral("showcase")).object();
     addCustomers(store, showcase.value(QStringLiteral("customers")).toObject(), today);
     addCreationTimes(store, showcase.value(QStringLiteral("bookingsCreated")).toObject());
+    setStatuses(store, showcase.value(QStringLiteral("statuses")).toObject());
     QJsonArray& staff = store.collection(QStringLiteral("staff"));
     for (const QJsonValue& member : showcase.value(QStringLiteral("archivedStaff")).toArray()) {
         staff.append(member);
@@ -100,4 +136,5 @@ void showcase_data::addTo(LocalStore& store, const QDate& today) {
                              QJsonObject{{QStringLiteral("backlistData"),
                                           showcase.value(QStringLiteral("blacklist"))}}}});
     addHolidays(store, showcase.value(QStringLiteral("holidays")).toArray(), today);
+    placeNotifications(store, today);
 }
