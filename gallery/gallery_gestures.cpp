@@ -135,7 +135,10 @@ bool type(const QString& objectName, const QString& text) {
     if (!field || !w) {
         return false;
     }
-    field->forceActiveFocus();
+    tap(field);
+    if (!w->activeFocusItem() || !field->isAncestorOf(w->activeFocusItem())) {
+        field->forceActiveFocus();
+    }
     for (const QChar c : text) {
         QTest::keyClick(w, c.toLatin1());
     }

@@ -15,6 +15,7 @@
 #include <QCoro/QCoroTask>
 
 #include "constants/app_settings.h"
+#include "gallery_photos.h"
 #include "gallery_runner.h"
 #include "local_server.h"
 #include "local_store.h"
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
         std::fputs("gallery: the stand-in back end could not listen\n", stderr);
         return 1;
     }
+    gallery_photos::addTo(server);
     PlumeoApplication plumeo(PlumeoApplication::Options{
         standInSettings(server.baseUrl(), home.path()),
         DependenceInjection::Options{home.filePath(QStringLiteral("preferences.ini")),

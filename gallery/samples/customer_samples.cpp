@@ -1,5 +1,10 @@
 #include "gallery_sample.h"
 
+#include <QCoreApplication>
+
+#include "gallery_gestures.h"
+#include "screens/google_review/google_review_cubit.h"
+
 #include "models/customer/customer_model.h"
 #include "screens/create_customer/customer_edit_arg.h"
 
@@ -13,7 +18,28 @@ CustomerModel demoCustomer() {
     c.phoneNumber = QStringLiteral("5125552000");
     c.phoneCode = QStringLiteral("1");
     c.email = QStringLiteral("sophia.johnson@mail.test");
+    c.points = 140;
+    CustomerMetadata m;
+    m.monthOfBirth = QStringLiteral("3");
+    m.dateOfBirth = QStringLiteral("14");
+    c.metadata = m;
     return c;
+}
+
+namespace gestures = gallery_gestures;
+
+// The reply page borrows the reviews page's holder; the gallery makes one, loads the
+// reviews and opens the first, which already has the shop's reply.
+QVariant reviews() {
+    return QVariant::fromValue(new GoogleReviewCubit(qApp));
+}
+
+void replyToFirst(QObject* holder) {
+    if (auto* cubit = qobject_cast<GoogleReviewCubit*>(holder)) {
+        cubit->loadFirst();
+        gestures::waitFor([cubit] { return !cubit->state().reviews.isEmpty(); });
+        cubit->openReply(0);
+    }
 }
 
 }  // namespace
@@ -41,7 +67,17 @@ QList<GallerySample> gallery_samples::customer() {
          .asStaff = true},
         {.route = QStringLiteral("/customers"), .state = QStringLiteral("loaded")},
         {.route = QStringLiteral("/customers"), .state = QStringLiteral("staff"), .asStaff = true},
+        {.route = QStringLiteral("/customers"),
+         .state = QStringLiteral("search"),
+         .opened =
+             [](QObject*) {
+                 gestures::type(QStringLiteral("customerSearchField"), QStringLiteral("son"));
+             }},
         {.route = QStringLiteral("/blacklist"), .state = QStringLiteral("loaded")},
+        {.route = QStringLiteral("/createAReview"),
+         .state = QStringLiteral("with-reply"),
+         .argument = reviews,
+         .opened = replyToFirst},
         {.route = QStringLiteral("/googleReview"), .state = QStringLiteral("loaded")},
         {.route = QStringLiteral("/customer_detail"),
          .state = QStringLiteral("loaded"),

@@ -1,5 +1,6 @@
 #include <QTimer>
 
+#include "gallery_gestures.h"
 #include "gallery_sample.h"
 #include "screens/checkin/checkin_cubit.h"
 
@@ -16,17 +17,50 @@ void knownCustomer(QObject* holder) {
     }
 }
 
+namespace gestures = gallery_gestures;
+
+// A phone number typed key by key on the kiosk's keypad.
+void digitsTyped(QObject*) {
+    for (const QChar digit : QStringLiteral("5125550147")) {
+        gestures::tap(QStringLiteral("kioskKey_") + digit);
+    }
+}
+
+// The staff sheet of a tapped service (the shop asks for a staff member).
+void staffSheet(QObject* holder) {
+    knownCustomer(holder);
+    if (auto* cubit = qobject_cast<CheckinCubit*>(holder)) {
+        gestures::waitFor([cubit] { return !cubit->state().staffs.isEmpty(); });
+        cubit->serviceTapped(QStringLiteral("svc-2"));
+        gestures::waitForItem(QStringLiteral("SelectStaffBottomDialog"));
+    }
+}
+
+void staffChosen(QObject* holder) {
+    staffSheet(holder);
+    if (auto* cubit = qobject_cast<CheckinCubit*>(holder)) {
+        cubit->staffPicked(1);
+    }
+}
+
 }  // namespace
 
 QList<GallerySample> gallery_samples::kiosk() {
     return {
         {.route = QStringLiteral("/fillPhone")},
+        {.route = QStringLiteral("/fillPhone"), .state = QStringLiteral("typed"), .opened = digitsTyped},
         {.route = QStringLiteral("/fillName"), .state = QStringLiteral("empty")},
         {.route = QStringLiteral("/fillBirthday"), .state = QStringLiteral("empty")},
         {.route = QStringLiteral("/fillEmail"), .state = QStringLiteral("empty")},
         {.route = QStringLiteral("/selectService"),
          .state = QStringLiteral("known customer"),
          .opened = knownCustomer},
+        {.route = QStringLiteral("/selectService"),
+         .state = QStringLiteral("staff-sheet"),
+         .opened = staffSheet},
+        {.route = QStringLiteral("/selectService"),
+         .state = QStringLiteral("staff-chosen"),
+         .opened = staffChosen},
         {.route = QStringLiteral("/checkinSuccess"),
          .state = QStringLiteral("points"),
          .opened = knownCustomer},

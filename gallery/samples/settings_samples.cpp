@@ -3,7 +3,13 @@
 #include <QJsonDocument>
 #include <utility>
 
+#include <QCoreApplication>
+
+#include "constants/data_constants.h"
+#include "gallery_gestures.h"
+#include "gallery_photos.h"
 #include "models/timezone/timezone_dto.h"
+#include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
@@ -26,6 +32,36 @@ void storeZones() {
     getIt().get<SharedPrefManager>()->setStringList(PrefKeys::timezoneData, texts);
 }
 
+namespace gestures = gallery_gestures;
+
+// The photo pages work for the business details' holder; the gallery makes one.
+QObject* detailsHolder() {
+    return new BusinessDetailCubit(qApp);
+}
+
+QVariant album() {
+    const QStringList photos = DataConstants::shopData.metadata
+                                   ? DataConstants::shopData.metadata->photos.value_or(QStringList())
+                                   : QStringList();
+    return QVariantMap{{QStringLiteral("holder"), QVariant::fromValue(detailsHolder())},
+                       {QStringLiteral("photos"), photos}};
+}
+
+QVariant upload() {
+    return QVariantMap{{QStringLiteral("holder"), QVariant::fromValue(detailsHolder())},
+                       {QStringLiteral("files"), gallery_photos::files()},
+                       {QStringLiteral("fromAlbum"), false}};
+}
+
+// A long page's second picture: scrolled to its end.
+GallerySample scrolled(const char* route) {
+    GallerySample s;
+    s.route = QString::fromLatin1(route);
+    s.state = QStringLiteral("scrolled");
+    s.opened = [](QObject*) { gestures::scrollDown(QString()); };
+    return s;
+}
+
 }  // namespace
 
 QList<GallerySample> gallery_samples::settings() {
@@ -36,6 +72,10 @@ QList<GallerySample> gallery_samples::settings() {
         {.route = QStringLiteral("/businessDetails")},
         {.route = QStringLiteral("/socialMedia")},
         {.route = QStringLiteral("/businessHours"), .prepare = storeZones},
+        {.route = QStringLiteral("/businessHours"),
+         .state = QStringLiteral("time-zones"),
+         .prepare = storeZones,
+         .opened = [](QObject*) { gestures::tap(QStringLiteral("timezoneField")); }},
         {.route = QStringLiteral("/businessHoursForCreateShop"),
          .state = QStringLiteral("new shop"),
          .prepare = storeZones},
@@ -43,5 +83,13 @@ QList<GallerySample> gallery_samples::settings() {
         {.route = QStringLiteral("/defaultViewSetting")},
         {.route = QStringLiteral("/bookingSetting")},
         {.route = QStringLiteral("/checkinSetting")},
+        {.route = QStringLiteral("/photoAlbum"), .argument = album},
+        {.route = QStringLiteral("/uploadPhotos"), .argument = upload},
+        scrolled("/settings"),
+        scrolled("/businessDetails"),
+        scrolled("/bookingSetting"),
+        scrolled("/checkinSetting"),
+        scrolled("/notificationSettingScreen"),
+        scrolled("/pointsAndReward"),
     };
 }

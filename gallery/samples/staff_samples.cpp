@@ -4,7 +4,13 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <QCoro/QCoroTask>
+
+#include "gallery_gestures.h"
 #include "models/staff/staff_model.h"
+#include "screens/settings/staff_member/cubits/time_off/add_new_time_off_model.h"
+#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+#include "utils/app_clock.h"
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_argument.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_argument.h"
 
@@ -42,6 +48,57 @@ StaffModel sampleMember() {
     return staff;
 }
 
+namespace gestures = gallery_gestures;
+
+QVariant miaSelected() {
+    return QVariant(QVariantMap{{QStringLiteral("staffId"), QStringLiteral("user-staff-1")},
+                                {QStringLiteral("isWorkingHour"), false}});
+}
+
+// A protected action's keypad over the staff list, two digits typed; it never lets in.
+void passcodeKeypad(QObject*) {
+    [](VerifyPasscodeToAction::Verifier verifier) -> QCoro::Task<> {
+        co_await VerifyPasscodeToAction::show(std::move(verifier));
+    }([](QString) -> QCoro::Task<bool> { co_return false; });
+    gestures::waitForItem(QStringLiteral("verifyPasscodePage"));
+    if (auto* pad = gestures::find<VerifyPasscodeToAction>()) {
+        pad->press(QStringLiteral("1"));
+        pad->press(QStringLiteral("7"));
+    }
+}
+
+// A tab of the selected member's record on a tablet.
+GallerySample recordTab(const char* state, int tab) {
+    GallerySample s;
+    s.route = QStringLiteral("/staffMember");
+    s.state = QString::fromLatin1(state);
+    s.argument = miaSelected;
+    s.onlyAt = QStringLiteral("tablet");
+    s.opened = [tab](QObject*) {
+        gestures::tap(QStringLiteral("staffTab%1").arg(tab));
+    };
+    return s;
+}
+
+// The record's time-off editor opened for a new entry that repeats every week.
+void repeatingTimeOff(QObject*) {
+    gestures::tap(QStringLiteral("staffTab3"));
+    gestures::tap(QStringLiteral("timeOffAdd"));
+    gestures::waitForItem(QStringLiteral("addNewTimeOff"));
+    if (auto* editor = gestures::find<AddNewTimeOffModel>()) {
+        editor->setSwitchRecurring(true);
+        editor->setRepeatType(1);
+        editor->setInterval(2);
+    }
+}
+
+// A day off over today's bookings: the conflict question.
+void timeOffConflict(QObject*) {
+    gestures::type(QStringLiteral("enterTimeOffTitle"), QStringLiteral("Vacation"));
+    gestures::tap(QStringLiteral("enterTimeOffSave"));
+    gestures::waitForItem(QStringLiteral("timeOffConflictDialog"));
+}
+
 }  // namespace
 
 QList<GallerySample> gallery_samples::staff() {
@@ -56,6 +113,28 @@ QList<GallerySample> gallery_samples::staff() {
                                  {QStringLiteral("isWorkingHour"), false}});
              }},
         {.route = QStringLiteral("/staffMember"), .state = QStringLiteral("own"), .asStaff = true},
+        {.route = QStringLiteral("/staffMember"),
+         .state = QStringLiteral("passcode-keypad"),
+         .opened = passcodeKeypad},
+        {.route = QStringLiteral("/staffMember"),
+         .state = QStringLiteral("archived-section"),
+         .opened = [](QObject*) { gestures::scrollDown(QString()); }},
+        recordTab("record-services", 1),
+        recordTab("record-working-hours", 2),
+        recordTab("record-time-off", 3),
+        recordTab("record-permissions", 4),
+        {.route = QStringLiteral("/staffMember"),
+         .state = QStringLiteral("time-off-repeat"),
+         .argument = miaSelected,
+         .opened = repeatingTimeOff,
+         .onlyAt = QStringLiteral("tablet")},
+        {.route = QStringLiteral("/enterTimeOff"),
+         .state = QStringLiteral("conflict"),
+         .argument =
+             [] {
+                 return QVariant::fromValue(EnterTimeOffArgument{std::nullopt, "staff-1"});
+             },
+         .opened = timeOffConflict},
         {.route = QStringLiteral("/staffMemberDetail"),
          .state = QStringLiteral("loaded"),
          .argument =
@@ -99,8 +178,8 @@ QList<GallerySample> gallery_samples::staff() {
                  TimeOffDTO t;
                  t.id = QStringLiteral("timeoff-2");
                  t.note = QStringLiteral("Family trip");
-                 t.fromDate = QDateTime(QDate::currentDate().addDays(10), QTime(0, 0));
-                 t.toDate = QDateTime(QDate::currentDate().addDays(14), QTime(0, 0));
+                 t.fromDate = QDateTime(AppClock::now().date().addDays(10), QTime(0, 0));
+                 t.toDate = QDateTime(AppClock::now().date().addDays(14), QTime(0, 0));
                  return QVariant::fromValue(EnterTimeOffArgument{t, "staff-4"});
              }},
         {.route = QStringLiteral("/enterNewStaff"), .state = QStringLiteral("empty")},
