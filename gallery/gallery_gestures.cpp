@@ -70,6 +70,37 @@ QQuickItem* windowRoot() {
     return w ? w->contentItem() : nullptr;
 }
 
+namespace {
+
+// Pages are items of the window's tree without being its objects' children: the search
+// walks the items and looks at the objects each item declares.
+QObject* search(QQuickItem* item, const std::function<bool(QObject*)>& accept) {
+    if (!item) {
+        return nullptr;
+    }
+    if (accept(item)) {
+        return item;
+    }
+    for (QObject* child : item->children()) {
+        if (!qobject_cast<QQuickItem*>(child) && accept(child)) {
+            return child;
+        }
+    }
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QObject* found = search(child, accept)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QObject* findObject(const std::function<bool(QObject*)>& accept) {
+    return search(windowRoot(), accept);
+}
+
 QQuickItem* item(const QString& objectName) {
     const QList<QQuickItem*> found = items(objectName);
     return found.isEmpty() ? nullptr : found.constFirst();
@@ -148,8 +179,8 @@ bool type(const QString& objectName, const QString& text) {
 
 bool set(const QString& objectName, const char* property, const QVariant& value) {
     // Hidden items too: a menu is often shown by setting its visible flag.
-    QQuickItem* root = windowRoot();
-    QQuickItem* target = root ? root->findChild<QQuickItem*>(objectName) : nullptr;
+    auto* target = qobject_cast<QQuickItem*>(
+        findObject([&](QObject* o) { return o->objectName() == objectName; }));
     if (!target) {
         return false;
     }

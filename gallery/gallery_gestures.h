@@ -43,11 +43,14 @@ namespace gallery_gestures {
 // The window's root item, under which every page, sheet and popup lives.
 QQuickItem* windowRoot();
 
+// The first object under the window, in the item tree and the objects its items declare,
+// that the test accepts.
+QObject* findObject(const std::function<bool(QObject*)>& accept);
+
 // The first object of this class under the window (a holder that a page declares).
 template <class T>
 T* find() {
-    QQuickItem* root = windowRoot();
-    return root ? root->findChild<T*>() : nullptr;
+    return qobject_cast<T*>(findObject([](QObject* o) { return qobject_cast<T*>(o) != nullptr; }));
 }
 
 }  // namespace gallery_gestures

@@ -54,10 +54,10 @@ QByteArray png(const QImage& image) {
 void gallery_photos::addTo(LocalServer& server) {
     QJsonArray& uploads = server.store().collection(QStringLiteral("uploads"));
     for (int i = 0; i < kCount; ++i) {
-        uploads.append(QJsonObject{{QStringLiteral("key"), key(i)},
-                                   {QStringLiteral("contentType"), QStringLiteral("image/png")},
-                                   {QStringLiteral("bytes"),
-                                    QString::fromLatin1(png(picture(i)).toBase64())}});
+        uploads.append(QJsonObject{
+            {QStringLiteral("key"), key(i)},
+            {QStringLiteral("contentType"), QStringLiteral("image/png")},
+            {QStringLiteral("bytes"), QString::fromLatin1(png(picture(i)).toBase64())}});
     }
     QJsonObject& shop = server.store().shop();
     QJsonObject metadata = shop.value(QStringLiteral("metadata")).toObject();

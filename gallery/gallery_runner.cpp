@@ -18,8 +18,10 @@
 #include "main/plumeo_application.h"
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
+#include "routes/root_scope.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/dio/dio_client.h"
 #include "screens/services/local_storage/preference_keys.h"
@@ -137,6 +139,10 @@ void reset(AppNavigator& navigator, LocalServer& server, OpenDialogs& dialogs) {
     }
     navigator.pushNamedAndRemoveAll(QStringLiteral("/gallery"));
     server.failures().clear();
+    // The calendar's day is the application's; every sample starts on today.
+    if (navigator.rootScope()) {
+        navigator.rootScope()->dayOfCalendarCubit()->reset();
+    }
 }
 
 QList<GallerySample> chosenSamples(const GalleryOptions& options) {
@@ -202,12 +208,18 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
             server.clearRequests();
             const auto prefs = getIt().get<SharedPrefManager>();
             prefs->setBool(PrefKeys::isReadOnly, sample.readOnly);
+            // Whatever the sample or its gestures write is undone once its picture is taken.
+            const LocalStore before = server.store();
+            if (sample.serve) {
+                sample.serve(server.store());
+            }
             if (sample.prepare) {
                 sample.prepare();
             }
             if (!open(*navigator, sample)) {
                 std::fprintf(stderr, "gallery: %s refused its sample argument\n",
                              qPrintable(sample.route));
+                server.store() = before;
                 ++failures;
                 continue;
             }
@@ -218,6 +230,7 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
                 co_await settle(server);
             }
             const QImage shot = window->grabWindow();
+            server.store() = before;
             const QString dir = options.outDir + QLatin1Char('/') + size.name;
             QDir().mkpath(dir);
             const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");

@@ -21,9 +21,9 @@
 #include "local_store.h"
 #include "main/plumeo_application.h"
 #include "main/web_view_setup.h"
-#include "showcase_data.h"
 #include "screens/services/local_storage/credential_store.h"
 #include "screens/services/logging/report_sink.h"
+#include "showcase_data.h"
 #include "utils/app_clock.h"
 
 Q_IMPORT_QML_PLUGIN(PlumeoPlugin)

@@ -27,8 +27,7 @@ int main(int argc, char* argv[]) {
 
     // The demo shop as people look at it: the seed plus its showcase records.
     LocalStore demo = LocalStore::demo();
-    showcase_data::addTo(
-        demo, QDateTime::currentDateTimeUtc().toTimeZone(demo.shopZone()).date());
+    showcase_data::addTo(demo, QDateTime::currentDateTimeUtc().toTimeZone(demo.shopZone()).date());
     LocalServer server(std::move(demo));
     if (parser.isSet(gateOption)) {
         server.enablePasscodeGate();

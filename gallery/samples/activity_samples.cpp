@@ -64,8 +64,9 @@ QList<GallerySample> gallery_samples::activity() {
         {QStringLiteral("/activities"), QStringLiteral("loaded"), {}},
         {QStringLiteral("/activities"), QStringLiteral("staff"), {}, true},
         shellTab("notifications", [](QObject* h) { showTab(h, AppBottomBarEnum::activity); }),
-        shellTab("notifications-staff", [](QObject* h) { showTab(h, AppBottomBarEnum::activity); },
-                 true),
+        shellTab(
+            "notifications-staff", [](QObject* h) { showTab(h, AppBottomBarEnum::activity); },
+            true),
         shellTab("audit-trail", [](QObject* h) { showTrail(h, 0); }),
         shellTab("audit-trail-edits", [](QObject* h) { showTrail(h, 2); }),
         shellTab("conversations", [](QObject* h) { showTab(h, AppBottomBarEnum::chat); }),
@@ -86,9 +87,7 @@ QList<GallerySample> gallery_samples::activity() {
         {.route = QStringLiteral("/chatScreen"),
          .state = QStringLiteral("read-only"),
          .argument =
-             [] {
-                 return QVariant::fromValue(thread("conv-1", "+15125552000", "Sophia Johnson"));
-             },
+             [] { return QVariant::fromValue(thread("conv-1", "+15125552000", "Sophia Johnson")); },
          .readOnly = true},
         {.route = QStringLiteral("/notificationSettingScreen"), .state = QStringLiteral("loaded")},
     };

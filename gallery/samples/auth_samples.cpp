@@ -5,11 +5,11 @@
 #include "screens/create_shop/cubits/staff_members/create_staff_member_argument.h"
 #include "screens/create_shop/cubits/staff_members/staff_member_for_create_shop_cubit.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
-#include "screens/list_shops/list_shop_screen_argument.h"
-#include "screens/login/login_screen_argument.h"
 #include "screens/forgot_pass/cubit/forgot_password_cubit.h"
 #include "screens/list_shops/cubit/list_shop_cubit.h"
+#include "screens/list_shops/list_shop_screen_argument.h"
 #include "screens/login/login_cubit.h"
+#include "screens/login/login_screen_argument.h"
 #include "screens/sign_up/cubits/sign_up_cubit.h"
 #include "screens/verify/cubit/verify_cubit.h"
 #include "screens/verify/verify_phone_number_arg.h"
@@ -124,10 +124,11 @@ ShopModel shop(const char* id, const char* name, const char* address) {
 
 void severalShops(QObject* holder) {
     if (auto* cubit = qobject_cast<ListShopCubit*>(holder)) {
-        QList<ShopModel> shops{shop("shop-demo-1", "Lotus Nails & Spa", "120 Congress Ave, Austin"),
-                               shop("shop-demo-2", "Lotus Nails Domain", "3200 Palm Way, Austin"),
-                               shop("shop-demo-3", "Lotus Nails Round Rock", "45 Main St, Round Rock"),
-                               shop("shop-demo-4", "Orchid Beauty Lounge", "9 Lake Dr, Cedar Park")};
+        QList<ShopModel> shops{
+            shop("shop-demo-1", "Lotus Nails & Spa", "120 Congress Ave, Austin"),
+            shop("shop-demo-2", "Lotus Nails Domain", "3200 Palm Way, Austin"),
+            shop("shop-demo-3", "Lotus Nails Round Rock", "45 Main St, Round Rock"),
+            shop("shop-demo-4", "Orchid Beauty Lounge", "9 Lake Dr, Cedar Park")};
         cubit->emit(ListShopState{shops, {}, false});
     }
 }
@@ -161,7 +162,9 @@ QList<GallerySample> gallery_samples::auth() {
         {.route = QStringLiteral("/forgot_pass"),
          .state = QStringLiteral("new-password"),
          .opened = resetNewPassword},
-        {.route = QStringLiteral("/forgot_pass"), .state = QStringLiteral("done"), .opened = resetDone},
+        {.route = QStringLiteral("/forgot_pass"),
+         .state = QStringLiteral("done"),
+         .opened = resetDone},
         {.route = QStringLiteral("/verifyPhone"),
          .state = QStringLiteral("phone"),
          .argument = phoneCheck},

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "gallery_gestures.h"
+#include "local_store.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
-#include "utils/app_clock.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ CalendarTabScope* loadedScope() {
 std::optional<AppointmentModel> shownApt(CalendarTabScope& scope, const char* id) {
     const QDateTime day = scope.grid()->selectedDay();
     for (const StaffModel& staff : scope.grid()->staffs()) {
-        for (const AppointmentModel& apt : scope.list().state().aptsForStaffDay(staff.staffId(), day)) {
+        for (const AppointmentModel& apt :
+             scope.list().state().aptsForStaffDay(staff.staffId(), day)) {
             if (apt.id == QString::fromLatin1(id)) {
                 return apt;
             }
@@ -118,19 +119,6 @@ void carryCard(CalendarTabScope& scope, bool letGo) {
     }
 }
 
-// The first of the next weeks' days on which nobody works.
-void dayWithoutStaff(CalendarTabScope& scope) {
-    const QDateTime today = AppClock::now();
-    for (int ahead = 1; ahead <= 30; ++ahead) {
-        scope.day()->onChanged(today.addDays(ahead));
-        gestures::waitFor([&scope] { return scope.content() != QStringLiteral("loading"); });
-        gestures::wait(300);
-        if (scope.content() == QStringLiteral("empty")) {
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 // The calendar tab is the main shell's first tab: the owner's day grid with the strip,
@@ -147,48 +135,60 @@ QList<GallerySample> gallery_samples::calendar() {
         owner,
         staff,
         calendarState("calendar-agenda", [](CalendarTabScope& s) { s.header()->switchView(); }),
-        calendarState("calendar-month-strip", [](CalendarTabScope& s) { s.header()->toggleFormat(); }),
-        calendarState("calendar-month-dialog", [](CalendarTabScope& s) { s.header()->chooseMonth(); }),
-        calendarState("calendar-year-dialog", [](CalendarTabScope& s) { s.header()->chooseYear(); }),
+        calendarState("calendar-month-strip",
+                      [](CalendarTabScope& s) { s.header()->toggleFormat(); }),
+        calendarState("calendar-month-dialog",
+                      [](CalendarTabScope& s) { s.header()->chooseMonth(); }),
+        calendarState("calendar-year-dialog",
+                      [](CalendarTabScope& s) { s.header()->chooseYear(); }),
         calendarState("calendar-staff-menu",
-                 [](CalendarTabScope&) {
-                     const QList<QQuickItem*> headers =
-                         gestures::items(QStringLiteral("staffHeaderTap"));
-                     if (headers.size() > 1) {
-                         gestures::tap(headers.at(1));
-                     }
-                 }),
+                      [](CalendarTabScope&) {
+                          const QList<QQuickItem*> headers =
+                              gestures::items(QStringLiteral("staffHeaderTap"));
+                          if (headers.size() > 1) {
+                              gestures::tap(headers.at(1));
+                          }
+                      }),
         calendarState("calendar-picked-range", pickRange),
         calendarState("calendar-lifted-card", [](CalendarTabScope& s) { carryCard(s, false); }),
         calendarState("calendar-reschedule", [](CalendarTabScope& s) { carryCard(s, true); }),
-        calendarState("calendar-empty", dayWithoutStaff),
-        calendarState("calendar-panel-detail", [](CalendarTabScope& s) { select(s, "apt-39"); },
-                 "tablet"),
-        calendarState("calendar-panel-block", [](CalendarTabScope& s) { select(s, "block-1"); },
-                 "tablet"),
-        calendarState("calendar-panel-new",
-                 [](CalendarTabScope& s) {
-                     if (!s.grid()->staffs().isEmpty()) {
-                         const QDateTime day = s.grid()->selectedDay();
-                         s.modify().selectStaff(s.grid()->staffs().at(2),
-                                                QDateTime(day.date(), QTime(13, 0), day.timeZone()),
-                                                45);
-                     }
-                 },
-                 "tablet"),
-        calendarState("calendar-panel-edit",
-                 [](CalendarTabScope& s) {
-                     if (const auto apt = shownApt(s, "apt-39")) {
-                         s.modify().onEditAppointment(*apt);
-                     }
-                 },
-                 "tablet"),
-        calendarState("calendar-panel-checkout",
-                 [](CalendarTabScope& s) {
-                     if (const auto apt = shownApt(s, "apt-43")) {
-                         s.modify().onCheckout(*apt);
-                     }
-                 },
-                 "tablet"),
+        // A shop without staff members: the empty view and its link.
+        [] {
+            GallerySample s;
+            s.route = QStringLiteral("/mainShell");
+            s.state = QStringLiteral("calendar-empty");
+            s.serve = [](LocalStore& store) { store.collection(QStringLiteral("staff")) = {}; };
+            return s;
+        }(),
+        calendarState(
+            "calendar-panel-detail", [](CalendarTabScope& s) { select(s, "apt-39"); }, "tablet"),
+        calendarState(
+            "calendar-panel-block", [](CalendarTabScope& s) { select(s, "block-1"); }, "tablet"),
+        calendarState(
+            "calendar-panel-new",
+            [](CalendarTabScope& s) {
+                if (!s.grid()->staffs().isEmpty()) {
+                    const QDateTime day = s.grid()->selectedDay();
+                    s.modify().selectStaff(s.grid()->staffs().at(2),
+                                           QDateTime(day.date(), QTime(13, 0), day.timeZone()), 45);
+                }
+            },
+            "tablet"),
+        calendarState(
+            "calendar-panel-edit",
+            [](CalendarTabScope& s) {
+                if (const auto apt = shownApt(s, "apt-39")) {
+                    s.modify().onEditAppointment(*apt);
+                }
+            },
+            "tablet"),
+        calendarState(
+            "calendar-panel-checkout",
+            [](CalendarTabScope& s) {
+                if (const auto apt = shownApt(s, "apt-43")) {
+                    s.modify().onCheckout(*apt);
+                }
+            },
+            "tablet"),
     };
 }

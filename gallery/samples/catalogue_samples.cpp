@@ -1,5 +1,5 @@
-#include <QJsonArray>
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include "gallery_gestures.h"
@@ -43,8 +43,8 @@ namespace gestures = gallery_gestures;
 // one for the run.
 QVariant borrowedForm() {
     auto* cubit = new ServiceDetailCubit({pedicure()}, nailRepair(), qApp);
-    return QVariant::fromValue(
-        ServiceDetailOfMobileViewArgument{nailRepair(), {pedicure()}, cubit, QStringLiteral("Nail Repair")});
+    return QVariant::fromValue(ServiceDetailOfMobileViewArgument{
+        nailRepair(), {pedicure()}, cubit, QStringLiteral("Nail Repair")});
 }
 
 // The catalogue's first category, or its first service, chosen in the list.

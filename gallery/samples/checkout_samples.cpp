@@ -58,10 +58,10 @@ QList<GallerySample> reportSamples() {
 #include "gallery_gestures.h"
 #include "models/appointment/appointment_model.h"
 #include "screens/biiling/payment_method_cubit.h"
+#include "screens/biiling/payment_success_argument.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/checkout/payment_page_model.h"
 #include "utils/text_editing_controller.h"
-#include "screens/biiling/payment_success_argument.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ void reopenMenu(QObject* holder) {
 }
 
 GallerySample checkoutSample(const char* state, const char* groupId,
-                         std::function<void(QObject*)> opened) {
+                             std::function<void(QObject*)> opened) {
     GallerySample s;
     s.route = QStringLiteral("/checkoutPage");
     s.state = QString::fromLatin1(state);
@@ -162,11 +162,11 @@ QList<GallerySample> gallery_samples::checkout() {
         checkoutSample("line-editor", "grp-43", lineEditor),
         checkoutSample("discount-dialog", "grp-43", discountDialog),
         checkoutSample("points-row", "grp-37",
-                   [](QObject* h) {
-                       if (CheckoutPageModel* page = checkoutOf(h)) {
-                           page->togglePoints();
-                       }
-                   }),
+                       [](QObject* h) {
+                           if (CheckoutPageModel* page = checkoutOf(h)) {
+                               page->togglePoints();
+                           }
+                       }),
         checkoutSample("part-payment", "grp-44", partPayment),
         checkoutSample("reopen-menu", "grp-1", reopenMenu),
         {.route = QStringLiteral("/billingPage")},

@@ -48,7 +48,9 @@ void staffChosen(QObject* holder) {
 QList<GallerySample> gallery_samples::kiosk() {
     return {
         {.route = QStringLiteral("/fillPhone")},
-        {.route = QStringLiteral("/fillPhone"), .state = QStringLiteral("typed"), .opened = digitsTyped},
+        {.route = QStringLiteral("/fillPhone"),
+         .state = QStringLiteral("typed"),
+         .opened = digitsTyped},
         {.route = QStringLiteral("/fillName"), .state = QStringLiteral("empty")},
         {.route = QStringLiteral("/fillBirthday"), .state = QStringLiteral("empty")},
         {.route = QStringLiteral("/fillEmail"), .state = QStringLiteral("empty")},

@@ -9,10 +9,10 @@
 #include "gallery_gestures.h"
 #include "gallery_photos.h"
 #include "models/timezone/timezone_dto.h"
-#include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
+#include "screens/settings/business_profile/business_detail_cubit.h"
 
 namespace {
 
@@ -40,9 +40,10 @@ QObject* detailsHolder() {
 }
 
 QVariant album() {
-    const QStringList photos = DataConstants::shopData.metadata
-                                   ? DataConstants::shopData.metadata->photos.value_or(QStringList())
-                                   : QStringList();
+    const QStringList photos =
+        DataConstants::shopData.metadata
+            ? DataConstants::shopData.metadata->photos.value_or(QStringList())
+            : QStringList();
     return QVariantMap{{QStringLiteral("holder"), QVariant::fromValue(detailsHolder())},
                        {QStringLiteral("photos"), photos}};
 }

@@ -8,11 +8,11 @@
 
 #include "gallery_gestures.h"
 #include "models/staff/staff_model.h"
+#include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_argument.h"
 #include "screens/settings/staff_member/cubits/time_off/add_new_time_off_model.h"
+#include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_argument.h"
 #include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
 #include "utils/app_clock.h"
-#include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_argument.h"
-#include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_argument.h"
 
 namespace {
 
@@ -74,9 +74,7 @@ GallerySample recordTab(const char* state, int tab) {
     s.state = QString::fromLatin1(state);
     s.argument = miaSelected;
     s.onlyAt = QStringLiteral("tablet");
-    s.opened = [tab](QObject*) {
-        gestures::tap(QStringLiteral("staffTab%1").arg(tab));
-    };
+    s.opened = [tab](QObject*) { gestures::tap(QStringLiteral("staffTab%1").arg(tab)); };
     return s;
 }
 

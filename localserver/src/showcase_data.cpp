@@ -27,17 +27,17 @@ void addCustomers(LocalStore& store, const QJsonObject& extras, const QDate& tod
     QJsonArray& customers = store.collection(QStringLiteral("customers"));
     for (qsizetype i = 0; i < customers.size(); ++i) {
         QJsonObject customer = customers.at(i).toObject();
-        const QJsonObject extra = extras.value(customer.value(QStringLiteral("id")).toString())
-                                      .toObject();
+        const QJsonObject extra =
+            extras.value(customer.value(QStringLiteral("id")).toString()).toObject();
         for (auto it = extra.begin(); it != extra.end(); ++it) {
             if (it.key() == QStringLiteral("lastVisitedDaysAgo")) {
-                customer.insert(QStringLiteral("lastVisited"),
-                                utcText(QDateTime(today.addDays(-it.value().toInt()),
-                                                  QTime(15, 30), zone)));
+                customer.insert(
+                    QStringLiteral("lastVisited"),
+                    utcText(QDateTime(today.addDays(-it.value().toInt()), QTime(15, 30), zone)));
             } else if (it.key() == QStringLiteral("joinedDaysAgo")) {
-                customer.insert(QStringLiteral("joinedDate"),
-                                utcText(QDateTime(today.addDays(-it.value().toInt()),
-                                                  QTime(11, 0), zone)));
+                customer.insert(
+                    QStringLiteral("joinedDate"),
+                    utcText(QDateTime(today.addDays(-it.value().toInt()), QTime(11, 0), zone)));
             } else {
                 customer.insert(it.key(), it.value());
             }
@@ -49,8 +49,8 @@ void addCustomers(LocalStore& store, const QJsonObject& extras, const QDate& tod
 // Every booking without a creation time was made some days before it starts.
 void addCreationTimes(LocalStore& store, const QJsonObject& rule) {
     const int daysBefore = rule.value(QStringLiteral("daysBefore")).toInt(2);
-    const QTime at = QTime::fromString(rule.value(QStringLiteral("at")).toString(),
-                                       QStringLiteral("HH:mm"));
+    const QTime at =
+        QTime::fromString(rule.value(QStringLiteral("at")).toString(), QStringLiteral("HH:mm"));
     const QTimeZone zone = store.shopZone();
     QJsonArray& appointments = store.collection(QStringLiteral("appointments"));
     for (qsizetype i = 0; i < appointments.size(); ++i) {
@@ -58,8 +58,8 @@ void addCreationTimes(LocalStore& store, const QJsonObject& rule) {
         if (apt.contains(QStringLiteral("appointmentAppCreatedAt"))) {
             continue;
         }
-        const QDateTime start = QDateTime::fromString(
-            apt.value(QStringLiteral("fromDate")).toString(), Qt::ISODate);
+        const QDateTime start =
+            QDateTime::fromString(apt.value(QStringLiteral("fromDate")).toString(), Qt::ISODate);
         if (!start.isValid()) {
             continue;
         }
@@ -74,7 +74,8 @@ void setStatuses(LocalStore& store, const QJsonObject& statuses) {
     QJsonArray& appointments = store.collection(QStringLiteral("appointments"));
     for (qsizetype i = 0; i < appointments.size(); ++i) {
         QJsonObject apt = appointments.at(i).toObject();
-        const QJsonValue status = statuses.value(apt.value(QStringLiteral("appointmentId")).toString());
+        const QJsonValue status =
+            statuses.value(apt.value(QStringLiteral("appointmentId")).toString());
         if (status.isString()) {
             apt.insert(QStringLiteral("status"), status);
             appointments.replace(i, apt);
@@ -108,8 +109,7 @@ void placeNotifications(LocalStore& store, const QDate& today) {
     for (const QJsonValue& v : all) {
         newest = std::max(newest, v.toObject().value(QStringLiteral("createdAt")).toInteger());
     }
-    const qint64 target =
-        QDateTime(today, QTime(11, 10), store.shopZone()).toMSecsSinceEpoch();
+    const qint64 target = QDateTime(today, QTime(11, 10), store.shopZone()).toMSecsSinceEpoch();
     for (qsizetype i = 0; i < all.size(); ++i) {
         QJsonObject n = all.at(i).toObject();
         for (const QString& key : {QStringLiteral("createdAt"), QStringLiteral("updatedAt")}) {
