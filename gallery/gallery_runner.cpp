@@ -22,6 +22,7 @@
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
+#include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/dio/dio_client.h"
 #include "screens/services/local_storage/preference_keys.h"
@@ -139,10 +140,13 @@ void reset(AppNavigator& navigator, LocalServer& server, OpenDialogs& dialogs) {
     }
     navigator.pushNamedAndRemoveAll(QStringLiteral("/gallery"));
     server.failures().clear();
-    // The calendar's day is the application's; every sample starts on today.
+    // The calendar's day and staff are the application's; every sample starts on today
+    // with the staff as the stand-in has them.
     if (navigator.rootScope()) {
         navigator.rootScope()->dayOfCalendarCubit()->reset();
     }
+    StaffRepo::ins().clearCache();
+    StaffRepo::ins().forgetStaffs();
 }
 
 QList<GallerySample> chosenSamples(const GalleryOptions& options) {

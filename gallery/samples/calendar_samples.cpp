@@ -59,6 +59,19 @@ QPointF slotPoint(const CalendarTabScope& scope, int column, int slot) {
     return QPointF(column * w + w / 2, slot * DayGridModel::kSlotHeight + 12);
 }
 
+// Scrolls the day grid as a hand would, so that a column's slot is near its top left.
+void showAt(const CalendarTabScope& scope, int column, int slot) {
+    QQuickItem* body = gestures::item(QStringLiteral("dayGrid"));
+    if (!body) {
+        return;
+    }
+    const double maxX = std::max(0.0, body->property("contentWidth").toDouble() - body->width());
+    const double maxY = std::max(0.0, body->property("contentHeight").toDouble() - body->height());
+    body->setProperty("contentX", std::clamp(column * scope.grid()->columnWidth(), 0.0, maxX));
+    body->setProperty("contentY", std::clamp((slot - 2) * DayGridModel::kSlotHeight, 0.0, maxY));
+    gestures::wait(300);
+}
+
 using ScopeStep = std::function<void(CalendarTabScope&)>;
 
 GallerySample calendarState(const char* state, ScopeStep step, const char* onlyAt = "") {
@@ -81,11 +94,12 @@ void select(CalendarTabScope& scope, const char* id) {
     }
 }
 
-// 12:00 to 13:00 in the fourth column, picked by a press and a drag down.
+// 12:15 to 13:00 in Liam's column, picked by a press and a drag down.
 void pickRange(CalendarTabScope& scope) {
+    const int column = std::min(4, scope.grid()->columnCount() - 1);
+    showAt(scope, column, 25);
     DayGridGestures& g = *scope.grid()->gestures();
-    const int column = std::min(3, scope.grid()->columnCount() - 1);
-    const QPointF from = slotPoint(scope, column, 24);
+    const QPointF from = slotPoint(scope, column, 25);
     const QPointF to = slotPoint(scope, column, 27);
     g.press(from.x(), from.y());
     for (int i = 1; i <= 6; ++i) {
@@ -96,8 +110,9 @@ void pickRange(CalendarTabScope& scope) {
     g.release(to.x(), to.y());
 }
 
-// Mia's 14:30 booking held and carried to 16:30 in the next column; let go when asked.
+// Mia's 14:30 booking held and carried to 15:30 in Liam's column; let go when asked.
 void carryCard(CalendarTabScope& scope, bool letGo) {
+    showAt(scope, 2, 33);
     const auto centre = cardCentre(scope, "apt-39");
     if (!centre) {
         return;
@@ -106,8 +121,8 @@ void carryCard(CalendarTabScope& scope, bool letGo) {
     g.setLiftDelay(1);
     g.press(centre->x(), centre->y());
     gestures::wait(120);
-    const QPointF to(centre->x() + scope.grid()->columnWidth(),
-                     centre->y() + 8 * DayGridModel::kSlotHeight);
+    const QPointF to(centre->x() + 2 * scope.grid()->columnWidth(),
+                     centre->y() + 4 * DayGridModel::kSlotHeight);
     for (int i = 1; i <= 8; ++i) {
         const QPointF at = *centre + (to - *centre) * i / 8.0;
         g.move(at.x(), at.y());

@@ -61,10 +61,8 @@ void passcodeKeypad(QObject*) {
         co_await VerifyPasscodeToAction::show(std::move(verifier));
     }([](QString) -> QCoro::Task<bool> { co_return false; });
     gestures::waitForItem(QStringLiteral("verifyPasscodePage"));
-    if (auto* pad = gestures::find<VerifyPasscodeToAction>()) {
-        pad->press(QStringLiteral("1"));
-        pad->press(QStringLiteral("7"));
-    }
+    gestures::tap(QStringLiteral("passcodeKey_1"));
+    gestures::tap(QStringLiteral("passcodeKey_7"));
 }
 
 // A tab of the selected member's record on a tablet.
@@ -82,8 +80,8 @@ GallerySample recordTab(const char* state, int tab) {
 void repeatingTimeOff(QObject*) {
     gestures::tap(QStringLiteral("staffTab3"));
     gestures::tap(QStringLiteral("timeOffAdd"));
-    gestures::waitForItem(QStringLiteral("addNewTimeOff"));
-    if (auto* editor = gestures::find<AddNewTimeOffModel>()) {
+    QQuickItem* form = gestures::waitForItem(QStringLiteral("addNewTimeOff"));
+    if (auto* editor = form ? form->property("model").value<AddNewTimeOffModel*>() : nullptr) {
         editor->setSwitchRecurring(true);
         editor->setRepeatType(1);
         editor->setInterval(2);
@@ -116,7 +114,7 @@ QList<GallerySample> gallery_samples::staff() {
          .opened = passcodeKeypad},
         {.route = QStringLiteral("/staffMember"),
          .state = QStringLiteral("archived-section"),
-         .opened = [](QObject*) { gestures::scrollDown(QString()); }},
+         .opened = [](QObject*) { gestures::tap(QStringLiteral("archivedSectionTitle")); }},
         recordTab("record-services", 1),
         recordTab("record-working-hours", 2),
         recordTab("record-time-off", 3),

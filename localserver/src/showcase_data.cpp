@@ -69,6 +69,21 @@ void addCreationTimes(LocalStore& store, const QJsonObject& rule) {
     }
 }
 
+// Points earned and spent by the showcase's regulars, the newest last as the seed keeps them.
+void addPointHistory(LocalStore& store, const QJsonArray& entries, const QDate& today) {
+    const QTimeZone zone = store.shopZone();
+    const QString shopId = store.shop().value(QStringLiteral("id")).toString();
+    QJsonArray& history = store.collection(QStringLiteral("pointHistory"));
+    for (const QJsonValue& v : entries) {
+        QJsonObject entry = v.toObject();
+        const int daysAgo = entry.take(QStringLiteral("daysAgo")).toInt();
+        entry.insert(QStringLiteral("tenant_id"), shopId);
+        entry.insert(QStringLiteral("timestamp"),
+                     utcText(QDateTime(today.addDays(-daysAgo), QTime(15, 20), zone)));
+        history.append(entry);
+    }
+}
+
 // Past bookings shown in the states the seed leaves out.
 void setStatuses(LocalStore& store, const QJsonObject& statuses) {
     QJsonArray& appointments = store.collection(QStringLiteral("appointments"));
@@ -126,6 +141,7 @@ void showcase_data::addTo(LocalStore& store, const QDate& today) {
     addCustomers(store, showcase.value(QStringLiteral("customers")).toObject(), today);
     addCreationTimes(store, showcase.value(QStringLiteral("bookingsCreated")).toObject());
     setStatuses(store, showcase.value(QStringLiteral("statuses")).toObject());
+    addPointHistory(store, showcase.value(QStringLiteral("pointHistory")).toArray(), today);
     QJsonArray& staff = store.collection(QStringLiteral("staff"));
     for (const QJsonValue& member : showcase.value(QStringLiteral("archivedStaff")).toArray()) {
         staff.append(member);
