@@ -33,8 +33,20 @@ ServiceModel nailRepair() {
     return s;
 }
 
+ServiceCategoryDTO category(const char* id, const char* name) {
+    ServiceCategoryDTO c;
+    c.id = QString::fromLatin1(id);
+    c.name = QString::fromLatin1(name);
+    return c;
+}
+
+// Every category of the demo shop, as the catalogue hands them to the service form.
+QList<ServiceCategoryDTO> categories() {
+    return {category("cat-1", "Manicure"), pedicure(), category("cat-3", "Enhancements")};
+}
+
 QVariant formArgument(std::optional<ServiceModel> service) {
-    return QVariant::fromValue(EnterServiceInformationArgument{std::move(service), {pedicure()}});
+    return QVariant::fromValue(EnterServiceInformationArgument{std::move(service), categories()});
 }
 
 namespace gestures = gallery_gestures;
@@ -42,9 +54,9 @@ namespace gestures = gallery_gestures;
 // The phone's field and staff pages borrow the service page's holder; the gallery makes
 // one for the run.
 QVariant borrowedForm() {
-    auto* cubit = new ServiceDetailCubit({pedicure()}, nailRepair(), qApp);
-    return QVariant::fromValue(ServiceDetailOfMobileViewArgument{
-        nailRepair(), {pedicure()}, cubit, QStringLiteral("Nail Repair")});
+    auto* cubit = new ServiceDetailCubit(categories(), nailRepair(), qApp);
+    return QVariant::fromValue(ServiceDetailOfMobileViewArgument{nailRepair(), categories(), cubit,
+                                                                 QStringLiteral("Nail Repair")});
 }
 
 // The catalogue's first category, or its first service, chosen in the list.
@@ -56,7 +68,7 @@ void selectCategory(QObject* holder) {
 
 void selectService(QObject* holder) {
     if (auto* cubit = qobject_cast<SettingServiceCubit*>(holder)) {
-        cubit->selectServiceAt(0, 1);
+        cubit->selectServiceAt(1, 1);
     }
 }
 

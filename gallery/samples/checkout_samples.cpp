@@ -163,8 +163,8 @@ QList<GallerySample> gallery_samples::checkout() {
         checkoutSample("discount-dialog", "grp-43", discountDialog),
         checkoutSample("points-row", "grp-37",
                        [](QObject* h) {
-                           if (CheckoutPageModel* page = checkoutOf(h)) {
-                               page->togglePoints();
+                           if (checkoutOf(h)) {
+                               gestures::tap(QStringLiteral("pointsRow"));
                            }
                        }),
         checkoutSample("part-payment", "grp-44", partPayment),
