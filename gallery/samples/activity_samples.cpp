@@ -65,8 +65,7 @@ QList<GallerySample> gallery_samples::activity() {
         {QStringLiteral("/activities"), QStringLiteral("staff"), {}, true},
         shellTab("notifications", [](QObject* h) { showTab(h, AppBottomBarEnum::activity); }),
         shellTab(
-            "notifications-staff", [](QObject* h) { showTab(h, AppBottomBarEnum::activity); },
-            true),
+            "notifications", [](QObject* h) { showTab(h, AppBottomBarEnum::activity); }, true),
         shellTab("audit-trail", [](QObject* h) { showTrail(h, 0); }),
         shellTab("audit-trail-edits", [](QObject* h) { showTrail(h, 2); }),
         shellTab("conversations", [](QObject* h) { showTab(h, AppBottomBarEnum::chat); }),
