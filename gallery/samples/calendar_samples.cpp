@@ -158,10 +158,14 @@ QList<GallerySample> gallery_samples::calendar() {
                       [](CalendarTabScope& s) { s.header()->chooseYear(); }),
         calendarState("calendar-staff-menu",
                       [](CalendarTabScope&) {
-                          const QList<QQuickItem*> headers =
-                              gestures::items(QStringLiteral("staffHeaderTap"));
-                          if (headers.size() > 1) {
-                              gestures::tap(headers.at(1));
+                          // The first member's header; the "Anyone" lanes have no menu.
+                          for (QQuickItem* header :
+                               gestures::items(QStringLiteral("staffHeaderTap"))) {
+                              if (header->isEnabled()) {
+                                  gestures::tap(header);
+                                  gestures::waitForItem(QStringLiteral("staffHeaderPopover"));
+                                  break;
+                              }
                           }
                       }),
         calendarState("calendar-picked-range", pickRange),
