@@ -10,6 +10,7 @@
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
+#include "screens/appointment_list/widgets/staff_header_actions.h"
 
 namespace {
 
@@ -159,13 +160,13 @@ QList<GallerySample> gallery_samples::calendar() {
         calendarState("calendar-staff-menu",
                       [](CalendarTabScope&) {
                           // The first member's header; the "Anyone" lanes have no menu.
-                          for (QQuickItem* header :
-                               gestures::items(QStringLiteral("staffHeaderTap"))) {
-                              if (header->isEnabled()) {
-                                  gestures::tap(header);
-                                  gestures::waitForItem(QStringLiteral("staffHeaderPopover"));
-                                  break;
-                              }
+                          QObject* found = gestures::findObject([](QObject* o) {
+                              auto* actions = qobject_cast<StaffHeaderActions*>(o);
+                              return actions && actions->tappable();
+                          });
+                          if (auto* actions = qobject_cast<StaffHeaderActions*>(found)) {
+                              actions->tap(qobject_cast<QQuickItem*>(actions->parent()));
+                              gestures::waitForItem(QStringLiteral("staffHeaderPopover"));
                           }
                       }),
         calendarState("calendar-picked-range", pickRange),
