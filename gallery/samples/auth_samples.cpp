@@ -86,6 +86,7 @@ void resetCodeSent(QObject* holder) {
 void resetNewPassword(QObject* holder) {
     if (auto* cubit = qobject_cast<ForgotPasswordCubit*>(holder)) {
         cubit->updatePageIndex(2);
+        gestures::wait(600);  // the pages slide to the step
         gestures::type(QStringLiteral("newPasswordField"), QStringLiteral("new-secret-1"));
         gestures::type(QStringLiteral("confirmPasswordField"), QStringLiteral("new-secret-1"));
     }
