@@ -6,7 +6,11 @@ import Plumeo
 AppFormField {
     id: field
     property TextEditingController controller: null
-    fillColor: "#F2F2F2"
+    // A field of its own draws its border; inside the card box the box draws it.
+    property bool boxed: false
+    fillColor: "white"
+    enabledBorder: ({ radius: 8, width: boxed ? 1 : 0, color: "#DDDDDD" })
+    disabledBorder: enabledBorder
     inputMethodHints: Qt.ImhDigitsOnly
     onTextChanged: if (controller && controller.text !== text) controller.text = text
     Connections {
