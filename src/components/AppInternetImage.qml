@@ -40,6 +40,7 @@ Item {
                 anchors.centerIn: parent
                 imageWidth: Math.min(50, parent.width, parent.height)
                 imageHeight: imageWidth
+                sourceSize.width: imageWidth * Screen.devicePixelRatio
             }
         }
     }

@@ -172,7 +172,8 @@ TEST_F(SidePanelDetail, ThePanelTakesItsWidthOnlyWhileItShowsSomething) {
     startWithSecondBooking();
     ASSERT_NE(openGrid(), nullptr);
     QQuickItem* content = waitItem(QStringLiteral("calendarContent"));
-    QQuickItem* panel = waitItem(QStringLiteral("calendarSidePanel"));
+    // Hidden while nothing is selected.
+    QQuickItem* panel = findItem(&window(), QStringLiteral("calendarSidePanel"));
     ASSERT_NE(content, nullptr);
     ASSERT_NE(panel, nullptr);
     // Nothing selected: the grid has the whole width.

@@ -8,7 +8,9 @@ AppFormField {
     property TextEditingController controller: null
     // A field of its own draws its border; inside the card box the box draws it.
     property bool boxed: false
-    fillColor: "white"
+    fillColor: boxed ? "white" : "transparent"
+    // The card form passes no hint colour; the field's grey is lost on white.
+    hintColor: "#A4ACBA"
     enabledBorder: ({ radius: 8, width: boxed ? 1 : 0, color: "#DDDDDD" })
     disabledBorder: enabledBorder
     inputMethodHints: Qt.ImhDigitsOnly

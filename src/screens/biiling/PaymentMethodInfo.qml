@@ -76,13 +76,15 @@ ColumnLayout {
             Rectangle {
                 objectName: "cardBox"
                 Layout.fillWidth: true
-                Layout.preferredHeight: cardBoxContent.implicitHeight
+                Layout.preferredHeight: cardBoxContent.implicitHeight + 2
                 radius: 8
                 border.color: "#DDDDDD"
                 color: "white"
                 Column {
                     id: cardBoxContent
-                    width: parent.width
+                    x: 1
+                    y: 1
+                    width: parent.width - 2
                     CardField {
                         objectName: "cardNumberField"
                         width: parent.width
