@@ -93,7 +93,10 @@ Rectangle {
     Text {
         id: time
         x: 8
-        y: (note.visible ? note.y + note.height : customer.y + customer.height) + 1
+        // At the card's foot; a card too short for both keeps the customer whole and
+        // lets the time row run off its end instead.
+        y: Math.max((note.visible ? note.y + note.height : customer.y + customer.height) + 1,
+                    card.height - height - 4)
         width: Math.max(0, card.textWidth - (chipBox.visible ? chipBox.width + 4 : 0))
         visible: text.length > 0
         text: card.timeText
