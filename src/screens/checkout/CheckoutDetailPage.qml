@@ -210,19 +210,13 @@ Item {
                         // the payments, then the booking's activity.
                         Repeater {
                             model: root.ready && root.model.isCompleted ? root.model.summaryRows : []
-                            Item {
+                            // A row of a title and an amount; the divider row is the line.
+                            Rectangle {
                                 required property var modelData
-                                width: lineList.width
-                                height: modelData.divider ? 17 : 36
-                                Rectangle {
-                                    objectName: "summaryDivider"
-                                    visible: modelData.divider === true
-                                    x: 16
-                                    y: 8
-                                    width: parent.width - 32
-                                    height: 1
-                                    color: "#EEEEEE"
-                                }
+                                x: modelData.divider ? 16 : 0
+                                width: lineList.width - 2 * x
+                                height: modelData.divider ? 1 : 36
+                                color: modelData.divider ? "#EEEEEE" : "transparent"
                                 Text {
                                     visible: !modelData.divider
                                     anchors.left: parent.left
