@@ -2,7 +2,8 @@ import QtQuick
 import Plumeo
 
 // A picture from the network through the image cache, covering its box with rounded
-// corners. Empty while loading; the error view (or nothing) when it cannot be shown.
+// corners. Empty while loading; without an address or when it cannot be shown, the error
+// view, or the default person picture when none is given.
 Item {
     id: root
     objectName: "appInternetImage"
@@ -13,8 +14,8 @@ Item {
 
     readonly property bool failed: picture.status === NetworkImageItem.Error
 
-    implicitWidth: failed && errorView === null ? 0 : 40
-    implicitHeight: failed && errorView === null ? 0 : 40
+    implicitWidth: 40
+    implicitHeight: 40
 
     NetworkImageItem {
         id: picture
@@ -28,7 +29,19 @@ Item {
     Loader {
         objectName: "appInternetImageError"
         anchors.fill: parent
-        active: root.failed && root.errorView !== null
-        sourceComponent: root.errorView
+        active: root.failed
+        sourceComponent: root.errorView !== null ? root.errorView : defaultPicture
+    }
+
+    Component {
+        id: defaultPicture
+        Item {
+            AvatarDefault {
+                anchors.centerIn: parent
+                imageWidth: Math.min(50, parent.width, parent.height)
+                imageHeight: imageWidth
+                sourceSize.width: imageWidth * Screen.devicePixelRatio
+            }
+        }
     }
 }

@@ -11,11 +11,15 @@ namespace {
 const QSize kDefaultSvgSize(24, 24);
 
 QImage renderSvg(QByteArray svg, const QString& color, const QSize& requestedSize) {
+    QColor tint;
     if (!color.isEmpty()) {
-        const QColor tint(QLatin1Char('#') + color);
-        if (tint.isValid()) {
-            svg.replace("currentColor", tint.name(QColor::HexRgb).toLatin1());
-        }
+        tint = QColor(QLatin1Char('#') + color);
+    }
+    // An icon drawn in currentColor takes the tint there and keeps its other colours; an
+    // icon with colours of its own is painted over in the tint wherever it is drawn.
+    const bool paintOver = tint.isValid() && !svg.contains("currentColor");
+    if (tint.isValid()) {
+        svg.replace("currentColor", tint.name(QColor::HexRgb).toLatin1());
     }
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
@@ -35,6 +39,10 @@ QImage renderSvg(QByteArray svg, const QString& color, const QSize& requestedSiz
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
+    if (paintOver) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+    }
     return image;
 }
 

@@ -1,7 +1,9 @@
 #include "components/ui_kit_setup.h"
 
 #include <QDirIterator>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 #include "components/asset_image_provider.h"
@@ -18,6 +20,13 @@ void loadAppFonts() {
                 logWarn(QStringLiteral("font could not be loaded"),
                         {{QStringLiteral("font.file"), path}});
             }
+        }
+        // Text that sets only a size (typed values, the calendar) draws in the family of
+        // the text styles rather than the platform's fallback.
+        if (qGuiApp != nullptr) {
+            QFont font = QGuiApplication::font();
+            font.setFamilies({QStringLiteral("Poppins")});
+            QGuiApplication::setFont(font);
         }
         return true;
     }();

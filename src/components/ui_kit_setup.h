@@ -2,7 +2,8 @@
 
 class QQmlEngine;
 
-// Loads the bundled fonts (once per process).
+// Loads the bundled fonts and makes Poppins the application's default family (once per
+// process).
 void loadAppFonts();
 
 // Prepares a QML engine for the view components: the module's import path, the fonts,

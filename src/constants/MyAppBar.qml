@@ -84,11 +84,11 @@ Rectangle {
         }
     }
 
+    // As high as its tallest action, centred in the bar.
     Row {
         id: actionRow
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        height: parent.height
     }
 
     Rectangle {

@@ -12,6 +12,12 @@ Item {
     readonly property var sheet: navigator ? navigator.sheet : null
     visible: sheet !== null
 
+    // The modal barrier dims what lies under the sheet.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.54)
+    }
+
     MouseArea {
         objectName: "sheetBarrier"
         anchors.fill: parent
@@ -43,10 +49,22 @@ Item {
             onTranslationChanged: panel.fraction = Math.max(0.5, Math.min(1, startFraction - translation.y / layer.height))
         }
 
+        // The rounded top band is the sheet's own: a page drawn over it would square
+        // its corners (items clip to rectangles), so the page starts under it.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: (panel.radius - height) / 2
+            width: 36
+            height: 4
+            radius: 2
+            color: "#DDDDDD"
+        }
+
         Loader {
             id: sheetPage
             objectName: "sheetPage"
             anchors.fill: parent
+            anchors.topMargin: panel.radius
             anchors.bottomMargin: panel.radius
             // The page has its route before it completes: pages start their holder then.
             function follow() {

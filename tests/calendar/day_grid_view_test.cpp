@@ -99,6 +99,8 @@ TEST_F(DayGridView, TheTimeBadgeAtTheFirstHourIsShownWhole) {
     AppClock::setSource(
         [day] { return QDateTime(day, QTime(6, 0), QTimeZone("America/Chicago")).toLocalTime(); });
     load(QSize(1280, 800));
+    // After the grid's own first scroll to the working hours.
+    ASSERT_TRUE(waitUntil([&] { return m_scope->grid()->openingY() >= 0; }));
     auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
     body->setProperty("contentY", 0);
     QQuickItem* badge = findItem(m_window->contentItem(), QStringLiteral("nowBadge"));
@@ -106,6 +108,22 @@ TEST_F(DayGridView, TheTimeBadgeAtTheFirstHourIsShownWhole) {
     ASSERT_TRUE(waitUntil([&] { return badge->isVisible(); }));
     EXPECT_GE(badge->y(), 0);
     EXPECT_EQ(badge->property("text"), QStringLiteral("06:00"));
+}
+
+// The grid's rows start at 06:00; a day opens on its working hours (the demo team starts
+// at 09:00), and today, once the day is under way, on the current hour.
+TEST_F(DayGridView, ADayOpensOnItsWorkingHoursAndTodayOnTheCurrentHour) {
+    const QDate day(2030, 6, 5);
+    AppClock::setSource([day] {
+        return QDateTime(day, QTime(11, 30), QTimeZone("America/Chicago")).toLocalTime();
+    });
+    load(QSize(1280, 800));
+    auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return body->property("contentY").toDouble() == 5 * 100; }));
+
+    m_scope->list().dayOfCalendar()->onChanged(QDateTime(day.addDays(1), QTime(11, 30)));
+    EXPECT_TRUE(waitUntil([&] { return body->property("contentY").toDouble() == 3 * 100; }));
 }
 
 }  // namespace

@@ -140,10 +140,9 @@ TEST_F(CheckoutView, ALineLeftOpenShowsItsPriceOnThePaidTicket) {
 
 namespace {
 
-// A ticket closed with 100 points taken off, opened again later: its subtotal and total
-// are the ones it was paid with, so the parts still add up to the total.
-TEST_F(CheckoutView, AReopenedTicketShowsTheSubtotalItWasPaidWith) {
-    m_server->store()
+// A ticket of Sophia Johnson closed with 100 points taken off.
+void addPaidTicket(LocalServer& server) {
+    server.store()
         .collection(QStringLiteral("checkouts"))
         .append(QJsonObject{
             {"id", "co-cv"},
@@ -165,15 +164,47 @@ TEST_F(CheckoutView, AReopenedTicketShowsTheSubtotalItWasPaidWith) {
             {"total", 49.5},
             {"paymentCheckouts", QJsonArray{QJsonObject{{"type", "cash"}, {"amount", 49.5}}}},
         });
+}
+
+// Opened again later, the ticket's subtotal and total are the ones it was paid with, so
+// the parts still add up to the total; a divider stands before the payments.
+TEST_F(CheckoutView, AReopenedTicketShowsTheSubtotalItWasPaidWith) {
+    addPaidTicket(*m_server);
     open(QSize(1280, 800));
     ASSERT_TRUE(model()->isCompleted());
     QStringList rows;
     for (const QVariant& row : model()->summaryRows()) {
-        rows.append(row.toMap().value("title").toString() + " " +
-                    row.toMap().value("amountText").toString());
+        rows.append(row.toMap().value("divider").toBool()
+                        ? QStringLiteral("---")
+                        : row.toMap().value("title").toString() + " " +
+                              row.toMap().value("amountText").toString());
     }
     EXPECT_EQ(rows.join(" | ").toStdString(),
-              "Subtotal $45.00 | Tip $4.50 | Total $49.50 | Cash $49.50");
+              "Subtotal $45.00 | Tip $4.50 | Total $49.50 | --- | Cash $49.50");
+    // The booking's activity follows the payments.
+    ASSERT_TRUE(eventually([&] {
+        QQuickItem* history = find(QStringLiteral("ticketHistory"));
+        return history && history->isVisible();
+    }));
+}
+
+// The checkout's customer is the shared customer card: the phone formatted, the last
+// visit, the contact labels and the history link; no bin on a paid ticket.
+TEST_F(CheckoutView, TheCustomerIsTheSharedCardWithItsPhoneFormatted) {
+    addPaidTicket(*m_server);
+    open(QSize(390, 844));
+    ASSERT_TRUE(eventually([&] {
+        QQuickItem* card = find(QStringLiteral("checkoutCustomerCard"));
+        return card && card->isVisible() && model()->hasCustomer();
+    }));
+    EXPECT_EQ(find(QStringLiteral("checkoutCustomerCard"))->objectName(),
+              QStringLiteral("checkoutCustomerCard"));
+    EXPECT_TRUE(eventually([&] {
+        return textOf(QStringLiteral("customerInfoPhone")) == "(512) 555-2000";
+    })) << textOf(QStringLiteral("customerInfoPhone")).toStdString();
+    EXPECT_TRUE(textOf(QStringLiteral("customerInfoLastVisit")).startsWith("Last visit "));
+    EXPECT_NE(find(QStringLiteral("customerInfoHistory")), nullptr);
+    EXPECT_FALSE(find(QStringLiteral("customerInfoDelete"))->isVisible());
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ protected:
         ASSERT_EQ(grid().columnStaffId(2), QStringLiteral("user-staff-1"));
         m_body = find(QStringLiteral("dayGrid"));
         ASSERT_NE(m_body, nullptr);
+        // After the grid's own first scroll to the working hours.
+        ASSERT_TRUE(waitUntil([this] { return grid().openingY() >= 0; }));
     }
 
     DayGridModel& grid() const { return *m_scope->grid(); }

@@ -168,4 +168,22 @@ TEST_F(SidePanelDetail, TheCustomersOtherBookingOfTheDayShowsAfterTheDoubleChevr
     savePng(QStringLiteral("detail_panel_other_booking"));
 }
 
+TEST_F(SidePanelDetail, ThePanelTakesItsWidthOnlyWhileItShowsSomething) {
+    startWithSecondBooking();
+    ASSERT_NE(openGrid(), nullptr);
+    QQuickItem* content = waitItem(QStringLiteral("calendarContent"));
+    // Hidden while nothing is selected.
+    QQuickItem* panel = findItem(&window(), QStringLiteral("calendarSidePanel"));
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(panel, nullptr);
+    // Nothing selected: the grid has the whole width.
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(content->width(), 1280);
+
+    ASSERT_TRUE(tapCard(QStringLiteral("Dip Powder"), QStringLiteral("Sophia Johnson")));
+    ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+    EXPECT_EQ(content->width(), 1280 - 351);
+    EXPECT_EQ(panel->width(), 350);
+}
+
 }  // namespace

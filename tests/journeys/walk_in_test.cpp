@@ -105,9 +105,12 @@ protected:
     static double centreX(QQuickItem* item) {
         return item->mapToScene(QPointF(item->width() / 2, 0)).x();
     }
-    // Whether the card stands in the column under the staff heading, starting at the time.
-    bool standsAt(QQuickItem* card, QQuickItem* heading, const QString& time) const {
-        return card && std::abs(centreX(card) - centreX(heading)) < m_columnWidth / 2 &&
+    // Whether the card stands in the column under the staff member's heading, starting at
+    // the time. The heading is looked up each time: the headings are made again when the
+    // grid's width changes (the side panel opening or closing).
+    bool standsAt(QQuickItem* card, const QString& staff, const QString& time) const {
+        QQuickItem* heading = exactly(staff);
+        return card && heading && std::abs(centreX(card) - centreX(heading)) < m_columnWidth / 2 &&
                card->property("timeText").toString().startsWith(time);
     }
 
@@ -248,10 +251,10 @@ TEST_F(WalkIn, ANewCustomersTwoServiceBookingAppearsInBothColumnsAndFollowsAnoth
     ASSERT_TRUE(waitUntil([&] { return creates() == 1; }));
     ASSERT_TRUE(waitUntil(
         [&] {
-            return standsAt(cardOf(kCustomer, QStringLiteral("Classic Manicure")), mia,
-                            QStringLiteral("01:00 pm")) &&
-                   standsAt(cardOf(kCustomer, QStringLiteral("Classic Pedicure")), ava,
-                            QStringLiteral("01:30 pm"));
+            return standsAt(cardOf(kCustomer, QStringLiteral("Classic Manicure")),
+                            QStringLiteral("Mia"), QStringLiteral("01:00 pm")) &&
+                   standsAt(cardOf(kCustomer, QStringLiteral("Classic Pedicure")),
+                            QStringLiteral("Ava"), QStringLiteral("01:30 pm"));
         },
         8000))
         << cards().join(QLatin1Char('\n')).toStdString();
@@ -262,10 +265,10 @@ TEST_F(WalkIn, ANewCustomersTwoServiceBookingAppearsInBothColumnsAndFollowsAnoth
     moveAtAnotherDesk(kCustomer, 30);
     ASSERT_TRUE(waitUntil(
         [&] {
-            return standsAt(cardOf(kCustomer, QStringLiteral("Classic Manicure")), mia,
-                            QStringLiteral("01:30 pm")) &&
-                   standsAt(cardOf(kCustomer, QStringLiteral("Classic Pedicure")), ava,
-                            QStringLiteral("02:00 pm"));
+            return standsAt(cardOf(kCustomer, QStringLiteral("Classic Manicure")),
+                            QStringLiteral("Mia"), QStringLiteral("01:30 pm")) &&
+                   standsAt(cardOf(kCustomer, QStringLiteral("Classic Pedicure")),
+                            QStringLiteral("Ava"), QStringLiteral("02:00 pm"));
         },
         8000))
         << cards().join(QLatin1Char('\n')).toStdString();

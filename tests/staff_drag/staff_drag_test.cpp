@@ -94,6 +94,8 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return pageCards(1).contains(QStringLiteral("apt-39")); }));
         m_body = find(QStringLiteral("staffBody"));
         ASSERT_NE(m_body, nullptr);
+        // After the view's own first scroll to the working hours.
+        ASSERT_TRUE(waitUntil([this] { return m_scope->grid()->openingY() >= 0; }));
         m_body->setProperty("contentY", 12 * 25);  // 09:00 at the top
         QCoreApplication::processEvents();
     }

@@ -44,4 +44,17 @@ TEST(AssetImageProvider, TintsLineIconsAtTheRequestedSize) {
         provider.requestImage(QStringLiteral("assets/icons/missing.svg"), &size, {}).isNull());
 }
 
+TEST(AssetImageProvider, TintsIconsDrawnInColoursOfTheirOwn) {
+    // ic_send.svg fills its arrow in black rather than currentColor.
+    AssetImageProvider provider;
+    QSize size;
+    const QImage icon = provider.requestImage(
+        QStringLiteral("assets/icons/ic_send.svg?color=1da1f2"), &size, QSize(48, 48));
+    ASSERT_EQ(size, QSize(48, 48));
+    const QColor arrow = icon.pixelColor(38, 24);
+    EXPECT_EQ(arrow.alpha(), 255);
+    EXPECT_EQ(arrow.name(), QStringLiteral("#1da1f2"));
+    EXPECT_EQ(icon.pixelColor(1, 1).alpha(), 0);
+}
+
 }  // namespace

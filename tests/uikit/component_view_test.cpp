@@ -108,12 +108,17 @@ TEST_F(ComponentViewTest, AvatarWithoutAddressShowsTheFallbackAndImageTheErrorVi
                 width: 40; height: 40; url: ""
                 errorView: Component { Rectangle { objectName: "brokenImage" } }
             }
+            AppInternetImage { objectName: "plainImage"; width: 40; height: 40; url: "" }
         })");
     ASSERT_NE(item(QStringLiteral("initials")), nullptr);
     EXPECT_FALSE(item(QStringLiteral("appAvatarPicture"))->isVisible());
     EXPECT_NE(item(QStringLiteral("brokenImage")), nullptr);
     QQuickItem* plain = item(QStringLiteral("plainAvatar"));
     EXPECT_TRUE(findItem(plain, QStringLiteral("appAvatarPerson"))->isVisible());
+    // Without an error view of its own the image shows the default person picture.
+    QQuickItem* plainImage = item(QStringLiteral("plainImage"));
+    ASSERT_NE(findItem(plainImage, QStringLiteral("avatarDefault")), nullptr);
+    EXPECT_TRUE(findItem(plainImage, QStringLiteral("avatarDefault"))->isVisible());
 }
 
 TEST_F(ComponentViewTest, ControllerExpandsAndCollapsesOnlyWhenNeeded) {

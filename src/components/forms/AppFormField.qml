@@ -11,7 +11,9 @@ Item {
 
     property string hintText: ""
     property font hintStyle: AppTextStyles.poppinsW400(14)
-    property color hintColor: "#DDDDDD"
+    // The default hint grey is lost on the default fill: a hint that does not read on the
+    // fill takes the muted text colour.
+    property color hintColor: HintColour.readable("#DDDDDD", fillColor)
     property string labelText: ""
     property Component prefix: null
     property Component suffix: null

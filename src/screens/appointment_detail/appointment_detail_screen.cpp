@@ -405,13 +405,21 @@ QString AppointmentDetailScreen::note() const {
 }
 
 QString AppointmentDetailScreen::createdText() const {
-    const std::optional<QDateTime> created = shopStart(m_apt.appointmentAppCreatedAt);
+    return createdTextOf(m_apt);
+}
+
+QString AppointmentDetailScreen::sourceText() const {
+    return sourceTextOf(m_apt);
+}
+
+QString AppointmentDetailScreen::createdTextOf(const AppointmentModel& apt) {
+    const std::optional<QDateTime> created = shopStart(apt.appointmentAppCreatedAt);
     return QStringLiteral("Created on ") + (created ? dayText(created) : QStringLiteral("--")) +
            QStringLiteral(" at ") + (created ? hhmma(created) : QStringLiteral("--"));
 }
 
-QString AppointmentDetailScreen::sourceText() const {
-    const QString source = text(m_apt.appointmentSource);
+QString AppointmentDetailScreen::sourceTextOf(const AppointmentModel& apt) {
+    const QString source = text(apt.appointmentSource);
     return QStringLiteral("Created from ") + (source.isEmpty() ? QStringLiteral("--") : source);
 }
 

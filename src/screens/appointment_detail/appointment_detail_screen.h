@@ -127,6 +127,10 @@ public:
     QString note() const;
     QString createdText() const;
     QString sourceText() const;
+    // The activity section's first lines for an appointment ("Created on ...", "Created
+    // from ..."), shared with the paid ticket.
+    static QString createdTextOf(const AppointmentModel& apt);
+    static QString sourceTextOf(const AppointmentModel& apt);
     bool historyExpanded() const { return m_historyExpanded; }
     AptActivitiesCubit* activities() const { return m_activities; }
 

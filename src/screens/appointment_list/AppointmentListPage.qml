@@ -8,12 +8,14 @@ Item {
     id: page
     objectName: "AppointmentListPage"
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
+    // The side panel takes its width only while it shows something.
+    readonly property bool panelShown: tablet && scope.panel.shown
 
     CalendarTabScope { id: scope }
 
     Item {
         id: calendar
-        width: page.width - (page.tablet ? 351 : 0)
+        width: page.width - (page.panelShown ? 351 : 0)
         height: page.height
 
         CalendarHeader {
@@ -66,7 +68,7 @@ Item {
 
     // The tablet's side panel: the selection, the booking forms or the checkout.
     Rectangle {
-        visible: page.tablet
+        visible: page.panelShown
         x: calendar.width
         width: 1
         height: page.height
@@ -74,7 +76,7 @@ Item {
     }
     Item {
         objectName: "calendarSidePanel"
-        visible: page.tablet
+        visible: page.panelShown
         x: calendar.width + 1
         width: 350
         height: page.height

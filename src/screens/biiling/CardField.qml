@@ -6,7 +6,13 @@ import Plumeo
 AppFormField {
     id: field
     property TextEditingController controller: null
-    fillColor: "#F2F2F2"
+    // A field of its own draws its border; inside the card box the box draws it.
+    property bool boxed: false
+    fillColor: boxed ? "white" : "transparent"
+    // The card form passes no hint colour; the field's grey is lost on white.
+    hintColor: "#A4ACBA"
+    enabledBorder: ({ radius: 8, width: boxed ? 1 : 0, color: "#DDDDDD" })
+    disabledBorder: enabledBorder
     inputMethodHints: Qt.ImhDigitsOnly
     onTextChanged: if (controller && controller.text !== text) controller.text = text
     Connections {

@@ -72,39 +72,67 @@ ColumnLayout {
             visible: root.ready && !root.cubit.hasCard
             spacing: 8
             Text { text: "Credit Information"; font: AppTextStyles.poppinsW500(14) }
-            CardField {
-                objectName: "cardNumberField"
+            // One bordered box: the number over the expiry and the CVC.
+            Rectangle {
+                objectName: "cardBox"
                 Layout.fillWidth: true
-                hintText: "1234 1234 1234 1234"
-                controller: root.ready ? root.cubit.numberController : null
-                inputFormatters: [InputFormatter { kind: InputFormatter.CreditCardNumber }]
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                CardField {
-                    objectName: "cardExpiryField"
-                    Layout.fillWidth: true
-                    hintText: "MM/YY"
-                    maximumLength: 5
-                    counter: Item {}
-                    controller: root.ready ? root.cubit.expiryController : null
-                    inputFormatters: [InputFormatter { kind: InputFormatter.ExpiryDate }]
-                }
-                CardField {
-                    objectName: "cardCvcField"
-                    Layout.fillWidth: true
-                    hintText: "CVC"
-                    maximumLength: 3
-                    counter: Item {}
-                    controller: root.ready ? root.cubit.cvcController : null
-                    inputFormatters: [InputFormatter { kind: InputFormatter.Digital; maxDigits: 3 }]
+                Layout.preferredHeight: cardBoxContent.implicitHeight + 2
+                radius: 8
+                border.color: "#DDDDDD"
+                color: "white"
+                Column {
+                    id: cardBoxContent
+                    x: 1
+                    y: 1
+                    width: parent.width - 2
+                    CardField {
+                        objectName: "cardNumberField"
+                        width: parent.width
+                        hintText: "1234 1234 1234 1234"
+                        controller: root.ready ? root.cubit.numberController : null
+                        inputFormatters: [InputFormatter { kind: InputFormatter.CreditCardNumber }]
+                        suffix: Component {
+                            AppImage { asset: "assets/icons/ic_card.svg"; imageHeight: 22; tint: "#A4ACBA" }
+                        }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+                    Row {
+                        width: parent.width
+                        CardField {
+                            objectName: "cardExpiryField"
+                            width: (parent.width - 1) / 2
+                            hintText: "MM/YY"
+                            maximumLength: 5
+                            counter: Item {}
+                            controller: root.ready ? root.cubit.expiryController : null
+                            inputFormatters: [InputFormatter { kind: InputFormatter.ExpiryDate }]
+                        }
+                        Rectangle { width: 1; height: 48; color: "#DDDDDD" }
+                        CardField {
+                            objectName: "cardCvcField"
+                            width: (parent.width - 1) / 2
+                            hintText: "CVC"
+                            maximumLength: 3
+                            counter: Item {}
+                            controller: root.ready ? root.cubit.cvcController : null
+                            inputFormatters: [InputFormatter { kind: InputFormatter.Digital; maxDigits: 3 }]
+                            suffix: Component {
+                                AppImage {
+                                    objectName: "cardCvvIcon"
+                                    asset: "assets/icons/ic_cvv.svg"
+                                    imageHeight: 22
+                                    tint: "#A4ACBA"
+                                }
+                            }
+                        }
+                    }
                 }
             }
             Text { text: "Cardholder name"; font: AppTextStyles.poppinsW500(14) }
             CardField {
                 objectName: "cardNameField"
                 Layout.fillWidth: true
+                boxed: true
                 hintText: "Enter name"
                 inputMethodHints: Qt.ImhNone
                 controller: root.ready ? root.cubit.nameController : null
@@ -123,13 +151,24 @@ ColumnLayout {
             busy: root.ready && root.cubit.sending
             onTapped: root.payAction ? root.payAction() : root.cubit.save()
         }
-        Text {
+        RowLayout {
             Layout.fillWidth: true
-            text: "Secure payment with SSL Encryptioninfon"
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            font: AppTextStyles.poppinsW400(12)
-            color: "#34C759"
+            spacing: 6
+            AppImage {
+                objectName: "secureLockIcon"
+                Layout.alignment: Qt.AlignTop
+                asset: "assets/icons/ic_lock.svg"
+                imageHeight: 16
+                tint: "#34C759"
+            }
+            Text {
+                Layout.fillWidth: true
+                text: "Secure payment with SSL Encryptioninfon"
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                font: AppTextStyles.poppinsW400(12)
+                color: "#34C759"
+            }
         }
         Text {
             Layout.fillWidth: true

@@ -146,13 +146,26 @@ Item {
                     Accessible.name: "Search or add customer"
                     MouseArea { anchors.fill: parent; enabled: root.ready && !root.model.isCompleted; onClicked: root.model.chooseCustomer() }
                 }
-                CheckoutCustomerCard {
+                CustomerInfoView {
+                    objectName: "checkoutCustomerCard"
                     Layout.fillWidth: true
                     Layout.margins: 16
                     visible: root.ready && root.model.hasCustomer
-                    customer: root.ready ? root.model.customer : ({})
-                    removable: root.ready && !root.model.isCompleted
-                    onRemove: root.model.removeCustomer()
+                    readonly property var info: root.ready ? root.model.customer : ({})
+                    name: info.name || ""
+                    phone: info.phone || ""
+                    phoneCode: info.phoneCode || ""
+                    email: info.email || ""
+                    avatar: info.avatar || ""
+                    lastVisit: info.lastVisit
+                    customerId: info.customerId || ""
+                    points: info.points || 0
+                    emailVerified: info.emailVerified || false
+                    phoneVerified: info.phoneVerified || false
+                    note: info.note || ""
+                    canDelete: root.ready && !root.model.isCompleted
+                    onDeleted: root.model.removeCustomer()
+                    onUpdatePoints: (total) => root.model.updatePoints(total)
                 }
 
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEEEEE" }
@@ -193,14 +206,19 @@ Item {
                             }
                             MouseArea { anchors.fill: parent; onClicked: root.model.addService() }
                         }
-                        // The payment summary of a paid checkout.
+                        // The payment summary of a paid checkout: the totals, a divider,
+                        // the payments, then the booking's activity.
                         Repeater {
                             model: root.ready && root.model.isCompleted ? root.model.summaryRows : []
-                            Item {
+                            // A row of a title and an amount; the divider row is the line.
+                            Rectangle {
                                 required property var modelData
-                                width: lineList.width
-                                height: 36
+                                x: modelData.divider ? 16 : 0
+                                width: lineList.width - 2 * x
+                                height: modelData.divider ? 1 : 36
+                                color: modelData.divider ? "#EEEEEE" : "transparent"
                                 Text {
+                                    visible: !modelData.divider
                                     anchors.left: parent.left
                                     anchors.leftMargin: 16
                                     anchors.verticalCenter: parent.verticalCenter
@@ -209,12 +227,30 @@ Item {
                                     font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
                                 }
                                 Text {
+                                    visible: !modelData.divider
                                     anchors.right: parent.right
                                     anchors.rightMargin: 16
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.amountText
                                     font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
                                 }
+                            }
+                        }
+                        Item {
+                            visible: root.ready && root.model.isCompleted
+                            width: lineList.width
+                            height: visible ? ticketHistory.implicitHeight + 24 : 0
+                            AptHistoryDetail {
+                                id: ticketHistory
+                                objectName: "ticketHistory"
+                                x: 16
+                                y: 12
+                                width: parent.width - 32
+                                createdText: root.ready ? root.model.createdText : ""
+                                sourceText: root.ready ? root.model.sourceText : ""
+                                expanded: root.ready && root.model.historyExpanded
+                                activities: root.ready ? root.model.activities : null
+                                onExpand: root.model.expandHistory()
                             }
                         }
                     }

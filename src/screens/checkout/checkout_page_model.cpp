@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "components/selection_dialog/dialog_selection_view.h"
-#include "constants/data_constants.h"
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
+#include "screens/appointment_detail/appointment_detail_screen.h"
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/ui_events.h"
+#include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 #include "utils/money_format.h"
-#include "utils/string_extension.h"
 
 namespace {
 
@@ -59,6 +59,11 @@ void CheckoutPageModel::setArgument(CheckoutPageArgument argument) {
     }
     m_cubit->close();
     m_cubit->deleteLater();
+    if (m_activities) {
+        m_activities->close();
+        m_activities->deleteLater();
+        m_activities = nullptr;
+    }
     m_openLines.clear();
     m_expandedLineId.clear();
     makeCubit();
@@ -74,6 +79,26 @@ void CheckoutPageModel::onClose() {
     if (m_points) {
         m_points->close();
     }
+    if (m_activities) {
+        m_activities->close();
+    }
+}
+
+QString CheckoutPageModel::createdText() const {
+    return AppointmentDetailScreen::createdTextOf(m_argument.apt);
+}
+
+QString CheckoutPageModel::sourceText() const {
+    return AppointmentDetailScreen::sourceTextOf(m_argument.apt);
+}
+
+void CheckoutPageModel::expandHistory() {
+    if (m_activities || m_argument.apmId().isEmpty()) {
+        return;
+    }
+    m_activities =
+        new AptActivitiesCubit(m_argument.apmId(), AptActivitiesCubit::kDefaultLimit, this);
+    Q_EMIT changed();
 }
 
 ConvertPointsToDiscountCubit* CheckoutPageModel::points() {
@@ -213,26 +238,30 @@ QVariantMap CheckoutPageModel::customer() const {
     if (!s.customer) {
         return {};
     }
+    // The values of the shared customer card, which masks what the session may not see.
     const CustomerModel& c = *s.customer;
-    // Phones are masked for staff, read-only users, or when the shop hides them.
-    const bool masked = DataConstants::role == QStringLiteral("Staff") ||
-                        DataConstants::isReadOnly() ||
-                        DataConstants::shopMetdata.isHideCustomerPhone.value_or(false);
-    const QString phone = c.phoneNumber.value_or(c.phone.value_or(QString()));
     QString name = c.fullName.value_or(QString());
     if (name.isEmpty()) {
         name = (c.firstName.value_or(QString()) + QLatin1Char(' ') + c.lastName.value_or(QString()))
                    .trimmed();
     }
+    QVariant lastVisit;
+    if (s.visitData && s.visitData->lastVisited && !s.visitData->lastVisited->isEmpty()) {
+        lastVisit = DateTimeUtils::strToDateWithTz(*s.visitData->lastVisited);
+    }
+    const QString customerId = s.checkout ? s.checkout->customerId.value_or(QString()) : QString();
     return {
         {QStringLiteral("name"), name},
-        {QStringLiteral("phone"), masked ? StringExtension::phoneHidden(phone) : phone},
+        {QStringLiteral("phone"), c.phoneValue()},
+        {QStringLiteral("phoneCode"), c.phoneCode.value_or(QString())},
         {QStringLiteral("email"), c.email.value_or(QString())},
         {QStringLiteral("avatar"), c.avatar.value_or(QString())},
+        {QStringLiteral("emailVerified"), c.emailVerified.value_or(false)},
+        {QStringLiteral("phoneVerified"), c.phoneVerified.value_or(false)},
         {QStringLiteral("points"), s.visitData ? s.visitData->points.value_or(0) : 0},
-        {QStringLiteral("lastVisit"),
-         s.visitData ? s.visitData->lastVisited.value_or(QString()) : QString()},
-        {QStringLiteral("note"), s.visitData ? s.visitData->note.value_or(QString()) : QString()}};
+        {QStringLiteral("lastVisit"), lastVisit},
+        {QStringLiteral("note"), s.visitData ? s.visitData->note.value_or(QString()) : QString()},
+        {QStringLiteral("customerId"), customerId}};
 }
 
 std::optional<ProductCheckoutDTO> CheckoutPageModel::lineById(const QString& id) const {
@@ -342,7 +371,8 @@ QVariantList CheckoutPageModel::summaryRows() const {
     const auto row = [&rows](const QString& title, Money amount, bool bold) {
         rows.append(QVariantMap{{QStringLiteral("title"), title},
                                 {QStringLiteral("amountText"), dollars(amount)},
-                                {QStringLiteral("bold"), bold}});
+                                {QStringLiteral("bold"), bold},
+                                {QStringLiteral("divider"), false}});
     };
     // A paid ticket shows the subtotal it was closed with: the points taken off then are
     // not part of a checkout loaded later, whose lines alone would give a larger subtotal.
@@ -354,6 +384,10 @@ QVariantList CheckoutPageModel::summaryRows() const {
         row(QStringLiteral("Tip"), *tip, false);
     }
     row(QStringLiteral("Total"), subtotal + tip.value_or(Money()), true);
+    rows.append(QVariantMap{{QStringLiteral("title"), QString()},
+                            {QStringLiteral("amountText"), QString()},
+                            {QStringLiteral("bold"), false},
+                            {QStringLiteral("divider"), true}});
     for (const PartPayment& part : s.partPayments) {
         row(part.title(), part.amount, false);
     }
@@ -477,6 +511,10 @@ void CheckoutPageModel::removeCustomer() {
     if (!isCompleted()) {
         m_cubit->onRemoveCustomer();
     }
+}
+
+void CheckoutPageModel::updatePoints(int total) {
+    m_cubit->updatePoint(total);
 }
 
 void CheckoutPageModel::addDiscount(const QString& lineId) {

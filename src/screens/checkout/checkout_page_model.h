@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "base/base_cubit.h"
+#include "screens/appointment_detail/apt_activities_cubit.h"
 #include "screens/checkout/checkout_cubit.h"
 #include "screens/checkout/checkout_page_argument.h"
 #include "screens/checkout/convert_points_to_discount_cubit.h"
@@ -40,6 +41,10 @@ class CheckoutPageModel : public BaseCubit {
     Q_PROPERTY(QString pointsAmountText READ pointsAmountText NOTIFY changed)
     Q_PROPERTY(bool pointsApplied READ pointsApplied NOTIFY changed)
     Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY changed)
+    Q_PROPERTY(QString createdText READ createdText NOTIFY changed)
+    Q_PROPERTY(QString sourceText READ sourceText NOTIFY changed)
+    Q_PROPERTY(bool historyExpanded READ historyExpanded NOTIFY changed)
+    Q_PROPERTY(AptActivitiesCubit* activities READ activities NOTIFY changed)
 public:
     static inline const QString kNotLoaded = QStringLiteral("Checkout could not be loaded");
 
@@ -58,6 +63,13 @@ public:
     // "Ticket #" and the number padded to three digits.
     QString ticketText() const;
     bool hasCustomer() const { return m_cubit->state().customer.has_value(); }
+    // The paid ticket's activity section: the booking's creation, then its history once
+    // opened.
+    QString createdText() const;
+    QString sourceText() const;
+    bool historyExpanded() const { return m_activities != nullptr; }
+    AptActivitiesCubit* activities() const { return m_activities; }
+    Q_INVOKABLE void expandHistory();
     // {name, phone, email, points, lastVisit, note, avatar}.
     QVariantMap customer() const;
     // Each line as {id, name, priceText, staffName, staffAvatar, discountText, open}.
@@ -92,6 +104,8 @@ public:
     Q_INVOKABLE void chooseStaff(const QString& lineId);
     Q_INVOKABLE void chooseCustomer();
     Q_INVOKABLE void removeCustomer();
+    // The customer card's points dialog changed the total.
+    Q_INVOKABLE void updatePoints(int total);
     Q_INVOKABLE void addDiscount(const QString& lineId);
     Q_INVOKABLE void togglePoints();
     // "CANCEL" and the back chevron: the panel's action, else the page closes.
@@ -125,6 +139,7 @@ private:
     CheckoutCubit* m_cubit = nullptr;
     ConvertPointsToDiscountCubit* m_points = nullptr;
     PaymentPageModel* m_payment = nullptr;
+    AptActivitiesCubit* m_activities = nullptr;
     TextEditingController* m_keypad;
     InputFormatter* m_priceFormatter;
     QSet<QString> m_openLines;

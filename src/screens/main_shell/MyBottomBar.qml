@@ -81,7 +81,8 @@ Rectangle {
                         text: bar.model ? bar.model.badgeText : ""
                         textFormat: Text.PlainText
                         color: "white"
-                        font.pixelSize: 7
+                        // Readable at a glance; smaller digits blur on the bar.
+                        font.pixelSize: 10
                         font.weight: Font.Medium
                     }
                 }

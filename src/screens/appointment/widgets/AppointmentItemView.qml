@@ -34,17 +34,33 @@ Rectangle {
         border.width: card.isSelected ? 1 : 0
         border.color: "#828282"
     }
+    // One service row per line of serviceText, each led by a dot 4 across and a gap of 4.
+    Repeater {
+        model: service.visible ? service.lineCount : 0
+        Rectangle {
+            required property int index
+            x: 8
+            y: service.y + index * service.rowHeight + (service.rowHeight - 4) / 2
+            width: 4
+            height: 4
+            radius: 2
+            color: "#433B54"
+        }
+    }
     Text {
         id: service
-        x: 8
+        readonly property real rowHeight: 17
+        x: 16
         y: 6
-        width: card.textWidth
+        width: Math.max(0, card.textWidth - 8)
         visible: !card.blocked && text.length > 0
         text: card.serviceText
         font.pixelSize: 12
         font.weight: Font.Medium
         font.strikeout: card.noShow
         color: "#433B54"
+        lineHeightMode: Text.FixedHeight
+        lineHeight: rowHeight
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
@@ -77,7 +93,10 @@ Rectangle {
     Text {
         id: time
         x: 8
-        y: (note.visible ? note.y + note.height : customer.y + customer.height) + 1
+        // At the card's foot; a card too short for both keeps the customer whole and
+        // lets the time row run off its end instead.
+        y: Math.max((note.visible ? note.y + note.height : customer.y + customer.height) + 1,
+                    card.height - height - 4)
         width: Math.max(0, card.textWidth - (chipBox.visible ? chipBox.width + 4 : 0))
         visible: text.length > 0
         text: card.timeText

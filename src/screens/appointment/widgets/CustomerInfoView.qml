@@ -173,7 +173,7 @@ Item {
                         imageHeight: 15
                         tint: "#1DA1F2"
                     }
-                    Eye { objectName: "customerInfoEmailEye"; visible: root.email.length > 0 }
+                    Eye { objectName: "customerInfoEmailEye" }
                 }
             }
         }

@@ -78,6 +78,16 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         flickableDirection: Flickable.VerticalFlick
         onDragEnded: if (contentY < 0) root.pager.pullEnded(-contentY)
+        // A day opens on the member's working hours (or the current hour of today).
+        function open() {
+            if (root.grid.openingY >= 0)
+                contentY = Math.max(0, Math.min(root.grid.openingY, contentHeight - height))
+        }
+        Component.onCompleted: open()
+        Connections {
+            target: root.grid
+            function onDayOpened() { body.open() }
+        }
 
         Column {
             width: root.hourWidth

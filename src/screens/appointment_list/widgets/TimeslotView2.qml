@@ -155,6 +155,16 @@ Item {
                 body.contentX = Math.max(0, Math.min(x, body.contentWidth - body.width))
             }
         }
+        // A day opens on its working hours (or the current hour of today).
+        function open() {
+            if (root.grid.openingY >= 0)
+                body.contentY = Math.max(0, Math.min(root.grid.openingY, body.contentHeight - body.height))
+        }
+        Component.onCompleted: open()
+        Connections {
+            target: root.grid
+            function onDayOpened() { body.open() }
+        }
 
         SlotGridPainter {
             width: root.grid.contentWidth

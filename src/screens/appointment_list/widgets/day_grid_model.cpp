@@ -34,6 +34,7 @@ DayGridModel::DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
     connect(&m_slots, &BaseCubit::stateChanged, this, [this] {
         Q_EMIT liftedChanged();
         Q_EMIT badgesChanged();
+        checkOpening();
     });
     if (m_list.dayOfCalendar()) {
         // A loaded day has already been laid out from the list's own change by now (the
@@ -41,6 +42,7 @@ DayGridModel::DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
         connect(m_list.dayOfCalendar(), &BaseCubit::stateChanged, this, [this] {
             relayoutColumns(false);
             refreshNow();
+            checkOpening();
         });
     }
     // A changed colour preference repaints every card without a reload.

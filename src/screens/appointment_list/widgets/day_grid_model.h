@@ -54,6 +54,7 @@ class DayGridModel : public QAbstractListModel {
     Q_PROPERTY(QString selectedAptId READ selectedAptId NOTIFY selectedChanged)
     Q_PROPERTY(DayGridGestures* gestures READ gestures CONSTANT)
     Q_PROPERTY(DayGridScroll* scroll READ scroll CONSTANT)
+    Q_PROPERTY(double openingY READ openingY NOTIFY dayOpened)
 public:
     enum Role {
         CardX = Qt::UserRole + 1,
@@ -134,6 +135,10 @@ public:
     ModifyAptCubit* modify() const;
     // Recomputes the now-line (the device's today, "now" in the shop's zone).
     Q_INVOKABLE void refreshNow();
+    // Where the view scrolls when a day opens (grid pixels): the day's first working slot
+    // of any column, on today the current hour when that is later; -1 before any day has
+    // its working hours.
+    double openingY() const { return m_openingY; }
 
 Q_SIGNALS:
     void layoutChanged();
@@ -143,8 +148,12 @@ Q_SIGNALS:
     void liftedChanged();
     void ghostsChanged();
     void selectedChanged();
+    // A newly shown day has its working hours: the view scrolls to openingY.
+    void dayOpened();
 
 private:
+    // Announces the selected day once its working hours are known.
+    void checkOpening();
     struct Card {
         QString key;  // staffId + "|" + apt id
         int column = 0;
@@ -206,6 +215,8 @@ private:
     double m_nowY = 0;
     QString m_nowText;
     QTimer m_nowTimer;
+    QDate m_openedDay;
+    double m_openingY = -1;
     std::vector<EventBus::Subscription> m_subscriptions;
     std::unique_ptr<DayGridScroll> m_scroll;
     std::unique_ptr<DayGridGestures> m_gestures;

@@ -216,8 +216,12 @@ Column {
                         objectName: "day_" + modelData.key
                         width: root.cellWidth
                         height: 52
+                        // The day sits where it would in a 60-high cell whose top is the
+                        // row's: low enough for the count badge above its right.
+                        readonly property real dayOffset: Math.max(0, (60 - height) / 2)
                         Rectangle {
                             anchors.centerIn: parent
+                            anchors.verticalCenterOffset: cellItem.dayOffset
                             width: 30
                             height: 30
                             radius: 6
@@ -226,6 +230,7 @@ Column {
                         }
                         Text {
                             anchors.centerIn: parent
+                            anchors.verticalCenterOffset: cellItem.dayOffset
                             text: cellItem.modelData.day
                             font.pixelSize: 16
                             color: cellItem.modelData.selected ? "white"
