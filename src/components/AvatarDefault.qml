@@ -5,7 +5,7 @@ AppImage {
     objectName: "avatarDefault"
     asset: "assets/icons/ic_person.svg"
     // Drawn white: it sits on the blue disc of a member or service without a picture.
-    tint: "white"
+    tint: "#FFFFFF"
     imageWidth: 50
     imageHeight: 50
     sourceSize.width: 50 * Screen.devicePixelRatio

@@ -132,7 +132,7 @@ Rectangle {
                         radius: 20
                         centered: true
                         icon: Component {
-                            AppImage { asset: "assets/icons/ic_reply.svg"; imageWidth: 18; imageHeight: 18; tint: "white" }
+                            AppImage { asset: "assets/icons/ic_reply.svg"; imageWidth: 18; imageHeight: 18; tint: "#FFFFFF" }
                         }
                         text: "Reply"
                         textStyle: AppTextStyles.poppinsW500(14)

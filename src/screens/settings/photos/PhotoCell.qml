@@ -43,7 +43,7 @@ Item {
             asset: "assets/icons/ic_bin.svg"
             imageWidth: 18
             imageHeight: 18
-            tint: "white"
+            tint: "#FFFFFF"
         }
         MouseArea {
             anchors.fill: parent

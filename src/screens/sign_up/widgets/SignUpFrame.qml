@@ -40,7 +40,7 @@ Rectangle {
                 asset: "assets/icons/ic_chevron_left.svg"
                 imageWidth: 24
                 imageHeight: 24
-                tint: "black"
+                tint: "#000000"
                 Accessible.role: Accessible.Button
                 Accessible.name: "Back"
                 MouseArea {
