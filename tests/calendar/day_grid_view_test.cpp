@@ -10,12 +10,15 @@
 #include "calendar/calendar_page_fixture.h"
 #include "components/ui_kit_setup.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
+#include "screens/appointment/widgets/appointment_card.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "support/qml_finder.h"
 #include "utils/app_clock.h"
+#include "utils/date_time_utils.h"
 
 namespace {
 
@@ -124,6 +127,44 @@ TEST_F(DayGridView, ADayOpensOnItsWorkingHoursAndTodayOnTheCurrentHour) {
 
     m_scope->list().dayOfCalendar()->onChanged(QDateTime(day.addDays(1), QTime(11, 30)));
     EXPECT_TRUE(waitUntil([&] { return body->property("contentY").toDouble() == 3 * 100; }));
+}
+
+// Delegates are made only near the view, and a card's texts only when it first comes near:
+// the day's last booking has none at the top of the day and shows its texts once scrolled to.
+TEST_F(DayGridView, ACardScrolledIntoViewShowsItsTexts) {
+    load(QSize(1280, 800));
+    DayGridModel* grid = m_scope->grid();
+    auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+    body->setProperty("contentY", 0);
+    std::optional<AppointmentModel> last;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        for (const AppointmentModel& a :
+             m_scope->list().state().aptsForStaffDay(grid->columnStaffId(c), grid->selectedDay())) {
+            if (a.type != QStringLiteral("BLOCKED") &&
+                (!last || a.fromDate.value_or(QString()) > last->fromDate.value_or(QString()))) {
+                last = a;
+            }
+        }
+    }
+    ASSERT_TRUE(last.has_value());
+    const AppointmentCard look =
+        AppointmentCard::of(*last, m_scope->list().aptsOfCustomerOf(*last));
+    const auto shown = [&] {
+        for (QQuickItem* item : findItems(m_window->contentItem(), QString())) {
+            if (item->isVisible() && item->property("card").isValid() &&
+                item->property("customerText") == look.customerText &&
+                item->property("timeText") == look.timeText) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const double top = AppointmentCard::gridTop(DateTimeUtils::strToDateWithTz(*last->fromDate));
+    ASSERT_GT(top, body->height() + DayGridModel::kNearMargin);
+    EXPECT_FALSE(shown());
+
+    body->setProperty("contentY", top - 10);
+    EXPECT_TRUE(waitUntil(shown));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
     c.noShow = apt.status == BookingStatus::NO_SHOW;
     const MetadataModel meta = apt.metadata.value_or(MetadataModel{});
     const int minutes = apt.getDuration();
-    c.gridHeight = std::abs(minutes) / 15.0 * 25.0;
+    c.gridHeight = gridHeightOf(apt);
     if (!c.blocked) {
         c.serviceRows.append(meta.productName.value_or(QString()).toUpper());
         for (const AppointmentModel& extra :
@@ -78,6 +78,10 @@ AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
     c.stripColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(header);
     c.bodyColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(body);
     return c;
+}
+
+double AppointmentCard::gridHeightOf(const AppointmentModel& apt) {
+    return std::abs(apt.getDuration()) / 15.0 * 25.0;
 }
 
 double AppointmentCard::gridTop(const QDateTime& shopStart) {

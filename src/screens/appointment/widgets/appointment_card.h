@@ -40,6 +40,8 @@ struct AppointmentCard {
     static bool coloursByCustomer();
     // Top of a card in the day grid: (minutes since 06:00) x 5/3 - 1.
     static double gridTop(const QDateTime& shopStart);
+    // Height of a card in the day grid (the look's gridHeight), without making the look.
+    static double gridHeightOf(const AppointmentModel& apt);
 
     // The look as the card list models hand it to the views: roles numbered from a
     // model's first look role, in this order.

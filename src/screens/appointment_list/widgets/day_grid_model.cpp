@@ -156,7 +156,12 @@ void DayGridModel::onListState() {
 }
 
 void DayGridModel::setWindowWidth(double width) {
-    const bool columnsLaidOut = m_windowWidth > 0 && m_layouts.size() == m_columns.size();
+    // A view not laid out yet reports no width; the last guess stands until it does.
+    if (width <= 0) {
+        return;
+    }
+    // Columns already laid out at a guessed width only move and resize.
+    const bool columnsLaidOut = !m_columns.isEmpty() && m_layouts.size() == m_columns.size();
     m_windowWidth = width;
     const double w = width - kHourColumn;
     const qsizetype n = m_columns.size();
@@ -217,16 +222,16 @@ void DayGridModel::layoutColumn(int index) {
     ColumnLayout layout;
     layout.day = day.date();
     layout.source = m_list.state().aptsForStaffDay(id, day);
-    layout.cards = placeClusters(m_list.getOverlapGroups(id, day), index);
+    layout.cards = placeClusters(m_list.getOverlapGroups(id, day), index, false);
     m_layouts.insert(id, layout);
 }
 
 QList<DayGridModel::Card> DayGridModel::placeClusters(
-    const QList<QList<AppointmentModel>>& clusters, int column) const {
+    const QList<QList<AppointmentModel>>& clusters, int column, bool withLooks) const {
     QList<Card> out;
     const QString id = columnStaffId(column);
     const double left = column * m_columnWidth;
-    const bool byCustomer = AppointmentCard::coloursByCustomer();
+    const bool byCustomer = withLooks && AppointmentCard::coloursByCustomer();
     for (const auto& cluster : clusters) {
         const double share = m_columnWidth / cluster.size();
         for (qsizetype i = 0; i < cluster.size(); ++i) {
@@ -242,9 +247,14 @@ QList<DayGridModel::Card> DayGridModel::placeClusters(
             c.y = AppointmentCard::gridTop(
                 DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
             c.width = share - 1.5;
-            c.look = AppointmentCard::of(a, customerAppointments(a), byCustomer);
-            c.height = c.look.gridHeight;
-            out.append(c);
+            c.height = AppointmentCard::gridHeightOf(a);
+            if (withLooks) {
+                c.look = AppointmentCard::of(a, customerAppointments(a), byCustomer);
+                c.hasLook = true;
+            } else {
+                c.apt = a;
+            }
+            out.append(std::move(c));
         }
     }
     return out;
@@ -273,7 +283,7 @@ void DayGridModel::updateGhosts() {
                 continue;
             }
             for (const Card& c :
-                 placeClusters(AppointmentListCubit::computeOverlapGroups(mine), i)) {
+                 placeClusters(AppointmentListCubit::computeOverlapGroups(mine), i, true)) {
                 next.append(cardMap(c));
             }
         }
@@ -350,20 +360,31 @@ QVariantList DayGridModel::badges() const {
 }
 
 void DayGridModel::updateVisible() {
-    const QRectF near = m_viewport.adjusted(-m_columnWidth, -150, m_columnWidth, 150);
+    // The cards in view and those within two quarter-hours above and below: a scroll
+    // step brings in a few, and a delegate leaving hands its row to one entering.
+    const QRectF near = m_viewport.adjusted(0, -kNearMargin, 0, kNearMargin);
     QList<const Card*> next;
     QHash<QString, const Card*> nextByKey;
+    std::optional<bool> byCustomer;
     for (int i = 0; i < m_columns.size(); ++i) {
         const double left = i * m_columnWidth;
         if (left > near.right() || left + m_columnWidth < near.left()) {
             continue;
         }
-        const auto layout = m_layouts.constFind(m_columns[i]);
-        if (layout == m_layouts.constEnd()) {
+        const auto layout = m_layouts.find(m_columns[i]);
+        if (layout == m_layouts.end()) {
             continue;
         }
-        for (const Card& c : layout->cards) {
+        for (Card& c : layout->cards) {
             if (c.y <= near.bottom() && c.y + c.height >= near.top()) {
+                if (!c.hasLook) {
+                    if (!byCustomer) {
+                        byCustomer = AppointmentCard::coloursByCustomer();
+                    }
+                    c.look = AppointmentCard::of(c.apt, customerAppointments(c.apt), *byCustomer);
+                    c.hasLook = true;
+                    c.apt = {};
+                }
                 next.append(&c);
                 nextByKey.insert(c.key, &c);
             }
@@ -540,6 +561,17 @@ std::optional<DayGridModel::CardHit> DayGridModel::cardAt(double x, double y) co
     // Later rows are drawn above earlier ones.
     for (auto it = m_visible.crbegin(); it != m_visible.crend(); ++it) {
         const Card& c = *it;
+        if (c.key != lifted && x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height) {
+            return CardHit{c.aptId, c.staffId, c.column};
+        }
+    }
+    // A point away from the delegates: the column's laid-out cards (side by side, so
+    // none covers another).
+    const auto layout = m_layouts.constFind(columnStaffId(columnAt(x)));
+    if (layout == m_layouts.constEnd()) {
+        return std::nullopt;
+    }
+    for (const Card& c : layout->cards) {
         if (c.key != lifted && x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height) {
             return CardHit{c.aptId, c.staffId, c.column};
         }

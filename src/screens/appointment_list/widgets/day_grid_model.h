@@ -71,6 +71,8 @@ public:
     static constexpr double kHourColumn = 55;
     static constexpr double kSlotHeight = 25;
     static constexpr double kMinColumn = 100;
+    // How far above and below the viewport cards still have delegates (grid pixels).
+    static constexpr double kNearMargin = 2 * kSlotHeight;
 
     // A card under a point.
     struct CardHit {
@@ -161,7 +163,10 @@ private:
         double y = 0;
         double width = 0;
         double height = 0;
+        // Made when the card first comes near the viewport (most of a busy day never does).
         AppointmentCard look;
+        bool hasLook = false;
+        AppointmentModel apt;
         QString aptId;
         QString staffId;
         // Its place in its overlap group, so a new column width only moves it.
@@ -187,8 +192,9 @@ private:
     // The column width changed: cards move and resize, their looks stay.
     void rescaleColumns();
     void layoutColumn(int index);
-    // The cards of overlap groups placed in a column (step 7 of the layout).
-    QList<Card> placeClusters(const QList<QList<AppointmentModel>>& clusters, int column) const;
+    // The cards of overlap groups placed in a column; their looks now or when first shown.
+    QList<Card> placeClusters(const QList<QList<AppointmentModel>>& clusters, int column,
+                              bool withLooks) const;
     void updateVisible();
     void updateGhosts();
     void updateSelected();

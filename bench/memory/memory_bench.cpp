@@ -1,0 +1,232 @@
+// The application's resident memory on the offscreen platform with the software renderer:
+// at the first frame (the sign-in screen), signed in to the demo shop's busy day (12
+// columns of 300 bookings on the grid), and after the agenda, the checkout and the
+// settings were each opened once. The stand-in back end runs in a child process, so the
+// figures hold the application alone. Each figure is printed with its ratio to the
+// first frame's; nothing is checked.
+//   bench_memory
+#include <sys/prctl.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "common/busy_shop.h"
+#include "constants/app_settings.h"
+#include "local_server.h"
+#include "main/my_app.h"
+#include "main/plumeo_application.h"
+#include "routes/app_navigator.h"
+#include "routes/navigation_state_ext.h"
+#include "routes/route_page.h"
+#include "screens/appointment_list/cubits/appointment_list_cubit.h"
+#include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/checkout/checkout_page_argument.h"
+#include "screens/login/login_cubit.h"
+#include "screens/main_shell/main_shell_model.h"
+#include "screens/services/local_storage/credential_store.h"
+#include "screens/services/logging/report_sink.h"
+#include "utils/app_clock.h"
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Lets pending work settle and waits for one more rendered frame.
+bool settle(QQuickWindow& window) {
+    spinUntil([] { return false; }, 300);
+    bool swapped = false;
+    const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                    [&swapped] { swapped = true; });
+    window.requestUpdate();
+    const bool ok = spinUntil([&swapped] { return swapped; }, 5000);
+    QObject::disconnect(c);
+    return ok;
+}
+
+// VmRSS of this process in MB.
+double residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// The child: the stand-in back end with the busy day, its address on the first line.
+int serve(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    LocalServer server(bench::busyStore());
+    if (server.listen(0) == 0) {
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(server.baseUrl()));
+    std::fflush(stdout);
+    // Ends with its parent.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    return app.exec();
+}
+
+CalendarTabScope* calendarScope(QQuickWindow& window) {
+    return window.findChild<CalendarTabScope*>();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 1 && QByteArray(argv[1]) == "--serve") {
+        return serve(argc, argv);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+
+    QProcess server;
+    server.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve")});
+    if (!server.waitForStarted() || !spinUntil([&server] { return server.canReadLine(); })) {
+        std::fputs("the stand-in did not start\n", stderr);
+        return 1;
+    }
+    const QString baseUrl = QString::fromUtf8(server.readLine()).trimmed();
+
+    const QTimeZone chicago("America/Chicago");
+    AppClock::setSource(
+        [chicago] { return QDateTime(bench::kBusyDay, QTime(8, 0), chicago).toLocalTime(); });
+    QHash<QString, QString> values;
+    for (const char* role :
+         {"platform", "tenant", "auth", "user", "permission", "notification", "salon"}) {
+        values.insert(QStringLiteral("prod/") + QLatin1String(role), baseUrl);
+        values.insert(QStringLiteral("dev/") + QLatin1String(role), baseUrl);
+    }
+    auto plumeo = std::make_unique<PlumeoApplication>(PlumeoApplication::Options{
+        AppSettings::fromValues(values),
+        DependenceInjection::Options{home.filePath(QStringLiteral("preferences.ini")),
+                                     []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
+                                         co_return std::make_unique<MemoryCredentialStore>();
+                                     }},
+        std::make_unique<MemoryReportSink>()});
+    bool started = false;
+    auto startUp = [&]() -> QCoro::Task<> {
+        co_await plumeo->startUp();
+        started = true;
+    }();
+    if (!spinUntil([&] { return started && plumeo->window(); })) {
+        std::fputs("the application did not start\n", stderr);
+        return 1;
+    }
+    QQuickWindow& window = *plumeo->window();
+    window.showNormal();
+    window.resize(1280, 800);
+    AppNavigator& navigator = *plumeo->myApp()->navigator();
+    if (!settle(window)) {
+        return 1;
+    }
+    const double first = residentMb();
+
+    // Signed in as the demo owner: the shop's busy day on the grid.
+    auto* login = qobject_cast<LoginCubit*>(navigator.currentPage()->holder());
+    if (!login) {
+        std::fputs("the sign-in screen did not show\n", stderr);
+        return 1;
+    }
+    bool signedIn = false;
+    auto signIn = [&]() -> QCoro::Task<> {
+        co_await login->login(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner"));
+        signedIn = true;
+    }();
+    CalendarTabScope* scope = nullptr;
+    const bool busy = spinUntil([&] {
+        scope = signedIn ? calendarScope(window) : nullptr;
+        return scope && scope->content() == QStringLiteral("grid") &&
+               scope->list().state().getAppointmentsOnDate(AppClock::now()).size() >=
+                   bench::kBusyColumns * bench::kBusyPerColumn &&
+               scope->grid()->rowCount() > 0;
+    });
+    if (!busy || !settle(window)) {
+        std::fputs("the busy day did not show\n", stderr);
+        return 1;
+    }
+    const double day = residentMb();
+
+    // The agenda once, and back to the grid.
+    scope->header()->switchView();
+    spinUntil([&] { return scope->agenda() && scope->agenda()->rowCount() > 0; });
+    settle(window);
+    const double agendaOpen = residentMb();
+    scope->header()->switchView();
+    spinUntil([&] { return scope->content() == QStringLiteral("grid"); });
+    settle(window);
+    const double agenda = residentMb();
+
+    // The checkout of one booking, closed again.
+    const QList<AppointmentModel> apts =
+        scope->list().state().aptsForStaffDay(QStringLiteral("bench-user-0"), AppClock::now());
+    if (!apts.isEmpty()) {
+        auto open = NavigationStateExt::showCupertinoModalNamed(
+            navigator, QStringLiteral("/checkoutPage"),
+            QVariant::fromValue(CheckoutPageArgument{apts.first(), {}}));
+        spinUntil([&] { return navigator.sheet() != nullptr; });
+        settle(window);
+        navigator.closeSheet();
+        spinUntil([&] { return navigator.sheet() == nullptr; });
+    }
+    settle(window);
+    const double checkout = residentMb();
+
+    // The settings tab, and back to the calendar.
+    if (auto* shell = qobject_cast<MainShellModel*>(navigator.currentPage()->holder())) {
+        shell->selectTab(static_cast<int>(AppBottomBarEnum::settings));
+        settle(window);
+        shell->selectTab(static_cast<int>(AppBottomBarEnum::calendar));
+    }
+    settle(window);
+    const double settings = residentMb();
+
+    const auto line = [first](const char* name, double mb) {
+        std::printf("  %-38s %7.1f MB   x %.2f\n", name, mb, first > 0 ? mb / first : 0.0);
+    };
+    std::printf("resident memory, offscreen (software), 1280x800\n");
+    line("first frame (sign-in)", first);
+    line("signed in, busy day on the grid", day);
+    line("  agenda shown", agendaOpen);
+    line("  agenda opened once, back on the grid", agenda);
+    line("  checkout opened once", checkout);
+    line("  settings opened once", settings);
+    std::printf("  target: the busy day (agenda opened once) <= 2x the first frame\n");
+
+    plumeo.reset();
+    server.terminate();
+    server.waitForFinished(3000);
+    return 0;
+}
