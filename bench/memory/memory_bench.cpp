@@ -5,6 +5,7 @@
 // figures hold the application alone. Each figure is printed with its ratio to the
 // first frame's; nothing is checked.
 //   bench_memory
+#include <malloc.h>
 #include <sys/prctl.h>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -65,8 +67,13 @@ bool settle(QQuickWindow& window) {
     return ok;
 }
 
+struct Resident {
+    double rss = -1;   // VmRSS, MB
+    double heap = -1;  // bytes the allocator hands out, MB
+};
+
 // VmRSS of this process in MB.
-double residentMb() {
+double rssMb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
@@ -77,6 +84,11 @@ double residentMb() {
         }
     }
     return -1;
+}
+
+Resident residentMb() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return {rssMb(), static_cast<double>(info.uordblks) / (1024.0 * 1024.0)};
 }
 
 // The child: the stand-in back end with the busy day, its address on the first line.
@@ -94,8 +106,23 @@ int serve(int argc, char* argv[]) {
     return app.exec();
 }
 
-CalendarTabScope* calendarScope(QQuickWindow& window) {
-    return window.findChild<CalendarTabScope*>();
+// Awaits the task and marks it done (the caller spins the event loop meanwhile).
+QCoro::Task<> markDone(QCoro::Task<> task, bool& done) {
+    co_await std::move(task);
+    done = true;
+}
+
+// The calendar page's holders, found through the items shown.
+CalendarTabScope* calendarScope(QQuickItem* item) {
+    if (auto* scope = item->findChild<CalendarTabScope*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return scope;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (CalendarTabScope* scope = calendarScope(child)) {
+            return scope;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -137,10 +164,7 @@ int main(int argc, char* argv[]) {
                                      }},
         std::make_unique<MemoryReportSink>()});
     bool started = false;
-    auto startUp = [&]() -> QCoro::Task<> {
-        co_await plumeo->startUp();
-        started = true;
-    }();
+    QCoro::Task<> startUp = markDone(plumeo->startUp(), started);
     if (!spinUntil([&] { return started && plumeo->window(); })) {
         std::fputs("the application did not start\n", stderr);
         return 1;
@@ -152,7 +176,7 @@ int main(int argc, char* argv[]) {
     if (!settle(window)) {
         return 1;
     }
-    const double first = residentMb();
+    const Resident first = residentMb();
 
     // Signed in as the demo owner: the shop's busy day on the grid.
     auto* login = qobject_cast<LoginCubit*>(navigator.currentPage()->holder());
@@ -161,33 +185,36 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     bool signedIn = false;
-    auto signIn = [&]() -> QCoro::Task<> {
-        co_await login->login(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner"));
-        signedIn = true;
-    }();
+    QCoro::Task<> signIn = markDone(
+        login->login(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner")), signedIn);
     CalendarTabScope* scope = nullptr;
     const bool busy = spinUntil([&] {
-        scope = signedIn ? calendarScope(window) : nullptr;
+        scope = signedIn ? calendarScope(window.contentItem()) : nullptr;
         return scope && scope->content() == QStringLiteral("grid") &&
                scope->list().state().getAppointmentsOnDate(AppClock::now()).size() >=
                    bench::kBusyColumns * bench::kBusyPerColumn &&
                scope->grid()->rowCount() > 0;
     });
     if (!busy || !settle(window)) {
-        std::fputs("the busy day did not show\n", stderr);
+        std::fprintf(
+            stderr, "the busy day did not show: route %s, calendar %s, %lld bookings\n",
+            qPrintable(navigator.currentRouteName()), scope ? qPrintable(scope->content()) : "none",
+            scope ? static_cast<long long>(
+                        scope->list().state().getAppointmentsOnDate(AppClock::now()).size())
+                  : -1LL);
         return 1;
     }
-    const double day = residentMb();
+    const Resident day = residentMb();
 
     // The agenda once, and back to the grid.
     scope->header()->switchView();
     spinUntil([&] { return scope->agenda() && scope->agenda()->rowCount() > 0; });
     settle(window);
-    const double agendaOpen = residentMb();
+    const Resident agendaOpen = residentMb();
     scope->header()->switchView();
     spinUntil([&] { return scope->content() == QStringLiteral("grid"); });
     settle(window);
-    const double agenda = residentMb();
+    const Resident agenda = residentMb();
 
     // The checkout of one booking, closed again.
     const QList<AppointmentModel> apts =
@@ -202,7 +229,7 @@ int main(int argc, char* argv[]) {
         spinUntil([&] { return navigator.sheet() == nullptr; });
     }
     settle(window);
-    const double checkout = residentMb();
+    const Resident checkout = residentMb();
 
     // The settings tab, and back to the calendar.
     if (auto* shell = qobject_cast<MainShellModel*>(navigator.currentPage()->holder())) {
@@ -211,10 +238,11 @@ int main(int argc, char* argv[]) {
         shell->selectTab(static_cast<int>(AppBottomBarEnum::calendar));
     }
     settle(window);
-    const double settings = residentMb();
+    const Resident settings = residentMb();
 
-    const auto line = [first](const char* name, double mb) {
-        std::printf("  %-38s %7.1f MB   x %.2f\n", name, mb, first > 0 ? mb / first : 0.0);
+    const auto line = [first](const char* name, const Resident& r) {
+        std::printf("  %-38s %7.1f MB   x %.2f   (heap in use %6.1f MB)\n", name, r.rss,
+                    first.rss > 0 ? r.rss / first.rss : 0.0, r.heap);
     };
     std::printf("resident memory, offscreen (software), 1280x800\n");
     line("first frame (sign-in)", first);
