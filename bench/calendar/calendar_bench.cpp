@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/busy_shop.h"
 #include "components/ui_kit_setup.h"
 #include "constants/app_settings.h"
 #include "constants/config.h"
@@ -49,9 +50,9 @@ Q_IMPORT_QML_PLUGIN(PlumeoPlugin)
 
 namespace {
 
-constexpr int kColumns = 12;
-constexpr int kPerColumn = 300;
-const QDate kDay(2030, 6, 5);  // a Wednesday
+constexpr int kColumns = bench::kBusyColumns;
+constexpr int kPerColumn = bench::kBusyPerColumn;
+const QDate kDay = bench::kBusyDay;
 const QSize kWindow(1280, 800);
 
 void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -77,63 +78,19 @@ double ms(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-QString wire(const QDateTime& t) {
-    const int offset = t.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The demo shop with twelve members and 300 bookings each on the day.
-LocalStore busyStore() {
-    LocalStore store = LocalStore::demo(kDay);
-    const QJsonObject member = store.collection(QStringLiteral("staff")).at(2).toObject();
-    QJsonObject apt;
-    for (const QJsonValue& v : store.collection(QStringLiteral("appointments"))) {
-        if (v.toObject().value(QStringLiteral("id")) == QStringLiteral("apt-37")) {
-            apt = v.toObject();
-        }
+// The rows whose card overlaps the grid area in view (under the 40 high header, above
+// the 15 high scroll bar).
+int cardsInView(const DayGridModel& model, const QRectF& view) {
+    int n = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex at = model.index(row);
+        const QRectF card(model.data(at, DayGridModel::CardX).toDouble(),
+                          model.data(at, DayGridModel::CardY).toDouble(),
+                          model.data(at, DayGridModel::CardWidth).toDouble(),
+                          model.data(at, DayGridModel::CardHeight).toDouble());
+        n += card.intersects(view) ? 1 : 0;
     }
-    QJsonArray staff;
-    QJsonArray apts;
-    const QTimeZone zone("America/Chicago");
-    for (int c = 0; c < kColumns; ++c) {
-        QJsonObject m = member;
-        const QString userId = QStringLiteral("bench-user-%1").arg(c);
-        m.insert(QStringLiteral("id"), QStringLiteral("bench-staff-%1").arg(c));
-        m.insert(QStringLiteral("userId"), userId);
-        m.insert(QStringLiteral("firstName"), QStringLiteral("Member %1").arg(c + 1));
-        m.insert(QStringLiteral("order"), c);
-        staff.append(m);
-        for (int k = 0; k < kPerColumn; ++k) {
-            // Spread over 06:00 to 23:15 in five-minute steps, 45 minutes each: a few
-            // hundred per column overlap in clusters of a dozen or so.
-            const int startMinute = 6 * 60 + (k * 37) % (18 * 60 - 45);
-            const QDateTime from(kDay, QTime(0, 0), zone);
-            const QDateTime start = from.addSecs(qint64(startMinute - startMinute % 5) * 60);
-            QJsonObject a = apt;
-            const QString id = QStringLiteral("bench-%1-%2").arg(c).arg(k);
-            a.insert(QStringLiteral("id"), id);
-            a.insert(QStringLiteral("appointmentId"), QStringLiteral("grp-") + id);
-            a.insert(QStringLiteral("providerId"), userId);
-            a.insert(QStringLiteral("fromDate"), wire(start));
-            a.insert(QStringLiteral("toDate"), wire(start.addSecs(45 * 60)));
-            a.insert(QStringLiteral("customerId"), QStringLiteral("bench-cust-%1").arg(k));
-            QJsonObject meta = a.value(QStringLiteral("metadata")).toObject();
-            meta.insert(QStringLiteral("providerId"), userId);
-            meta.insert(QStringLiteral("providerName"), m.value(QStringLiteral("firstName")));
-            meta.insert(QStringLiteral("customerId"), QStringLiteral("bench-cust-%1").arg(k));
-            meta.insert(QStringLiteral("customerName"), QStringLiteral("Customer %1").arg(k));
-            a.insert(QStringLiteral("metadata"), meta);
-            apts.append(a);
-        }
-    }
-    store.collection(QStringLiteral("staff")) = staff;
-    store.collection(QStringLiteral("appointments")) = apts;
-    return store;
+    return n;
 }
 
 struct Scene {
@@ -235,7 +192,7 @@ int main(int argc, char* argv[]) {
     QCoro::Task<> setup = initServices(ready, home.filePath(QStringLiteral("preferences.ini")));
     spinUntil([&ready] { return ready; });
 
-    LocalServer server(busyStore());
+    LocalServer server(bench::busyStore());
     server.listen(0);
     QHash<QString, QString> values;
     for (const char* role :
@@ -292,6 +249,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<DayGridModel> model;
     Scene shown;
     int delegates = 0;
+    int inView = 0;
     for (int i = 0; i <= runs; ++i) {  // the first round warms up
         {
             Scene scene{std::make_unique<QQuickWindow>(), nullptr};
@@ -329,6 +287,8 @@ int main(int argc, char* argv[]) {
                 grid.push_back(ms(t));
             }
             delegates = model->rowCount();
+            inView = cardsInView(*model, QRectF(0, 0, kWindow.width() - DayGridModel::kHourColumn,
+                                                kWindow.height() - 55));
             shown = std::move(scene);
         }
     }
@@ -348,7 +308,7 @@ int main(int argc, char* argv[]) {
             }
         }
         const QDateTime to = QDateTime::fromString(*changed.toDate, Qt::ISODate);
-        changed.toDate = wire(to.addSecs(15 * 60).toTimeZone(chicago));
+        changed.toDate = bench::wireTime(to.addSecs(15 * 60).toTimeZone(chicago));
         bool merged = false;
         const auto c =
             QObject::connect(&list, &BaseCubit::stateChanged, &list, [&merged] { merged = true; });
@@ -400,19 +360,19 @@ int main(int argc, char* argv[]) {
         kColumns, kPerColumn, kWindow.width(), kWindow.height(), runs);
     std::printf("  build to first frame:   %8.1f ms\n", g);
     std::printf("    of which the model:   %8.1f ms\n", median(layouts));
-    std::printf("    and the view made:    %8.1f ms  (%d card delegates)\n", median(creations),
-                delegates);
+    std::printf("    and the view made:    %8.1f ms  (%d card delegates, %d cards in view)\n",
+                median(creations), delegates, inView);
     std::printf("  bare 3600 rectangles:   %8.1f ms\n", b);
-    std::printf("  ratio:                  %8.2f   (target <= 1.5)\n", b > 0 ? g / b : 0.0);
+    std::printf("  ratio:                  %8.2f   (target <= 1.0)\n", b > 0 ? g / b : 0.0);
     std::printf("  live merge to frame:    %8.2f ms  = %.1f %% of the build (target <= 5 %%)\n", m,
                 g > 0 ? 100.0 * m / g : 0.0);
     std::printf("    the holder's merge:   %8.2f ms\n", median(mergeStates));
     std::printf("    the grid, to frame:   %8.2f ms  = %.1f %% of the build\n", median(gridShares),
                 g > 0 ? 100.0 * median(gridShares) / g : 0.0);
-    std::printf("  scroll frames (%zu):     median %.2f ms, worst %.2f ms\n", frames.size(),
-                median(frames), worst);
-    std::printf("  card delegates alive:   %d at most (of %d cards)\n", maxDelegates,
-                kColumns * kPerColumn);
+    std::printf("  scroll frames (%zu):     median %.2f ms, worst %.2f ms  (targets 16.7, 33)\n",
+                frames.size(), median(frames), worst);
+    std::printf("  card delegates alive:   %d at most (of %d cards; target <= 2 x %d in view)\n",
+                maxDelegates, kColumns * kPerColumn, inView);
     shown = Scene{};
     model.reset();
     pick.close();

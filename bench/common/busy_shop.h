@@ -49,11 +49,11 @@ inline LocalStore busyStore() {
         m.insert(QStringLiteral("order"), c);
         staff.append(m);
         for (int k = 0; k < kBusyPerColumn; ++k) {
-            // Spread over 06:00 to 23:15 in five-minute steps, 45 minutes each: a few
-            // hundred per column overlap in clusters of a dozen or so.
-            const int startMinute = 6 * 60 + (k * 37) % (18 * 60 - 45);
+            // 45 minutes each, in 24 overlap groups of twelve or thirteen from 06:00 to
+            // midnight, one after the other: every card is drawn, a few pixels wide.
+            const int startMinute = 6 * 60 + (k % 24) * 45;
             const QDateTime from(kBusyDay, QTime(0, 0), zone);
-            const QDateTime start = from.addSecs(qint64(startMinute - startMinute % 5) * 60);
+            const QDateTime start = from.addSecs(qint64(startMinute) * 60);
             QJsonObject a = apt;
             const QString id = QStringLiteral("bench-%1-%2").arg(c).arg(k);
             a.insert(QStringLiteral("id"), id);

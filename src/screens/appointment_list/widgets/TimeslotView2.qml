@@ -39,21 +39,28 @@ Item {
         }
     }
 
+    // A card no wider than its texts' inset shows none of them: it is made without them
+    // and without its clip (a busy hour's overlap group gives each card a few pixels),
+    // named all the same.
     component Card: AppointmentItemView {
         required property var card
+        readonly property bool textless: width <= 8 && !card.chip
+        clip: !textless
         x: card.cardX || 0
         y: card.cardY || 0
         width: card.cardWidth || 0
         height: card.cardHeight || 0
         stripColor: card.stripColor || "transparent"
         bodyColor: card.bodyColor || "transparent"
-        serviceText: card.serviceText || ""
-        customerText: card.customerText || ""
-        noteText: card.noteText || ""
-        timeText: card.timeText || ""
+        serviceText: textless ? "" : card.serviceText || ""
+        customerText: textless ? "" : card.customerText || ""
+        noteText: textless ? "" : card.noteText || ""
+        timeText: textless ? "" : card.timeText || ""
         chip: card.chip || ""
         noShow: card.noShow === true
         blocked: card.blocked === true
+        Accessible.name: card.blocked === true ? card.customerText || ""
+                                               : (card.serviceText || "") + " " + (card.customerText || "")
     }
 
     // Staff header, following the grid sideways.

@@ -376,6 +376,11 @@ void DayGridModel::updateVisible() {
             continue;
         }
         for (Card& c : layout->cards) {
+            // A card with no area draws nothing and takes no tap: it gets no delegate (a
+            // column's overlap group of hundreds leaves each card narrower than its gap).
+            if (c.width <= 0 || c.height <= 0) {
+                continue;
+            }
             if (c.y <= near.bottom() && c.y + c.height >= near.top()) {
                 if (!c.hasLook) {
                     if (!byCustomer) {
