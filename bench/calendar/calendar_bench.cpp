@@ -78,8 +78,8 @@ double ms(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// The rows whose card overlaps the grid area in view (under the 40 high header, above
-// the 15 high scroll bar).
+// The cards (delegates and painted ones) that overlap the grid area in view (under the
+// 40 high header, above the 15 high scroll bar).
 int cardsInView(const DayGridModel& model, const QRectF& view) {
     int n = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -89,6 +89,9 @@ int cardsInView(const DayGridModel& model, const QRectF& view) {
                           model.data(at, DayGridModel::CardWidth).toDouble(),
                           model.data(at, DayGridModel::CardHeight).toDouble());
         n += card.intersects(view) ? 1 : 0;
+    }
+    for (const DayGridModel::PaintedCard& c : model.paintedCards()) {
+        n += c.box.intersects(view) ? 1 : 0;
     }
     return n;
 }
@@ -250,6 +253,7 @@ int main(int argc, char* argv[]) {
     Scene shown;
     int delegates = 0;
     int inView = 0;
+    int painted = 0;
     for (int i = 0; i <= runs; ++i) {  // the first round warms up
         {
             Scene scene{std::make_unique<QQuickWindow>(), nullptr};
@@ -287,6 +291,7 @@ int main(int argc, char* argv[]) {
                 grid.push_back(ms(t));
             }
             delegates = model->rowCount();
+            painted = static_cast<int>(model->paintedCards().size());
             inView = cardsInView(*model, QRectF(0, 0, kWindow.width() - DayGridModel::kHourColumn,
                                                 kWindow.height() - 55));
             shown = std::move(scene);
@@ -360,8 +365,10 @@ int main(int argc, char* argv[]) {
         kColumns, kPerColumn, kWindow.width(), kWindow.height(), runs);
     std::printf("  build to first frame:   %8.1f ms\n", g);
     std::printf("    of which the model:   %8.1f ms\n", median(layouts));
-    std::printf("    and the view made:    %8.1f ms  (%d card delegates, %d cards in view)\n",
-                median(creations), delegates, inView);
+    std::printf(
+        "    and the view made:    %8.1f ms  (%d card delegates, %d painted cards, %d "
+        "cards in view)\n",
+        median(creations), delegates, painted, inView);
     std::printf("  bare 3600 rectangles:   %8.1f ms\n", b);
     std::printf("  ratio:                  %8.2f   (target <= 1.0)\n", b > 0 ? g / b : 0.0);
     std::printf("  live merge to frame:    %8.2f ms  = %.1f %% of the build (target <= 5 %%)\n", m,
@@ -371,7 +378,7 @@ int main(int argc, char* argv[]) {
                 g > 0 ? 100.0 * median(gridShares) / g : 0.0);
     std::printf("  scroll frames (%zu):     median %.2f ms, worst %.2f ms  (targets 16.7, 33)\n",
                 frames.size(), median(frames), worst);
-    std::printf("  card delegates alive:   %d at most (of %d cards; target <= 2 x %d in view)\n",
+    std::printf("  card delegates alive:   %d at most (of %d cards; %d in view at the top)\n",
                 maxDelegates, kColumns * kPerColumn, inView);
     shown = Scene{};
     model.reset();

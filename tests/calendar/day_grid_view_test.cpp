@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -165,6 +167,54 @@ TEST_F(DayGridView, ACardScrolledIntoViewShowsItsTexts) {
 
     body->setProperty("contentY", top - 10);
     EXPECT_TRUE(waitUntil(shown));
+}
+
+// A busy hour's overlap group leaves each card a few pixels: those cards get no delegate,
+// the card painter draws them over the view, and a tap on one still selects it.
+TEST_F(DayGridView, CardsTooNarrowForTheirTextsArePaintedAndStillTapped) {
+    QJsonArray& apts = m_server->store().collection(QStringLiteral("appointments"));
+    QJsonObject mia;
+    for (const QJsonValue& v : apts) {
+        if (v.toObject().value(QStringLiteral("id")) == QStringLiteral("apt-37")) {
+            mia = v.toObject();
+        }
+    }
+    ASSERT_FALSE(mia.isEmpty());
+    for (int i = 0; i < 24; ++i) {
+        QJsonObject a = mia;
+        a.insert(QStringLiteral("id"), QStringLiteral("busy-%1").arg(i));
+        a.insert(QStringLiteral("appointmentId"), QStringLiteral("grp-busy-%1").arg(i));
+        apts.append(a);
+    }
+    load(QSize(1280, 800));
+    DayGridModel* grid = m_scope->grid();
+    auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+    body->setProperty("contentY", 12 * 25);  // 09:00 at the top
+    const auto painted = [grid]() -> std::optional<DayGridModel::PaintedCard> {
+        for (const DayGridModel::PaintedCard& c : grid->paintedCards()) {
+            if (c.aptId == QStringLiteral("busy-3")) {
+                return c;
+            }
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitUntil([&] { return painted().has_value(); }));
+    const DayGridModel::PaintedCard card = *painted();
+    EXPECT_LE(card.box.width(), DayGridModel::kTextInset);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        EXPECT_NE(grid->data(grid->index(row), DayGridModel::AptId), QStringLiteral("busy-3"));
+    }
+
+    const QPointF inBody(card.box.center().x(), card.box.y() + 2 + (card.box.height() - 2) / 2);
+    const QPoint at = body->mapToScene(inBody - QPointF(body->property("contentX").toDouble(),
+                                                        body->property("contentY").toDouble()))
+                          .toPoint();
+    ASSERT_TRUE(waitUntil([&] { return m_window->grabWindow().pixelColor(at) == card.body; }));
+
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(waitUntil(
+        [&] { return m_scope->modify().state().kind == ModifyAptState::Kind::SelectedAptState; }));
+    EXPECT_EQ(m_scope->modify().state().appointment->id, QStringLiteral("busy-3"));
 }
 
 }  // namespace

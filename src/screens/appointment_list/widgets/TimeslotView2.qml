@@ -179,6 +179,15 @@ Item {
             model: root.grid
         }
 
+        // The cards too narrow for their texts, drawn in one item over the viewport.
+        DayGridCardPainter {
+            x: body.contentX
+            y: body.contentY
+            width: body.width
+            height: body.height
+            model: root.grid
+        }
+
         Repeater {
             model: root.grid
             Card {

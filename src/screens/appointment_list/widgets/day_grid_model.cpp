@@ -365,6 +365,7 @@ void DayGridModel::updateVisible() {
     const QRectF near = m_viewport.adjusted(0, -kNearMargin, 0, kNearMargin);
     QList<const Card*> next;
     QHash<QString, const Card*> nextByKey;
+    QList<PaintedCard> painted;
     std::optional<bool> byCustomer;
     for (int i = 0; i < m_columns.size(); ++i) {
         const double left = i * m_columnWidth;
@@ -390,10 +391,19 @@ void DayGridModel::updateVisible() {
                     c.hasLook = true;
                     c.apt = {};
                 }
+                if (c.width <= kTextInset && c.look.chip.isEmpty()) {
+                    painted.append({QRectF(c.x, c.y, c.width, c.height), c.look.stripColor,
+                                    c.look.bodyColor, c.key, c.aptId});
+                    continue;
+                }
                 next.append(&c);
                 nextByKey.insert(c.key, &c);
             }
         }
+    }
+    if (painted != m_painted) {
+        m_painted = std::move(painted);
+        Q_EMIT paintedChanged();
     }
     // Rows whose card stays keep it; the rows of cards leaving take the cards entering;
     // rows left over go in runs, further cards enter at the end in one batch.

@@ -25,7 +25,8 @@ class ModifyAptCubit;
 class TimeslotsCubit;
 class PickTimeToCreatingAptCubit;
 
-// The day grid's geometry and the cards near the viewport, one row per card. Columns are
+// The day grid's geometry and the cards near the viewport, one row per card (cards too
+// narrow for their texts are handed to the card painter instead). Columns are
 // laid out again only when their day or their appointment list changes. Rows are places
 // for delegates: a card leaving hands its row to a card entering (scrolling, another day),
 // so a delegate is made or dropped only when the number of cards near the viewport changes.
@@ -73,6 +74,19 @@ public:
     static constexpr double kMinColumn = 100;
     // How far above and below the viewport cards still have delegates (grid pixels).
     static constexpr double kNearMargin = 2 * kSlotHeight;
+    // A card no wider than this shows none of its texts (they start 8 in from its left).
+    static constexpr double kTextInset = 8;
+
+    // A card near the viewport too narrow for its texts (and without a chip): drawn by
+    // the card painter with its strip, body and selection border instead of a delegate.
+    struct PaintedCard {
+        QRectF box;
+        QColor strip;
+        QColor body;
+        QString key;
+        QString aptId;
+        friend bool operator==(const PaintedCard&, const PaintedCard&) = default;
+    };
 
     // A card under a point.
     struct CardHit {
@@ -110,6 +124,7 @@ public:
     // "staffId|aptId" of the card whose place is empty while it is lifted.
     QString liftedKey() const;
     QVariantList ghostCards() const { return m_ghosts; }
+    const QList<PaintedCard>& paintedCards() const { return m_painted; }
     QString selectedAptId() const { return m_selectedAptId; }
     DayGridGestures* gestures() const { return m_gestures.get(); }
     DayGridScroll* scroll() const { return m_scroll.get(); }
@@ -152,6 +167,7 @@ Q_SIGNALS:
     void selectedChanged();
     // A newly shown day has its working hours: the view scrolls to openingY.
     void dayOpened();
+    void paintedChanged();
 
 private:
     // Announces the selected day once its working hours are known.
@@ -211,6 +227,7 @@ private:
     QList<QVariantMap> m_columnInfo;
     QHash<QString, ColumnLayout> m_layouts;
     QList<Card> m_visible;
+    QList<PaintedCard> m_painted;
     QVariantList m_ghosts;
     QString m_selectedAptId;
     double m_windowWidth = 0;
