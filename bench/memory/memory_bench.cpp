@@ -70,17 +70,24 @@ bool settle(QQuickWindow& window) {
 struct Resident {
     double rss = -1;   // VmRSS, MB
     double heap = -1;  // bytes the allocator hands out, MB
+    double file = -1;  // mapped files (code, fonts), MB
 };
 
-// VmRSS of this process in MB.
+double statusMb(const QByteArray& key);
+
 double rssMb() {
+    return statusMb("VmRSS:");
+}
+
+// A line of this process's status in MB (VmRSS:, RssFile: ...).
+double statusMb(const QByteArray& key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key)) {
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
         }
     }
     return -1;
@@ -88,7 +95,7 @@ double rssMb() {
 
 Resident residentMb() {
     const struct mallinfo2 info = ::mallinfo2();
-    return {rssMb(), static_cast<double>(info.uordblks) / (1024.0 * 1024.0)};
+    return {rssMb(), static_cast<double>(info.uordblks) / (1024.0 * 1024.0), statusMb("RssFile:")};
 }
 
 // The child: the stand-in back end with the busy day, its address on the first line.
@@ -193,7 +200,7 @@ int main(int argc, char* argv[]) {
         return scope && scope->content() == QStringLiteral("grid") &&
                scope->list().state().getAppointmentsOnDate(AppClock::now()).size() >=
                    bench::kBusyColumns * bench::kBusyPerColumn &&
-               scope->grid()->rowCount() > 0;
+               (scope->grid()->rowCount() > 0 || !scope->grid()->paintedCards().isEmpty());
     });
     if (!busy || !settle(window)) {
         std::fprintf(
@@ -241,8 +248,8 @@ int main(int argc, char* argv[]) {
     const Resident settings = residentMb();
 
     const auto line = [first](const char* name, const Resident& r) {
-        std::printf("  %-38s %7.1f MB   x %.2f   (heap in use %6.1f MB)\n", name, r.rss,
-                    first.rss > 0 ? r.rss / first.rss : 0.0, r.heap);
+        std::printf("  %-38s %7.1f MB   x %.2f   (heap in use %6.1f MB, files %6.1f MB)\n", name,
+                    r.rss, first.rss > 0 ? r.rss / first.rss : 0.0, r.heap, r.file);
     };
     std::printf("resident memory, offscreen (software), 1280x800\n");
     line("first frame (sign-in)", first);
