@@ -174,8 +174,10 @@ Item {
         }
 
         SlotGridPainter {
-            width: root.grid.contentWidth
-            height: root.gridHeight
+            x: body.contentX
+            y: body.contentY
+            width: body.width
+            height: body.height
             model: root.grid
         }
 

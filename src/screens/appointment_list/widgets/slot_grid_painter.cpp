@@ -1,11 +1,16 @@
 #include "screens/appointment_list/widgets/slot_grid_painter.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "screens/appointment/cubit/drag_item.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 
-SlotGridPainter::SlotGridPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+SlotGridPainter::SlotGridPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    const auto repaint = [this] { update(); };
+    connect(this, &QQuickItem::xChanged, this, repaint);
+    connect(this, &QQuickItem::yChanged, this, repaint);
+}
 
 void SlotGridPainter::setModel(DayGridModel* model) {
     if (m_model == model) {
@@ -28,13 +33,20 @@ void SlotGridPainter::paint(QPainter* p) {
     }
     const double w = m_model->columnWidth();
     const double h = DayGridModel::kSlotHeight;
-    const int columns = static_cast<int>(m_model->columns().size());
+    const int columns = m_model->columnCount();
     const QColor line(0xFFDDDDDD);
     QPen dotted(line, 1, Qt::CustomDashLine);
     dotted.setDashPattern({2, 3});
-    for (int c = 0; c < columns; ++c) {
+    // Grid pixels: this item stands at the viewport; only the slots in view are painted.
+    p->translate(-x(), -y());
+    const int firstColumn = std::max(0, static_cast<int>(x() / w));
+    const int lastColumn = std::min(columns - 1, static_cast<int>((x() + width()) / w));
+    const int firstSlot = std::max(0, static_cast<int>(y() / h));
+    const int lastSlot =
+        std::min(DragItem::kSlotsPerColumn - 1, static_cast<int>((y() + height()) / h));
+    for (int c = firstColumn; c <= lastColumn; ++c) {
         const double left = c * w;
-        for (int n = 0; n < DragItem::kSlotsPerColumn; ++n) {
+        for (int n = firstSlot; n <= lastSlot; ++n) {
             const double top = n * h;
             const bool endsHour = (n + 1) % 4 == 0;
             if (m_model->available(c, n)) {

@@ -7,7 +7,9 @@
 #include "screens/appointment_list/widgets/day_grid_model.h"
 
 // Paints every column's 76 slot looks (solid hour lines, dotted quarter lines, grey
-// unavailable slots) in one item, instead of one delegate per slot.
+// unavailable slots) in one item, instead of one delegate per slot. The item stands at the
+// viewport inside the grid's content and paints what is in view (a day's whole grid would
+// hold an image of several megabytes); it repaints as the view scrolls.
 class SlotGridPainter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
