@@ -185,7 +185,7 @@ TEST_F(Billing, APurchaseWhoseAnswerIsLostIsChargedOnce) {
         const int charged = row.stored ? 1 : 0;
         EXPECT_EQ(logCount(QStringLiteral("billing charge success")) - logsBefore, charged);
         EXPECT_EQ(host.failed,
-                  row.stored ? QStringList() : QStringList{PaymentMethodCubit::kNotCharged});
+                  row.stored ? QStringList() : QStringList{PaymentMethodCubit::kFailed});
         if (!row.stored) {
             // Told it did not go through, the user pays again: charged once now.
             runTask(cubit->onPay(1500, false));

@@ -201,7 +201,7 @@ TEST_F(CreateAppointmentFlow, ASaveWhoseAnswerIsLostIsReadBackAndBooksOnce) {
             EXPECT_EQ(m_host->succeeded, QStringList{CreateAppointmentCubit::kCreated});
             EXPECT_TRUE(m_host->failed.isEmpty());
         } else {
-            EXPECT_EQ(m_host->failed, QStringList{CreateAppointmentCubit::kNotSaved});
+            EXPECT_EQ(m_host->failed, QStringList{CreateAppointmentCubit::kFailed});
             EXPECT_EQ(bookings(), 0);
             // Told it was not saved, the user saves again: booked now.
             cubit->submit();

@@ -324,7 +324,7 @@ QCoro::Task<> PaymentMethodCubit::onPay(int priceCents, bool autoRecharge) {
             m_unconfirmedFrom.reset();
             charged = outcome == Charged::yes;
             if (!charged) {
-                DialogUtils::showFailedToast(kNotCharged);
+                DialogUtils::showFailedToast(kFailed);
             }
         }
     }

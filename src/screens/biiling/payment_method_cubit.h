@@ -29,9 +29,6 @@ class PaymentMethodCubit : public CubitMixin<PaymentMethodState> {
     Q_PROPERTY(TextEditingController* cvcController READ cvcController CONSTANT)
 public:
     static inline const QString kFailed = QStringLiteral("Something went wrong, please try again!");
-    // A purchase whose answer was lost, read back: the balance did not grow.
-    static inline const QString kNotCharged =
-        QStringLiteral("The purchase did not go through, please try again!");
     // A purchase whose answer was lost and whose balance could not be read back either.
     static inline const QString kChargeUnconfirmed = QStringLiteral(
         "Could not confirm the purchase, please check your connection and try again!");

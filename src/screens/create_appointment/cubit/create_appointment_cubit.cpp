@@ -627,16 +627,17 @@ QCoro::Task<> CreateAppointmentCubit::createAppointment() {
         if (!self) {
             co_return;
         }
-        setLoading(false);
         if (outcome == Reconciled::saved) {
+            setLoading(false);
             onCreated(found);
-        } else if (outcome == Reconciled::notSaved) {
-            m_unconfirmed.reset();
-            DialogUtils::showFailedToast(kNotSaved);
-        } else {
-            DialogUtils::showFailedToast(kUnconfirmed);
+            co_return;
         }
-        co_return;
+        if (outcome == Reconciled::unknown) {
+            setLoading(false);
+            DialogUtils::showFailedToast(kUnconfirmed);
+            co_return;
+        }
+        m_unconfirmed.reset();  // not stored: it fails as it was answered
     }
     setLoading(false);
     if (failure) {

@@ -66,9 +66,6 @@ public:
     static inline const QString kCreated = QStringLiteral("Created appointment successfully");
     static inline const QString kUpdated = QStringLiteral("Updated appointment successfully");
     static inline const QString kFailed = QStringLiteral("Something went wrong, please try again!");
-    // A save whose answer was lost, read back and not found among the day's bookings.
-    static inline const QString kNotSaved =
-        QStringLiteral("The appointment was not saved, please try again!");
     // A save whose answer was lost and whose day could not be read back either.
     static inline const QString kUnconfirmed = QStringLiteral(
         "Could not confirm that the appointment was saved, please check your connection and "
