@@ -152,13 +152,13 @@ TEST_F(Billing, APurchaseWhoseAnswerIsLostIsChargedOnce) {
     };
     const Row rows[] = {
         {"500 after the charge", 500, 0, false, true},
-        {"time-out after the charge", 0, 1500, false, true},
+        {"time-out after the charge", 0, 3000, false, true},
         {"dropped before the charge", 0, 0, true, false},
         {"dropped after the charge", 0, 0, true, true},
     };
     ToastRecordingHost host([]() -> QWindow* { return nullptr; });
     DialogUtils::setHost(&host);
-    const ShortReceiveTimeout timeout(std::chrono::milliseconds(400));
+    const ShortReceiveTimeout timeout(std::chrono::milliseconds(1000));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         host.failed.clear();

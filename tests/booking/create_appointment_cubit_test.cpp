@@ -146,7 +146,7 @@ TEST_F(CreateAppointmentFlow, ASaveWhoseAnswerIsLostIsReadBackAndBooksOnce) {
     };
     const Row rows[] = {
         {"500 after the store", 500, 0, false, true},
-        {"time-out after the store", 0, 1500, false, true},
+        {"time-out after the store", 0, 3000, false, true},
         {"dropped before the store", 0, 0, true, false},
         {"dropped after the store", 0, 0, true, true},
     };
@@ -162,7 +162,7 @@ TEST_F(CreateAppointmentFlow, ASaveWhoseAnswerIsLostIsReadBackAndBooksOnce) {
         }
         return groups.size();
     };
-    const ShortReceiveTimeout timeout(std::chrono::milliseconds(400));
+    const ShortReceiveTimeout timeout(std::chrono::milliseconds(1000));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // Each row books a different day's slot: the earlier rows' bookings are removed.

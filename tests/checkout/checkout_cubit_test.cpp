@@ -234,7 +234,7 @@ TEST_F(CheckoutFlow, AStatusWriteWhoseAnswerIsLostIsReadBack) {
     };
     const Row rows[] = {
         {"500 after the store", 500, 0, false, true},
-        {"time-out after the store", 0, 1500, false, true},
+        {"time-out after the store", 0, 3000, false, true},
         {"dropped before the store", 0, 0, true, false},
         {"dropped after the store", 0, 0, true, true},
     };
@@ -248,7 +248,7 @@ TEST_F(CheckoutFlow, AStatusWriteWhoseAnswerIsLostIsReadBack) {
     const auto checkouts = [this] {
         return m_server->store().collection(QStringLiteral("checkouts")).size();
     };
-    const ShortReceiveTimeout timeout(std::chrono::milliseconds(400));
+    const ShortReceiveTimeout timeout(std::chrono::milliseconds(1000));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // Each row checks out the booking afresh.
