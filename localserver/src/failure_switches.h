@@ -6,7 +6,8 @@
 #include <vector>
 
 // Switches that make the next matching requests fail, for tests: a status of their
-// own, a delay before the answer, a body that is not JSON, or a redirect elsewhere.
+// own, a delay before the answer, a body that is not JSON, a redirect elsewhere, or a
+// connection closed without an answer.
 struct FailureRule {
     QByteArray method;   // empty: any verb
     QString pathPrefix;  // empty: any path
@@ -22,6 +23,9 @@ struct FailureRule {
     // a failed envelope with the rule's status (500 when it names none). A server that
     // fails before it commits, or never gets to the request before the client gives up.
     bool skipRoute = false;
+    // When true the connection closes with no answer: after the route ran (the write is
+    // stored), or before when skipRoute is also set. A connection that drops mid-request.
+    bool dropConnection = false;
     // When true the path must equal pathPrefix (a create, not the searches beneath it).
     bool exactPath = false;
 };

@@ -108,6 +108,12 @@ void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder
     LocalReply reply = rule && rule->skipRoute
                            ? LocalReply::failure(rule->status != 0 ? rule->status : 500, QString())
                            : dispatch(req);
+    if (rule && rule->dropConnection) {
+        if (QTcpSocket* socket = responder.socket()) {
+            socket->disconnectFromHost();
+        }
+        return;
+    }
     if (rule) {
         if (rule->status != 0) {
             reply.status = rule->status;

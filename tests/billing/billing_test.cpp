@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "screens/biiling/credit_package.h"
 #include "screens/biiling/payment_method_cubit.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/backend_fixture.h"
+#include "support/booking_fixture.h"
 #include "support/coro_wait.h"
+#include "support/short_receive_timeout.h"
 #include "support/wait_until.h"
+#include "utils/dialog_utils.h"
 
 namespace {
 
@@ -124,13 +130,71 @@ TEST_F(Billing, FailuresAndAnEmptyShop) {
 
     // A refused charge shows no receipt and keeps the balance.
     // (The prefix also takes the card's save on the way, which the purchase tolerates.)
-    m_server->failures().add(
-        FailureRule{"POST", QStringLiteral("/credit/api/v3/charge"), 2, 500, 0, false, {}});
+    FailureRule refused{"POST", QStringLiteral("/credit/api/v3/charge"), 2, 500, 0, false, {}};
+    refused.skipRoute = true;
+    m_server->failures().add(refused);
     const int credits = cubit->state().credits;
     runTask(cubit->onPay(1500, false));
     EXPECT_TRUE(hasLog(QStringLiteral("billing charge failed")));
     EXPECT_EQ(cubit->state().credits, credits);
     EXPECT_FALSE(cubit->sending());
+}
+
+// A purchase whose answer is lost (a server error or a time-out after the charge was
+// stored, a connection dropped before or after) is read back: one charge, one message.
+TEST_F(Billing, APurchaseWhoseAnswerIsLostIsChargedOnce) {
+    struct Row {
+        const char* name;
+        int status;
+        int delayMs;
+        bool drop;
+        bool stored;
+    };
+    const Row rows[] = {
+        {"500 after the charge", 500, 0, false, true},
+        {"time-out after the charge", 0, 3000, false, true},
+        {"dropped before the charge", 0, 0, true, false},
+        {"dropped after the charge", 0, 0, true, true},
+    };
+    ToastRecordingHost host([]() -> QWindow* { return nullptr; });
+    DialogUtils::setHost(&host);
+    const ShortReceiveTimeout timeout(std::chrono::milliseconds(1000));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.failed.clear();
+        m_server->store().collection(QStringLiteral("paymentMethods")) =
+            QJsonArray{QJsonObject{{"paymentMethodId", "pm_saved"},
+                                   {"shopId", "shop-demo-1"},
+                                   {"brand", "visa"},
+                                   {"last4", "4242"}}};
+        const auto cubit = open();
+        if (!cubit->hasCard()) {
+            ADD_FAILURE() << "the saved card was not read";
+            continue;
+        }
+        const int before = cubit->state().credits;
+        FailureRule rule{
+            "POST", QStringLiteral("/credit/api/v3/charge"), 1, row.status, row.delayMs, false, {}};
+        rule.exactPath = true;
+        rule.dropConnection = row.drop;
+        rule.skipRoute = !row.stored;
+        m_server->failures().add(rule);
+        const int logsBefore = logCount(QStringLiteral("billing charge success"));
+        runTask(cubit->onPay(1500, false));
+        EXPECT_FALSE(cubit->sending());
+        const int charged = row.stored ? 1 : 0;
+        EXPECT_EQ(logCount(QStringLiteral("billing charge success")) - logsBefore, charged);
+        EXPECT_EQ(host.failed,
+                  row.stored ? QStringList() : QStringList{PaymentMethodCubit::kFailed});
+        if (!row.stored) {
+            // Told it did not go through, the user pays again: charged once now.
+            runTask(cubit->onPay(1500, false));
+            EXPECT_EQ(logCount(QStringLiteral("billing charge success")) - logsBefore, 1);
+        }
+        EXPECT_TRUE(waitUntil([&] { return cubit->state().credits == before + 500; }));
+        EXPECT_EQ(m_server->store().shop().value("credit").toInt(), before + 500);
+    }
+    DialogUtils::setHost(nullptr);
 }
 
 TEST(CreditPackage, PreselectionAndLabels) {

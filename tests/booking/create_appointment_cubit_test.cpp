@@ -2,7 +2,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
+#include "models/base/record_shop_time.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "screens/create_appointment/cubit/service_change_diff.h"
 #include "screens/services/api/review/review_api_client.h"
@@ -10,6 +12,7 @@
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/event_bus.h"
 #include "support/booking_fixture.h"
+#include "support/short_receive_timeout.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -129,6 +132,85 @@ TEST_F(CreateAppointmentFlow, CreatesWithTheShopZonesStartAndPostsTheEvent) {
     EXPECT_TRUE(requestsTo("PUT", "/v3/tenant/shop-users/").isEmpty());
     EXPECT_FALSE(cubit->isPop());
     EXPECT_FALSE(cubit->isLoading());
+}
+
+// A save whose answer is lost (a server error or a time-out after the booking was stored,
+// a connection dropped before or after) is read back from the day: one booking, one message.
+TEST_F(CreateAppointmentFlow, ASaveWhoseAnswerIsLostIsReadBackAndBooksOnce) {
+    struct Row {
+        const char* name;
+        int status;
+        int delayMs;
+        bool drop;
+        bool stored;
+    };
+    const Row rows[] = {
+        {"500 after the store", 500, 0, false, true},
+        {"time-out after the store", 0, 3000, false, true},
+        {"dropped before the store", 0, 0, true, false},
+        {"dropped after the store", 0, 0, true, true},
+    };
+    const QDateTime start = QDateTime(QDate(2025, 6, 10), QTime(15, 15), Qt::UTC);
+    const auto bookings = [&] {
+        QSet<QString> groups;
+        for (const QJsonValue& v : m_server->store().collection(QStringLiteral("appointments"))) {
+            const QJsonObject item = v.toObject();
+            if (item.value("customerId").toString() == QStringLiteral("cust-1") &&
+                record_time::parseIso(item.value("fromDate").toString()) == start) {
+                groups.insert(item.value("appointmentId").toString());
+            }
+        }
+        return groups.size();
+    };
+    const ShortReceiveTimeout timeout(std::chrono::milliseconds(1000));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Each row books a different day's slot: the earlier rows' bookings are removed.
+        auto& stored = m_server->store().collection(QStringLiteral("appointments"));
+        for (qsizetype i = stored.size() - 1; i >= 0; --i) {
+            if (stored.at(i).toObject().value("customerId").toString() ==
+                QStringLiteral("cust-1")) {
+                stored.removeAt(i);
+            }
+        }
+        m_host->failed.clear();
+        m_host->succeeded.clear();
+        // The member as the service lists them: the booking is stored under the user id.
+        StaffModel mia = staffOf("staff-1", "Mia Nguyen");
+        mia.userId = QStringLiteral("user-staff-1");
+        auto cubit = make(mia, QDateTime(QDate(2025, 6, 10), QTime(0, 0)));
+        cubit->start();
+        EXPECT_TRUE(waitUntil([&] { return !cubit->servicesOf(cubit->staff()).isEmpty(); }));
+        cubit->selectService(serviceOf("svc-1", "Classic Manicure", 30), 0);
+        cubit->selectCustomer(customerOf("cust-1"));
+        EXPECT_TRUE(waitUntil([&] { return cubit->customerNoteKnown(); }));
+        cubit->onChangedTime(10, 15);
+
+        FailureRule rule{"POST", kAppointments, 1, row.status, row.delayMs, false, {}};
+        rule.exactPath = true;
+        rule.dropConnection = row.drop;
+        rule.skipRoute = !row.stored;
+        m_server->failures().add(rule);
+        cubit->submit();
+        // A second tap while the first runs does nothing.
+        cubit->submit();
+        EXPECT_TRUE(waitUntil([&] {
+            return !cubit->isLoading() && m_host->failed.size() + m_host->succeeded.size() > 0;
+        }));
+        if (row.stored) {
+            EXPECT_EQ(m_host->succeeded, QStringList{CreateAppointmentCubit::kCreated});
+            EXPECT_TRUE(m_host->failed.isEmpty());
+        } else {
+            EXPECT_EQ(m_host->failed, QStringList{CreateAppointmentCubit::kFailed});
+            EXPECT_EQ(bookings(), 0);
+            // Told it was not saved, the user saves again: booked now.
+            cubit->submit();
+            EXPECT_TRUE(waitUntil([&] { return !m_host->succeeded.isEmpty(); }));
+        }
+        EXPECT_EQ(bookings(), 1);
+        EXPECT_EQ(requestsTo("POST", kAppointments + QStringLiteral("/search-day")).isEmpty(),
+                  false);
+    }
 }
 
 TEST_F(CreateAppointmentFlow, SubmitRulesFollowEveryField) {

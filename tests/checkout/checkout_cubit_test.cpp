@@ -10,6 +10,7 @@
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
+#include "support/short_receive_timeout.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -218,6 +219,81 @@ TEST_F(CheckoutFlow, PaymentPartsCloseAndReopen) {
     EXPECT_TRUE(runTask(cubit->onPaymentCompleted({cash, card}, cents(500))));
     EXPECT_EQ(cubit->state().checkout->ticketNumber, ticket);
     EXPECT_EQ(customerPoints(), 205);
+}
+
+// "GO TO PAYMENTS" and the close whose answer is lost (a server error or a time-out after
+// the write was stored, a connection dropped before or after) read the checkout back: it
+// moves on once, and closes once with the parts that were taken.
+TEST_F(CheckoutFlow, AStatusWriteWhoseAnswerIsLostIsReadBack) {
+    struct Row {
+        const char* name;
+        int status;
+        int delayMs;
+        bool drop;
+        bool stored;
+    };
+    const Row rows[] = {
+        {"500 after the store", 500, 0, false, true},
+        {"time-out after the store", 0, 3000, false, true},
+        {"dropped before the store", 0, 0, true, false},
+        {"dropped after the store", 0, 0, true, true},
+    };
+    const auto fault = [this](const Row& row, const QByteArray& method, const QString& path) {
+        FailureRule rule{method, path, 1, row.status, row.delayMs, false, {}};
+        rule.exactPath = !path.endsWith(QLatin1Char('/'));
+        rule.dropConnection = row.drop;
+        rule.skipRoute = !row.stored;
+        m_server->failures().add(rule);
+    };
+    const auto checkouts = [this] {
+        return m_server->store().collection(QStringLiteral("checkouts")).size();
+    };
+    const ShortReceiveTimeout timeout(std::chrono::milliseconds(1000));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Each row checks out the booking afresh.
+        m_server->store().collection(QStringLiteral("checkouts")) = QJsonArray();
+        auto& appointments = m_server->store().collection(QStringLiteral("appointments"));
+        for (qsizetype i = 0; i < appointments.size(); ++i) {
+            QJsonObject apt = appointments.at(i).toObject();
+            if (apt.value("appointmentId").toString() == QStringLiteral("grp-co")) {
+                apt.insert("status", "CONFIRMED");
+                appointments.replace(i, apt);
+            }
+        }
+        const auto cubit = loaded();
+        fault(row, "POST", QStringLiteral("/services/checkout/v3"));
+        const bool moved = runTask(cubit->goToPaymentCompleted());
+        EXPECT_EQ(moved, row.stored);
+        EXPECT_EQ(checkouts(), row.stored ? 1 : 0);
+        if (!moved) {
+            // Told it did not move, the user taps again: started once now.
+            EXPECT_TRUE(runTask(cubit->goToPaymentCompleted()));
+        }
+        EXPECT_EQ(checkouts(), 1);
+        EXPECT_EQ(cubit->state().status(), QStringLiteral("payment"));
+        ASSERT_TRUE(cubit->state().checkout->id.has_value());
+
+        const auto cash = PartPayment::create(PaymentMethodType::cash, cents(2000));
+        const auto card =
+            PartPayment::create(PaymentMethodType::card, cents(3000), QStringLiteral("4242"));
+        fault(row, "PUT", QStringLiteral("/services/checkout/v3/"));
+        const bool closed = runTask(cubit->onPaymentCompleted({cash, card}, Money()));
+        EXPECT_EQ(closed, row.stored);
+        if (!closed) {
+            EXPECT_FALSE(cubit->state().isCompletedPayment());
+            EXPECT_TRUE(runTask(cubit->onPaymentCompleted({cash, card}, Money())));
+        }
+        EXPECT_TRUE(cubit->state().isCompletedPayment());
+        EXPECT_TRUE(cubit->state().checkout->ticketNumber.has_value());
+        const QJsonObject held =
+            m_server->store().collection(QStringLiteral("checkouts")).first().toObject();
+        EXPECT_EQ(held.value("status").toString(), QStringLiteral("close"));
+        const QJsonArray parts = held.value("paymentCheckouts").toArray();
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_EQ(parts[0].toObject().value("amount").toDouble(), 20.0);
+        EXPECT_EQ(parts[1].toObject().value("amount").toDouble(), 30.0);
+    }
 }
 
 TEST_F(CheckoutFlow, WritesRunInOrderAndNothingLandsAfterTheClose) {

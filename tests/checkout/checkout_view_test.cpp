@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTest>
 
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/services/di/get_it.h"
@@ -107,6 +108,110 @@ TEST_F(CheckoutView, DiscountDialogChipAppliesToTheLine) {
         [&] { return textOf(QStringLiteral("subtotalText")) == QStringLiteral("$45.50"); }));
     const QVariantMap first = model()->lines().first().toMap();
     EXPECT_EQ(first.value("discountText").toString(), QStringLiteral("\n($45.00 - %10.0)"));
+}
+
+// The points row is offered only for a rule that costs points and is worth something:
+// the rule an empty "Points" field stores (0 points) gives no free discount.
+TEST_F(CheckoutView, OnlyARedeemableRewardRuleOffersPoints) {
+    struct Row {
+        double amount;
+        double points;
+        bool offered;
+        const char* subtotal;
+    };
+    const Row rows[] = {
+        {5, 0, false, "$50.00"},
+        {0, 5, false, "$50.00"},
+        {5, 5, true, "$45.00"},
+    };
+    m_server->store()
+        .collection(QStringLiteral("customers"))
+        .append(QJsonObject{{"id", "cust-pts"}, {"firstName", "Ada"}, {"point", 10}});
+    auto& appointments = m_server->store().collection(QStringLiteral("appointments"));
+    for (qsizetype i = 0; i < appointments.size(); ++i) {
+        QJsonObject apt = appointments.at(i).toObject();
+        if (apt.value("appointmentId").toString() == QStringLiteral("grp-cv")) {
+            apt.insert("customerId", "cust-pts");
+            appointments.replace(i, apt);
+        }
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.points);
+        m_server->store().collection(QStringLiteral("tenantSettings")) = QJsonArray{
+            QJsonObject{{"shopId", "shop-demo-1"},
+                        {"rewards", QJsonObject{{"amount", row.amount}, {"points", row.points}}}}};
+        m_server->clearRequests();
+        open(QSize(1280, 800));
+        ASSERT_TRUE(eventually([&] {
+            for (const LocalRequest& r : m_server->requests()) {
+                if (r.path.startsWith(QStringLiteral("/services/tenant/v3/shop/rewards/"))) {
+                    return model()->customer().value("points").toInt() == 10;
+                }
+            }
+            return false;
+        }));
+        if (row.offered) {
+            EXPECT_TRUE(eventually([&] { return model()->pointsApplied(); }));
+        } else {
+            waitUntil([] { return false; }, 300);  // time for the rule's answer to arrive
+        }
+        EXPECT_EQ(model()->pointsRowVisible(), row.offered);
+        EXPECT_EQ(model()->pointsApplied(), row.offered);
+        EXPECT_EQ(textOf(QStringLiteral("subtotalText")), QString::fromLatin1(row.subtotal));
+    }
+}
+
+// "Cancel" or a tap outside the discount dialog leaves the line's discount as it was.
+TEST_F(CheckoutView, CancellingTheDiscountDialogKeepsTheLinesDiscount) {
+    open(QSize(1280, 800));
+    ASSERT_TRUE(tap(QStringLiteral("lineHeader_Gel Manicure")));
+    ASSERT_TRUE(tap(QStringLiteral("addDiscountButton")));
+    ASSERT_TRUE(eventually([&] { return find(QStringLiteral("discountChip_10")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("discountChip_10"), find(QStringLiteral("discountDialog"))));
+    ASSERT_TRUE(tap(QStringLiteral("key_Done"), find(QStringLiteral("discountDialog"))));
+    ASSERT_TRUE(eventually(
+        [&] { return textOf(QStringLiteral("subtotalText")) == QStringLiteral("$45.50"); }));
+
+    for (const QString& close : {QStringLiteral("key_Cancel"), QStringLiteral("dialogBarrier")}) {
+        SCOPED_TRACE(close.toStdString());
+        ASSERT_TRUE(tap(QStringLiteral("addDiscountButton")));
+        ASSERT_TRUE(eventually([&] { return find(QStringLiteral("discountDialog")) != nullptr; }));
+        QQuickItem* within = close == QStringLiteral("key_Cancel")
+                                 ? find(QStringLiteral("discountDialog"))
+                                 : nullptr;
+        ASSERT_TRUE(tap(close, within));
+        ASSERT_TRUE(eventually([&] { return find(QStringLiteral("discountDialog")) == nullptr; }));
+        EXPECT_EQ(textOf(QStringLiteral("subtotalText")), QStringLiteral("$45.50"));
+        EXPECT_EQ(model()->lines().first().toMap().value("priceText").toString(),
+                  QStringLiteral("$40.50"));
+    }
+}
+
+// $20.00 typed against $50.00 and "Cash" double-clicked: one $20.00 cash part is taken
+// and the ticket stays open for the rest.
+TEST_F(CheckoutView, ADoubleClickedCashPaysTheTypedAmountOnce) {
+    open(QSize(1280, 800));
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(eventually([&] {
+        return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
+    }));
+    model()->payment()->amountController()->setText(QStringLiteral("$20.00"));
+    QQuickItem* cash = find(QStringLiteral("payCash"));
+    const QPoint centre =
+        cash->mapToScene(QPointF(cash->width() / 2, cash->height() / 2)).toPoint();
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+    // Both clicks were delivered before the part's answer: the second found the page busy.
+    ASSERT_TRUE(eventually([&] { return !model()->payment()->cashBusy(); }));
+    EXPECT_FALSE(model()->isCompleted());
+    EXPECT_EQ(model()->payment()->remainingText(), QStringLiteral("$30.00"));
+    const QJsonObject held =
+        m_server->store().collection(QStringLiteral("checkouts")).first().toObject();
+    EXPECT_EQ(held.value("status").toString(), QStringLiteral("payment"));
+    const QJsonArray parts = held.value("paymentCheckouts").toArray();
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_EQ(parts[0].toObject().value("type").toString(), QStringLiteral("cash"));
+    EXPECT_EQ(parts[0].toObject().value("amount").toDouble(), 20.0);
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ struct PaymentFixture : ::testing::Test {
               QList<PartPayment> parts = {}) {
         page = std::make_unique<PaymentPageModel>(
             parts, tip ? std::optional<Money>(cents(*tip)) : std::nullopt, cents(subtotal),
-            [this](QList<PartPayment> p, Money t) {
+            [this](QList<PartPayment> p, Money t) -> QCoro::Task<> {
                 updates.append(p);
                 updateTips.append(t);
+                co_return;
             },
             [this](QList<PartPayment> p, Money) -> QCoro::Task<bool> {
                 completions.append(p);

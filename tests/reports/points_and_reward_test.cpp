@@ -113,4 +113,26 @@ TEST_F(PointsAndReward, SaveSendsBothRulesAndReportsTheOutcome) {
     }
 }
 
+// A reward of no points (an empty "Points" field) or no dollars is refused with a message:
+// such a rule would give every customer the discount for nothing.
+TEST_F(PointsAndReward, AnEmptyOrZeroRewardIsNotSaved) {
+    PointAndRewardCubit* cubit = openPage();
+    struct Case {
+        const char* points;
+        const char* amount;
+    };
+    for (const Case& c : {Case{"", "$5"}, Case{"0", "$5"}, Case{"100", ""}, Case{"100", "$0"}}) {
+        SCOPED_TRACE(std::string(c.points) + " " + c.amount);
+        cubit->rewardPoints()->setText(QString::fromLatin1(c.points));
+        cubit->rewardAmount()->setText(QString::fromLatin1(c.amount));
+        cubit->onChangeListener();
+        const qsizetype before = m_host->failed.size();
+        ASSERT_TRUE(click(QStringLiteral("pointsAndRewardSave")));
+        ASSERT_TRUE(waitUntil([&] { return m_host->failed.size() > before; }));
+        EXPECT_EQ(m_host->failed.last(), PointAndRewardCubit::kRewardIncomplete);
+    }
+    EXPECT_TRUE(requestsTo("PUT", kRewards).isEmpty());
+    EXPECT_TRUE(requestsTo("PUT", kPoints).isEmpty());
+}
+
 }  // namespace

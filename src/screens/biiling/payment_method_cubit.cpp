@@ -10,6 +10,8 @@
 #include "screens/services/api/credit/credit_api_client.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/dio/dio_exception.h"
+#include "screens/services/dio/write_outcome.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "screens/services/logging/app_logger.h"
@@ -104,9 +106,9 @@ void PaymentMethodCubit::wipeCard() {
     m_cvc->clear();
 }
 
-QCoro::Task<int> PaymentMethodCubit::readCredits() {
+QCoro::Task<std::optional<int>> PaymentMethodCubit::readBalance() {
     if (m_shopId.isEmpty()) {
-        co_return 0;
+        co_return std::nullopt;
     }
     try {
         const auto client = getIt().get<ReviewApiClient>();
@@ -120,7 +122,23 @@ QCoro::Task<int> PaymentMethodCubit::readCredits() {
     } catch (...) {
         logError(QStringLiteral("billing getCredits failed"), {.error = currentLoggedError()});
     }
-    co_return 0;
+    co_return std::nullopt;
+}
+
+QCoro::Task<int> PaymentMethodCubit::readCredits() {
+    auto read = readBalance();
+    const std::optional<int> balance = co_await std::move(read);
+    co_return balance.value_or(0);
+}
+
+QCoro::Task<PaymentMethodCubit::Charged> PaymentMethodCubit::reconcileCharge() {
+    const int before = m_unconfirmedFrom.value_or(0);
+    auto read = readBalance();
+    const std::optional<int> balance = co_await std::move(read);
+    if (!balance) {
+        co_return Charged::unknown;
+    }
+    co_return *balance > before ? Charged::yes : Charged::no;
 }
 
 QCoro::Task<> PaymentMethodCubit::init() {
@@ -213,6 +231,9 @@ QCoro::Task<> PaymentMethodCubit::onPay(int priceCents, bool autoRecharge) {
         next.sending = sending;
         emit(next);
     };
+    if (state().sending) {
+        co_return;  // busy from the first tap until the answer
+    }
     setSending(true);
     std::optional<PaymentMethodDTO> card = state().payment;
     if (!card) {
@@ -236,13 +257,52 @@ QCoro::Task<> PaymentMethodCubit::onPay(int priceCents, bool autoRecharge) {
     const LogAttrs chargeAttrs{{QStringLiteral("amount.cents"), priceCents},
                                {QStringLiteral("auto_recharge"), autoRecharge}};
     bool charged = false;
+    // A purchase whose outcome is unknown is looked for first: the balance grew, it is
+    // this purchase.
+    if (m_unconfirmedFrom) {
+        auto reconciling = reconcileCharge();
+        const Charged outcome = co_await std::move(reconciling);
+        if (!self) {
+            co_return;
+        }
+        if (outcome == Charged::unknown) {
+            DialogUtils::showFailedToast(kChargeUnconfirmed);
+            setSending(false);
+            co_return;
+        }
+        m_unconfirmedFrom.reset();
+        charged = outcome == Charged::yes;
+    }
+    // The balance before the charge, to tell afterwards whether an unanswered one went
+    // through (the one read with the card when it cannot be read now).
+    int before = state().credits;
+    if (!charged) {
+        auto read = readBalance();
+        const std::optional<int> balance = co_await std::move(read);
+        if (!self) {
+            co_return;
+        }
+        before = balance.value_or(before);
+    }
     try {
-        const auto client = getIt().get<CreditApiClient>();
-        auto call = client->charge(purchase);
-        const auto response = co_await std::move(call);
-        charged = response.success == true;
         if (!charged) {
-            DialogUtils::showFailedToast(kFailed);  // an answer without success says nothing else
+            const auto client = getIt().get<CreditApiClient>();
+            auto call = client->charge(purchase);
+            const auto response = co_await std::move(call);
+            charged = response.success == true;
+            if (!charged) {
+                DialogUtils::showFailedToast(
+                    kFailed);  // an answer without success says nothing else
+            }
+        }
+    } catch (const DioException& e) {
+        logError(QStringLiteral("billing charge failed"),
+                 {.error = currentLoggedError(), .attrs = chargeAttrs});
+        if (self && write_outcome::isUnknown(e)) {
+            // The charge may have gone through: the balance says whether it did.
+            m_unconfirmedFrom = before;
+        } else {
+            DialogUtils::showFailedToast(kFailed);
         }
     } catch (...) {
         logError(QStringLiteral("billing charge failed"),
@@ -251,6 +311,22 @@ QCoro::Task<> PaymentMethodCubit::onPay(int priceCents, bool autoRecharge) {
     }
     if (!self) {
         co_return;
+    }
+    if (m_unconfirmedFrom) {
+        auto reconciling = reconcileCharge();
+        const Charged outcome = co_await std::move(reconciling);
+        if (!self) {
+            co_return;
+        }
+        if (outcome == Charged::unknown) {
+            DialogUtils::showFailedToast(kChargeUnconfirmed);
+        } else {
+            m_unconfirmedFrom.reset();
+            charged = outcome == Charged::yes;
+            if (!charged) {
+                DialogUtils::showFailedToast(kFailed);
+            }
+        }
     }
     if (charged) {
         LogAttrs success = chargeAttrs;

@@ -29,6 +29,9 @@ class PaymentMethodCubit : public CubitMixin<PaymentMethodState> {
     Q_PROPERTY(TextEditingController* cvcController READ cvcController CONSTANT)
 public:
     static inline const QString kFailed = QStringLiteral("Something went wrong, please try again!");
+    // A purchase whose answer was lost and whose balance could not be read back either.
+    static inline const QString kChargeUnconfirmed = QStringLiteral(
+        "Could not confirm the purchase, please check your connection and try again!");
 
     explicit PaymentMethodCubit(QObject* parent = nullptr);
 
@@ -63,10 +66,18 @@ private:
     void checkForm();
     void wipeCard();
     QCoro::Task<int> readCredits();
+    // The balance, or none when it could not be read.
+    QCoro::Task<std::optional<int>> readBalance();
+    enum class Charged { yes, no, unknown };
+    // Whether the balance grew past the one read before the unconfirmed purchase.
+    QCoro::Task<Charged> reconcileCharge();
 
     TextEditingController* m_name;
     TextEditingController* m_number;
     TextEditingController* m_expiry;
     TextEditingController* m_cvc;
     QString m_shopId;
+    // A purchase whose outcome is unknown: the balance before it. Pay reads the balance
+    // back before it charges again.
+    std::optional<int> m_unconfirmedFrom;
 };

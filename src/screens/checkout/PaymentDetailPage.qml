@@ -313,6 +313,7 @@ Item {
                             Accessible.name: modelData.title
                             MouseArea {
                                 anchors.fill: parent
+                                enabled: root.model && root.model.buttonsEnabled
                                 onClicked: modelData.card ? root.model.payExternalCard() : root.model.payCash()
                             }
                         }

@@ -12,6 +12,8 @@
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/dio/dio_exception.h"
+#include "screens/services/dio/write_outcome.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "screens/services/logging/app_logger.h"
@@ -329,6 +331,7 @@ QCoro::Task<bool> CheckoutCubit::sendStatusPayment(CheckoutDTO record) {
     const bool reopened = record.status.value_or(QString()).contains(kOpen);
     record = record.copyWith({.status = kPayment});
     emit(state().copyWith([](CheckoutState& s) { s.isLoading = true; }));
+    bool unsettled = false;
     try {
         const auto auth = getIt().get<AuthApiClient>();
         std::optional<QString> newId;
@@ -354,6 +357,7 @@ QCoro::Task<bool> CheckoutCubit::sendStatusPayment(CheckoutDTO record) {
         }
         if (!success) {
             emit(state().copyWith([](CheckoutState& s) { s.isLoading = false; }));
+            DialogUtils::showFailedToast(kPaymentNotStarted);
             co_return false;
         }
         if (newId) {
@@ -364,15 +368,57 @@ QCoro::Task<bool> CheckoutCubit::sendStatusPayment(CheckoutDTO record) {
             s.isLoading = false;
         }));
         co_return true;
+    } catch (const DioException& e) {
+        logError(reopened ? QStringLiteral("checkout updatePayment failed")
+                          : QStringLiteral("checkout goToPayment failed"),
+                 {.error = currentLoggedError(), .attrs = aptAttrs(record.id.value_or(QString()))});
+        // The server may have moved the checkout all the same (or did so on an earlier
+        // try, which a repeat is refused for): read it back rather than post again.
+        unsettled = write_outcome::isUnknown(e) || e.statusCode() == 409;
     } catch (...) {
         logError(reopened ? QStringLiteral("checkout updatePayment failed")
                           : QStringLiteral("checkout goToPayment failed"),
                  {.error = currentLoggedError(), .attrs = aptAttrs(record.id.value_or(QString()))});
-        if (self) {
-            emit(state().copyWith([](CheckoutState& s) { s.isLoading = false; }));
-        }
+    }
+    if (!self) {
         co_return false;
     }
+    std::optional<CheckoutDTO> moved;
+    if (unsettled) {
+        auto reading = readBackWithStatus(kPayment);
+        moved = co_await std::move(reading);
+        if (!self) {
+            co_return false;
+        }
+    }
+    if (moved) {
+        record.id = moved->id;
+        emit(state().copyWith([&](CheckoutState& s) {
+            s.checkout = record;
+            s.isLoading = false;
+        }));
+        co_return true;
+    }
+    emit(state().copyWith([](CheckoutState& s) { s.isLoading = false; }));
+    DialogUtils::showFailedToast(kPaymentNotStarted);
+    co_return false;
+}
+
+QCoro::Task<std::optional<CheckoutDTO>> CheckoutCubit::readBackWithStatus(QString status) {
+    try {
+        const auto auth = getIt().get<AuthApiClient>();
+        const QString appointmentId = m_appointmentId;
+        auto call = auth->checkout(appointmentId);
+        const auto response = co_await std::move(call);
+        if (response.data && response.data->id &&
+            response.data->status.value_or(QString()).contains(status)) {
+            co_return response.data;
+        }
+    } catch (...) {
+        logError(QStringLiteral("checkout read back failed"),
+                 {.error = currentLoggedError(), .attrs = aptAttrs(m_appointmentId)});
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<CheckoutDTO>> CheckoutCubit::onUpdatePartPayment(QList<PartPayment> parts,
@@ -470,6 +516,14 @@ QCoro::Task<bool> CheckoutCubit::onPaymentCompleted(QList<PartPayment> parts, Mo
             }));
             reloadVisit(record.customerId.value_or(QString()));
             co_return true;
+        } catch (const DioException& e) {
+            logError(
+                QStringLiteral("checkout payment failed"),
+                {.error = currentLoggedError(), .attrs = aptAttrs(record.id.value_or(QString()))});
+            if (!write_outcome::isUnknown(e)) {
+                DialogUtils::showFailedToast(kPaymentFailed);
+                co_return false;
+            }
         } catch (...) {
             logError(
                 QStringLiteral("checkout payment failed"),
@@ -477,6 +531,25 @@ QCoro::Task<bool> CheckoutCubit::onPaymentCompleted(QList<PartPayment> parts, Mo
             DialogUtils::showFailedToast(kPaymentFailed);
             co_return false;
         }
+        // The close may have been stored all the same: the checkout read back says.
+        auto reading = readBackWithStatus(kClose);
+        const std::optional<CheckoutDTO> closed = co_await std::move(reading);
+        if (!self) {
+            co_return false;
+        }
+        if (!closed) {
+            DialogUtils::showFailedToast(kPaymentFailed);
+            co_return false;
+        }
+        record.ticketNumber = closed->ticketNumber;
+        logInfo(QStringLiteral("checkout payment completed"),
+                {{QStringLiteral("apt.id"), record.id.value_or(QString())}});
+        emit(state().copyWith([&](CheckoutState& s) {
+            s.partPayments = parts;
+            s.checkout = record;
+        }));
+        reloadVisit(record.customerId.value_or(QString()));
+        co_return true;
     };
     auto queued = m_writes->run<bool>(std::move(write));
     const bool done = co_await std::move(queued);

@@ -23,6 +23,8 @@ public:
     static inline const QString kPaymentFailed =
         QStringLiteral("Payment failed, please try again!");
     static inline const QString kPartNotSaved = QStringLiteral("Part payment was not saved");
+    static inline const QString kPaymentNotStarted =
+        QStringLiteral("Could not go to payments, please try again!");
 
     // Starts loading the checkout of `appointmentId` at once.
     explicit CheckoutCubit(QString appointmentId, QObject* parent = nullptr);
@@ -68,6 +70,8 @@ private:
                    std::optional<QHash<QString, LineDiscount>> discounts);
     QCoro::Task<> reloadVisit(QString customerId);
     QCoro::Task<bool> sendStatusPayment(CheckoutDTO record);
+    // The checkout as the server holds it, when it is started and its status is `status`.
+    QCoro::Task<std::optional<CheckoutDTO>> readBackWithStatus(QString status);
 
     QString m_appointmentId;
     QList<ServiceModel> m_services;

@@ -29,6 +29,14 @@ QString realText(double value) {
     return text;
 }
 
+// The payment page's parts to the checkout; ends when the checkout has answered.
+QCoro::Task<> sendParts(QPointer<CheckoutCubit> cubit, QList<PartPayment> parts, Money tip) {
+    if (cubit) {
+        auto update = cubit->onUpdatePartPayment(std::move(parts), tip);
+        co_await std::move(update);
+    }
+}
+
 }  // namespace
 
 CheckoutPageModel::CheckoutPageModel(CheckoutPageArgument argument, QObject* parent)
@@ -167,9 +175,7 @@ void CheckoutPageModel::showPayment() {
     m_payment = new PaymentPageModel(
         s.partPayments, s.checkout ? s.checkout->tip : std::nullopt, s.subtotal(),
         [cubit](QList<PartPayment> parts, Money tip) {
-            if (cubit) {
-                cubit->onUpdatePartPayment(std::move(parts), tip);
-            }
+            return sendParts(cubit, std::move(parts), tip);
         },
         [this](QList<PartPayment> parts, Money tip) {
             return completePayment(std::move(parts), tip);
@@ -534,10 +540,9 @@ QCoro::Task<> CheckoutPageModel::runAddDiscount(QString lineId) {
     if (result.metaType() == QMetaType::fromType<QJSValue>()) {
         result = result.value<QJSValue>().toVariant();
     }
+    // "Cancel" or a tap outside gives no result: the line stays as it was.
     if (result.typeId() == QMetaType::QVariantMap && !result.toMap().isEmpty()) {
         cubit->onApplyDiscount(DiscountDialogModel::toDiscount(result.toMap()), lineId);
-    } else {
-        cubit->onApplyDiscount(std::nullopt, lineId);
     }
 }
 

@@ -21,7 +21,8 @@ QCoro::Task<> ConvertPointsToDiscountCubit::loadRule() {
             getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString());
         auto call = auth->getRewards(shopId);
         const auto response = co_await std::move(call);
-        if (self && response.data) {
+        // Only a rule that costs points is offered (an empty rule stores 0 points).
+        if (self && response.data && response.data->isRedeemable()) {
             ConvertPointsToDiscountState next = state();
             next.rewardRatio = response.data;
             emit(next);
@@ -32,6 +33,9 @@ QCoro::Task<> ConvertPointsToDiscountCubit::loadRule() {
 }
 
 void ConvertPointsToDiscountCubit::onApply() {
+    if (!state().rewardRatio) {
+        return;
+    }
     ConvertPointsToDiscountState next = state();
     next.isApply = !next.isApply;
     emit(next);

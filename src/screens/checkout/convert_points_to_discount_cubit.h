@@ -6,7 +6,8 @@
 #include "models/point_reward/reward_req_dto.h"
 
 struct ConvertPointsToDiscountState {
-    std::optional<RewardReqDTO> rewardRatio;  // dollars off and the points they cost
+    // Dollars off and the points they cost; none unless the shop's rule is redeemable.
+    std::optional<RewardReqDTO> rewardRatio;
     bool isApply = false;
 
     friend bool operator==(const ConvertPointsToDiscountState&,

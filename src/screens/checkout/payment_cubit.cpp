@@ -93,15 +93,28 @@ QCoro::Task<bool> PaymentCubit::completeAsPaid(PaymentMethodType method) {
 QCoro::Task<bool> PaymentCubit::verify(QList<PartPayment> parts, PaymentMethodType method) {
     const Money paid = PartPayment::total(parts);
     const Money tip = tipValue();
+    QPointer<PaymentCubit> self(this);
     if (paid < state().total) {
-        emit(state().withParts(parts));
-        resetAmountToRemaining();
+        // The part is kept at once and the page stays busy until the checkout has it,
+        // so a second tap cannot pay again with the amount reset to the balance.
+        PaymentState busy = state().withParts(parts);
+        busy.isLoading = true;
+        busy.completedMethod = method;
+        emit(busy);
         if (m_partUpdate) {
-            m_partUpdate(parts, tip);
+            auto update = m_partUpdate(parts, tip);
+            co_await std::move(update);
         }
+        if (!self) {
+            co_return true;
+        }
+        PaymentState idle = state();
+        idle.isLoading = false;
+        idle.completedMethod.reset();
+        emit(idle);
+        resetAmountToRemaining();
         co_return true;
     }
-    QPointer<PaymentCubit> self(this);
     const QList<PartPayment> before = state().partPayments;
     PaymentState busy = state();
     busy.isLoading = true;

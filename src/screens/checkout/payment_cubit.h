@@ -10,11 +10,13 @@
 // The payment of one checkout: the tip, the amount to charge and the card's last four
 // digits as three texts the keypad edits, and the parts paid so far. A part that leaves a
 // balance is handed to the checkout at once; the part that reaches the total completes it.
-// While a completion runs nothing else is paid or reversed.
+// From the tap until the checkout has answered (a part's update or the completion) the page
+// is busy: nothing else is paid or reversed.
 class PaymentCubit : public CubitMixin<PaymentState> {
     Q_OBJECT
 public:
-    using PartUpdate = std::function<void(QList<PartPayment>, Money)>;
+    // Sends the parts and tip; the task ends when the checkout has answered.
+    using PartUpdate = std::function<QCoro::Task<>(QList<PartPayment>, Money)>;
     using Completion = std::function<QCoro::Task<bool>(QList<PartPayment>, Money)>;
 
     PaymentCubit(QList<PartPayment> parts, std::optional<Money> tip, Money subtotal,
@@ -34,7 +36,7 @@ public:
     // A tip of `percent` of the subtotal, rounded to the cent.
     void chooseTip(int percent);
     // Adds `amount` to the part of that method and digits (or a new part); gives false
-    // when nothing was added (a completion that failed, or one already running).
+    // when nothing was added (a completion that failed, or a write already running).
     QCoro::Task<bool> onPay(PaymentMethodType method, std::optional<QString> last4, Money amount);
     // Completes a checkout whose parts already cover the total exactly.
     QCoro::Task<bool> completeAsPaid(PaymentMethodType method);

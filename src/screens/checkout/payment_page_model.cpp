@@ -111,7 +111,7 @@ void PaymentPageModel::done() {
     if (m_fourDigits && digitsController()->text().size() == 4 && !m_cubit->state().isLoading) {
         const QString digits = digitsController()->text();
         digitsController()->clear();
-        pay(PaymentMethodType::card, digits);
+        pay(PaymentMethodType::card, digits, m_cardAmount);
     }
     m_method.reset();
     m_fourDigits = false;
@@ -139,7 +139,7 @@ void PaymentPageModel::payCash() {
     }
     closeKeypad();
     m_method = PaymentMethodType::cash;
-    pay(PaymentMethodType::cash, std::nullopt);
+    pay(PaymentMethodType::cash, std::nullopt, shownAmount());
     m_method.reset();
     Q_EMIT changed();
 }
@@ -151,9 +151,10 @@ void PaymentPageModel::payExternalCard() {
     // Four digits are asked unless the shop turned them off (absent counts as on).
     if (DataConstants::shopMetdata.enableFourDigits == false) {
         closeKeypad();
-        pay(PaymentMethodType::card, std::nullopt);
+        pay(PaymentMethodType::card, std::nullopt, shownAmount());
         return;
     }
+    m_cardAmount = shownAmount();
     m_method = PaymentMethodType::card;
     openField(DigitsField);
 }
@@ -162,8 +163,11 @@ void PaymentPageModel::reverse(const QString& id) {
     m_cubit->reversePayment(id);
 }
 
-void PaymentPageModel::pay(PaymentMethodType method, std::optional<QString> last4) {
-    const Money amount = PaymentCubit::readMoney(amountController()->text());
+Money PaymentPageModel::shownAmount() const {
+    return PaymentCubit::readMoney(amountController()->text());
+}
+
+void PaymentPageModel::pay(PaymentMethodType method, std::optional<QString> last4, Money amount) {
     if (amount.cents() == 0) {
         // Nothing left to pay: the checkout completes with the parts as they are.
         if (m_cubit->state().remaining().cents() == 0) {

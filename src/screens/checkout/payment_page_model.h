@@ -77,7 +77,9 @@ Q_SIGNALS:
 
 private:
     void closeKeypad();
-    void pay(PaymentMethodType method, std::optional<QString> last4);
+    // Pays `amount`, the amount the button was tapped with.
+    void pay(PaymentMethodType method, std::optional<QString> last4, Money amount);
+    Money shownAmount() const;
     void updateWarning();
     TextEditingController* fieldController(int field) const;
 
@@ -86,6 +88,8 @@ private:
     bool m_fourDigits = false;
     bool m_replaceArmed = false;
     QString m_textAtOpen;
+    // The amount "External Card" was tapped with, paid once the four digits are done.
+    Money m_cardAmount;
     std::optional<PaymentMethodType> m_method;
     // None: the buttons are on; empty: off without a text; else off with the text.
     std::optional<QString> m_warning;

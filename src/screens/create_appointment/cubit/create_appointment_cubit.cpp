@@ -1,9 +1,11 @@
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 
+#include <QJsonArray>
 #include <QPointer>
 #include <QUrl>
 #include <cmath>
 
+#include "base/safe_data_call.h"
 #include "components/selection_dialog/dialog_selection_view.h"
 #include "constants/data_constants.h"
 #include "models/base/record_shop_time.h"
@@ -19,6 +21,7 @@
 #include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/dio/write_outcome.h"
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/event_bus.h"
 #include "screens/services/event_bus/ui_events.h"
@@ -502,7 +505,9 @@ QStringList CreateAppointmentCubit::deleteItemIds() const {
 
 QCoro::Task<> CreateAppointmentCubit::onSubmit() {
     AppUtils::unfocus();
-    QPointer<CreateAppointmentCubit> self(this);
+    if (state().isLoading) {
+        co_return;  // a save is running: a second tap does nothing
+    }
     const CreateAppointmentState s = state();
     if (customerNoteChanged()) {
         QJsonObject body{{QStringLiteral("note"), trimmed(m_customerNote)}};
@@ -516,35 +521,129 @@ QCoro::Task<> CreateAppointmentCubit::onSubmit() {
         co_await std::move(updating);
         co_return;
     }
-    if (!s.date) {
+    QCoro::Task<> creating = createAppointment();
+    co_await std::move(creating);
+}
+
+void CreateAppointmentCubit::setLoading(bool on) {
+    editState([on](CreateAppointmentState& st) { st.isLoading = on; });
+}
+
+void CreateAppointmentCubit::onCreated(const QList<AppointmentModel>& created) {
+    m_unconfirmed.reset();
+    EventBusManager::eventBus().fire(NewAptEvent{created});
+    DialogUtils::showSuccessToast(kCreated);
+    if (!AppUtils::isTablet()) {
+        editState([](CreateAppointmentState& st) { st.isPop = true; });
+        Q_EMIT closeRequested();
+    }
+}
+
+QCoro::Task<std::pair<CreateAppointmentCubit::Reconciled, QList<AppointmentModel>>>
+CreateAppointmentCubit::reconcileCreate() {
+    const SentBooking sent = *m_unconfirmed;
+    const QJsonObject body{
+        {QStringLiteral("date"), DateTimeUtils::dateToString(record_time::toShopZone(sent.start))},
+        {QStringLiteral("filterStatus"), QJsonArray()}};
+    try {
+        QCoro::Task<BaseResponse<QList<AppointmentModel>>> call =
+            m_platform->searchAppointmentsByDay(body);
+        const BaseResponse<QList<AppointmentModel>> answer = co_await std::move(call);
+        if (answer.success != true || !answer.data) {
+            co_return std::pair{Reconciled::unknown, QList<AppointmentModel>()};
+        }
+        if (const auto found = sent.findIn(*answer.data)) {
+            co_return std::pair{Reconciled::saved, *found};
+        }
+        co_return std::pair{Reconciled::notSaved, QList<AppointmentModel>()};
+    } catch (...) {
+        logWarn(QStringLiteral("createAppointment read back failed"));
+    }
+    co_return std::pair{Reconciled::unknown, QList<AppointmentModel>()};
+}
+
+QCoro::Task<> CreateAppointmentCubit::createAppointment() {
+    QPointer<CreateAppointmentCubit> self(this);
+    const CreateAppointmentState s = state();
+    if (!s.date || s.isLoading) {
+        co_return;  // busy from the first tap until the answer
+    }
+    setLoading(true);
+    // A save whose outcome is unknown is looked for first: found, it is the save.
+    if (m_unconfirmed) {
+        auto reconciling = reconcileCreate();
+        const auto [outcome, found] = co_await std::move(reconciling);
+        if (!self) {
+            co_return;
+        }
+        if (outcome != Reconciled::notSaved) {
+            setLoading(false);
+            if (outcome == Reconciled::saved) {
+                onCreated(found);
+            } else {
+                DialogUtils::showFailedToast(kUnconfirmed);
+            }
+            co_return;
+        }
+        m_unconfirmed.reset();
+    }
+    const QDateTime start = DateTimeUtils::dateWithTzDateTime(*s.date);
+    const QList<ServiceModel> services = s.serviceDataList();
+    const std::optional<QString> customerId = customerUserId(s.customer);
+    const QJsonObject body =
+        AppointmentModel::toJsonCreate(customerId.value_or(QString()), start, m_aptNote, services);
+    const QDateTime firstTry = QDateTime::currentDateTimeUtc();
+    std::optional<QList<AppointmentModel>> created;
+    std::optional<DioException> failure;
+    try {
+        QCoro::Task<BaseResponse<QList<AppointmentModel>>> call =
+            m_platform->createAppointment(body);
+        const BaseResponse<QList<AppointmentModel>> answer = co_await std::move(call);
+        if (answer.success == true && answer.data) {
+            created = *answer.data;
+        } else {
+            safe_call::warnEmptyPayload(answer.success, answer.statusCode);
+        }
+    } catch (const DioException& e) {
+        failure = e;
+    } catch (...) {
+        safe_call::handleOtherError(currentLoggedError(), SafeCallOptions{});
+    }
+    if (!self || isClosed()) {
         co_return;
     }
-    const QJsonObject body = AppointmentModel::toJsonCreate(
-        customerUserId(s.customer).value_or(QString()), DateTimeUtils::dateWithTzDateTime(*s.date),
-        m_aptNote, s.serviceDataList());
-    bool failed = true;
-    SafeCallOptions options;
-    options.showLoading = [self](bool on) {
-        if (self) {
-            self->editState([on](CreateAppointmentState& st) { st.isLoading = on; });
-        }
-    };
-    QCoro::Task<> call = safeDataCall<QList<AppointmentModel>>(
-        m_platform->createAppointment(body),
-        [&](QList<AppointmentModel> created) {
-            failed = false;
-            EventBusManager::eventBus().fire(NewAptEvent{created});
-            DialogUtils::showSuccessToast(kCreated);
-            if (!AppUtils::isTablet()) {
-                editState([](CreateAppointmentState& st) { st.isPop = true; });
-                Q_EMIT closeRequested();
-            }
-        },
-        std::move(options));
-    co_await std::move(call);
-    if (self && failed) {
-        DialogUtils::showFailedToast(kFailed);
+    if (created) {
+        setLoading(false);
+        onCreated(*created);
+        co_return;
     }
+    if (failure && write_outcome::isUnknown(*failure)) {
+        // The server may have stored it: read the day back before saying anything.
+        logWarn(QStringLiteral("createAppointment outcome unknown"),
+                {{QStringLiteral("error.type"), dioExceptionTypeName(failure->type())}});
+        m_unconfirmed = SentBooking::of(customerId, start, services, firstTry);
+        auto reconciling = reconcileCreate();
+        const auto [outcome, found] = co_await std::move(reconciling);
+        if (!self) {
+            co_return;
+        }
+        if (outcome == Reconciled::saved) {
+            setLoading(false);
+            onCreated(found);
+            co_return;
+        }
+        if (outcome == Reconciled::unknown) {
+            setLoading(false);
+            DialogUtils::showFailedToast(kUnconfirmed);
+            co_return;
+        }
+        m_unconfirmed.reset();  // not stored: it fails as it was answered
+    }
+    setLoading(false);
+    if (failure) {
+        safe_call::handleDioError(*failure, SafeCallOptions{});
+    }
+    DialogUtils::showFailedToast(kFailed);
 }
 
 QCoro::Task<bool> CreateAppointmentCubit::checkServiceChange() {

@@ -16,6 +16,7 @@
 #include "models/customer/visit_customer_model.h"
 #include "models/staff/staff_model.h"
 #include "screens/create_appointment/cubit/create_appointment_state.h"
+#include "screens/create_appointment/cubit/sent_booking.h"
 
 class ReviewApiClient;
 class PlatformPlumeoAIClient;
@@ -65,6 +66,10 @@ public:
     static inline const QString kCreated = QStringLiteral("Created appointment successfully");
     static inline const QString kUpdated = QStringLiteral("Updated appointment successfully");
     static inline const QString kFailed = QStringLiteral("Something went wrong, please try again!");
+    // A save whose answer was lost and whose day could not be read back either.
+    static inline const QString kUnconfirmed = QStringLiteral(
+        "Could not confirm that the appointment was saved, please check your connection and "
+        "try again!");
     static inline const QString kNoService =
         QStringLiteral("There is no service to update the appointment");
 
@@ -194,6 +199,12 @@ private:
     QString storedCustomerNote() const;
     QCoro::Task<std::optional<VisitCustomerModel>> loadVisit(QString customerId);
     QCoro::Task<> updateAppointment();
+    QCoro::Task<> createAppointment();
+    enum class Reconciled { saved, notSaved, unknown };
+    // Searches the day of the unconfirmed save for the booking it sent.
+    QCoro::Task<std::pair<Reconciled, QList<AppointmentModel>>> reconcileCreate();
+    void onCreated(const QList<AppointmentModel>& created);
+    void setLoading(bool on);
     QCoro::Task<bool> checkServiceChange();
     QCoro::Task<bool> loadServices(StaffModel member);
 
@@ -216,4 +227,6 @@ private:
     QHash<QString, QList<ServiceModel>> m_services;
     QObject* m_blockTime = nullptr;
     int m_servicesRevision = 0;
+    // A save whose outcome is unknown; it is looked for before anything is sent again.
+    std::optional<SentBooking> m_unconfirmed;
 };

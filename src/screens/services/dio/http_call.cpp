@@ -9,6 +9,8 @@
 #include <QNetworkRequest>
 #include <QTimerEvent>
 
+#include "screens/services/dio/one_shot_body.h"
+
 namespace http_decoding {
 
 bool isJsonContentType(const QByteArray& contentType) {
@@ -41,6 +43,10 @@ QByteArray bodyBytes(const RequestBody& body) {
     return {};
 }
 
+bool isWrite(const QByteArray& method) {
+    return method != "GET" && method != "HEAD" && method != "OPTIONS";
+}
+
 DioExceptionType typeOfNetworkError(QNetworkReply::NetworkError error, bool sslFailed) {
     if (sslFailed || error == QNetworkReply::SslHandshakeFailedError) {
         return DioExceptionType::badCertificate;
@@ -48,6 +54,8 @@ DioExceptionType typeOfNetworkError(QNetworkReply::NetworkError error, bool sslF
     switch (error) {
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::RemoteHostClosedError:
+        // A write whose connection closed before the answer and that was not sent again.
+        case QNetworkReply::ContentReSendError:
         case QNetworkReply::HostNotFoundError:
         case QNetworkReply::TemporaryNetworkFailureError:
         case QNetworkReply::NetworkSessionFailedError:
@@ -89,6 +97,13 @@ HttpCall::HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObje
                                                    : QNetworkRequest::ManualRedirectPolicy);
     if (m_options.method == "GET" && m_options.body.isNone()) {
         m_reply = manager.get(request);
+    } else if (isWrite(m_options.method)) {
+        // A write goes out once: its body cannot be rewound, so Qt's own resend on a closed
+        // connection fails instead of storing the write a second time.
+        auto* body = new OneShotBody(bodyBytes(m_options.body));
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+        m_reply = manager.sendCustomRequest(request, m_options.method, body);
+        body->setParent(m_reply);
     } else {
         m_reply = manager.sendCustomRequest(request, m_options.method, bodyBytes(m_options.body));
     }

@@ -156,13 +156,17 @@ QCoro::Task<> PointAndRewardCubit::onSave() {
     if (m_shopId.isEmpty()) {
         co_return;
     }
-    AnimationLoading::showDotLoading();
     PointReqDTO points;
     points.cashRatio = pointsValue(m_cashRatio->text());
     points.cardRatio = pointsValue(m_cardRatio->text());
     RewardReqDTO rewards;
     rewards.amount = amountValue(m_rewardAmount->text());
     rewards.points = pointsValue(m_rewardPoints->text());
+    if (!rewards.isRedeemable()) {
+        DialogUtils::showFailedToast(kRewardIncomplete, kToastDuration);
+        co_return;
+    }
+    AnimationLoading::showDotLoading();
 
     const auto auth = getIt().get<AuthApiClient>();
     // Both writes run at the same time.

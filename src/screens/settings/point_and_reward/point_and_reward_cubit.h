@@ -27,6 +27,9 @@ public:
         QStringLiteral("Update convert points and rewards successfully");
     static inline const QString kSaveFailed =
         QStringLiteral("Update convert points and rewards failed");
+    // A reward of no points or no dollars would give the discount for nothing.
+    static inline const QString kRewardIncomplete =
+        QStringLiteral("Enter the points and the reward amount, both more than 0");
 
     explicit PointAndRewardCubit(QObject* parent = nullptr);
 
