@@ -16,6 +16,12 @@ Rectangle {
     signal cancel()
     signal link()
 
+    // Escape presses "CANCEL".
+    function handleEscape() {
+        root.cancel()
+        return true
+    }
+
     implicitWidth: 400
     implicitHeight: 64
     color: tablet ? "#F2F2F2" : "#1DA1F2"

@@ -23,6 +23,20 @@ Rectangle {
     implicitWidth: 400
     color: "white"
 
+    function goBack() {
+        if (bar.backAction)
+            bar.backAction()
+        else
+            AppRoute.pop()
+    }
+    // Escape presses the chevron where it shows.
+    function handleEscape() {
+        if (!bar.showBack || bar.leading !== null)
+            return false
+        bar.goBack()
+        return true
+    }
+
     Item {
         id: leadingSlot
         anchors.left: parent.left
@@ -51,7 +65,7 @@ Rectangle {
                 tint: String(bar.chevronColor)
             }
             TapHandler {
-                onTapped: bar.backAction ? bar.backAction() : AppRoute.pop()
+                onTapped: bar.goBack()
             }
         }
     }

@@ -23,16 +23,19 @@ Window {
         }
 
         SheetLayer {
+            id: sheets
             anchors.fill: parent
             navigator: MyApp.navigator
         }
 
         TransparentRouteLayer {
+            id: transparentRoutes
             anchors.fill: parent
             navigator: MyApp.navigator
         }
 
         DialogLayer {
+            id: dialogs
             anchors.fill: parent
             host: MyApp.dialogHost
             backdrop: stack
@@ -45,8 +48,18 @@ Window {
     }
 
     AnimationLoadingWidget {
+        id: loading
         anchors.fill: parent
         backdrop: content
+    }
+
+    // Escape closes the topmost dialog, route, sheet or page as its close control would.
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        // The one window of the application: the key counts whether or not the window
+        // system has made it the active one.
+        context: Qt.ApplicationShortcut
+        onActivated: EscapeKey.dispatch([loading, dialogs, transparentRoutes, sheets, stack])
     }
 
     Connections {

@@ -1,4 +1,5 @@
 import QtQuick
+import Plumeo
 
 // The navigator's pages, one on top of another; only the top one shows. Each page is
 // made from its route's component with the route as its "route" property.
@@ -7,6 +8,11 @@ Item {
 
     property var pages: []
     readonly property int depth: pages.length
+
+    // Escape presses the top page's back control; the first page has no way out.
+    function handleEscape() {
+        return pages.length > 1 && EscapeKey.pressClose(pages[pages.length - 1])
+    }
 
     function make(url, route) {
         const component = Qt.createComponent(url)

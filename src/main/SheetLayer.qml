@@ -12,6 +12,15 @@ Item {
     readonly property var sheet: navigator ? navigator.sheet : null
     visible: sheet !== null
 
+    // Escape presses the sheet's close control, or does what a tap beside it does.
+    function handleEscape() {
+        if (layer.sheet === null)
+            return false
+        if (!EscapeKey.pressClose(sheetPage.item))
+            layer.navigator.closeSheet()
+        return true
+    }
+
     // The modal barrier dims what lies under the sheet.
     Rectangle {
         anchors.fill: parent

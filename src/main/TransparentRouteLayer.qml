@@ -3,13 +3,16 @@ import Plumeo
 
 // The navigator's transparent routes: each page fills the window over the stack, fades
 // in and out, and takes every tap so that nothing behind it reacts; only its own content
-// closes it. Escape closes the newest one without a result.
+// closes it. Escape closes the newest one without a result; the keys typed while one is
+// open go to its page.
 Item {
     id: layer
     objectName: "transparentRouteLayer"
 
     property AppNavigator navigator
     visible: children.length > 0
+
+    function handleEscape() { return layer.navigator !== null && layer.navigator.popTransparentRoute() }
 
     Component {
         id: routeView
@@ -38,14 +41,15 @@ Item {
                 onWheel: wheel => wheel.accepted = true
             }
 
+            Keys.forwardTo: routePage.item ? [routePage.item] : []
+
             Loader {
+                id: routePage
                 objectName: "transparentRoutePage"
                 anchors.fill: parent
                 // The page has its route before it completes: pages start their holder then.
                 Component.onCompleted: if (holder.route) setSource(holder.route.pageUrl, { route: holder.route })
             }
-
-            Keys.onEscapePressed: if (!closing && holder.navigator) holder.navigator.closeTransparentRoute(holder.route)
 
             function close() {
                 closing = true

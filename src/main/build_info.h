@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QSysInfo>
 
 // Package information of this build: the version text ("1.4.2") and the build number
 // ("17"), both taken from the CMake project.
@@ -9,9 +10,14 @@ namespace build_info {
 QString version();
 QString buildNumber();
 
-// The platform name that logs and reports carry.
+// The name of the operating system this runs on, as logs and reports carry it:
+// "windows", "macos", "android", "ios", and "linux" for every Linux distribution.
 inline QString platformName() {
-    return QStringLiteral("windows");
+    const QString product = QSysInfo::productType();
+    if (QSysInfo::kernelType() == QLatin1String("linux") && product != QLatin1String("android")) {
+        return QStringLiteral("linux");
+    }
+    return product;
 }
 
 // The package name used in the crash-report release name.

@@ -15,6 +15,9 @@ Item {
     readonly property int content: AnimationLoading.content
     readonly property bool showing: content !== AnimationLoading.None
 
+    // While it shows, Escape reaches nothing beneath.
+    function handleEscape() { return layer.showing }
+
     Component.onCompleted: AnimationLoading.attachLayer(layer)
     Component.onDestruction: AnimationLoading.detachLayer(layer)
 
@@ -60,15 +63,21 @@ Item {
                 color: "white"
             }
 
-            LottieAnimation {
-                objectName: "loadingAnimation"
-                x: parent.dots ? 5 : 0
+            // Made only while the overlay shows: a playing animation draws a frame at
+            // its rate even when hidden.
+            Loader {
+                id: animation
+                readonly property bool dots: parent.dots
+                x: dots ? 5 : 0
                 width: parent.width
                 height: parent.height
-                source: parent.dots ? "qrc:/assets/json/loading_dot.json" : "qrc:/assets/json/loading.json"
-                loops: LottieAnimation.Infinite
-                autoPlay: true
-                visible: layer.showing
+                active: layer.showing
+                sourceComponent: LottieAnimation {
+                    objectName: "loadingAnimation"
+                    source: animation.dots ? "qrc:/assets/json/loading_dot.json" : "qrc:/assets/json/loading.json"
+                    loops: LottieAnimation.Infinite
+                    autoPlay: true
+                }
             }
         }
     }

@@ -20,12 +20,17 @@ Item {
         color: root.color
     }
 
-    LottieAnimation {
+    // Made only while the dots show: a playing animation draws a frame at its rate even
+    // when hidden.
+    Loader {
         anchors.centerIn: parent
         width: 200
         height: 200
-        source: root.animation
-        loops: LottieAnimation.Infinite
-        autoPlay: true
+        active: root.visible
+        sourceComponent: LottieAnimation {
+            source: root.animation
+            loops: LottieAnimation.Infinite
+            autoPlay: true
+        }
     }
 }

@@ -19,6 +19,11 @@ Item {
         else
             AppRoute.pop()
     }
+    // Escape presses the close cross.
+    function handleEscape() {
+        root.closeRoute()
+        return true
+    }
 
     anchors.fill: parent
 

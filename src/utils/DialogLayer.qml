@@ -15,6 +15,17 @@ Item {
     readonly property int openCount: entries.length
     property var entries: []
 
+    // Escape goes to the newest dialog, which closes as its cancel control would or, with
+    // no way out, stays; nothing behind it sees the key.
+    function handleEscape() {
+        if (entries.length === 0)
+            return false
+        const top = entries[entries.length - 1]
+        if (top.request)
+            top.request.escapePressed()
+        return true
+    }
+
     function open(request) {
         const entry = entryComponent.createObject(layer, { request: request })
         if (!entry)

@@ -23,6 +23,14 @@ void DialogRequest::barrierTapped() {
     }
 }
 
+void DialogRequest::escapePressed() {
+    if (m_options.escapeResult) {
+        close(*m_options.escapeResult);
+    } else {
+        barrierTapped();
+    }
+}
+
 void DialogRequestDeleter::operator()(DialogRequest* request) const {
     if (request) {
         request->deleteLater();

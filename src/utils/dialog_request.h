@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One open dialog, sheet, popover or full-window picker: the QML view to show, how it
 // is placed, and its result. The view closes it with close(result); a result that is
@@ -42,6 +43,9 @@ public:
         QRectF anchoredRect;
         // The screen behind the barrier is blurred (where the renderer can).
         bool blurBackdrop = false;
+        // What Escape closes the request with, as the view's cancel control would (an
+        // invalid value: none). Unset, Escape does what a tap on the barrier does.
+        std::optional<QVariant> escapeResult;
     };
 
     explicit DialogRequest(Options options, QObject* parent = nullptr);
@@ -62,6 +66,9 @@ public:
     Q_INVOKABLE void close(const QVariant& result = {});
     // A tap on the barrier: closes with none when the request allows it.
     Q_INVOKABLE void barrierTapped();
+    // Escape: closes as the view's cancel control would; nothing where the view has no
+    // way out.
+    Q_INVOKABLE void escapePressed();
 
 Q_SIGNALS:
     void finished(const QVariant& result);

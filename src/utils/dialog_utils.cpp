@@ -81,6 +81,10 @@ DialogRequest::Options okDialogRequest(const QString& message, const OkDialogOpt
     DialogRequest::Options request;
     request.component = viewUrl("OkDialog.qml");
     request.barrierDismissible = false;
+    // Escape is the cancel button; an alert without one has no way out but its button.
+    if (options.isCancel) {
+        request.escapeResult = QStringLiteral("cancel");
+    }
     request.properties = {
         {QStringLiteral("title"), options.title.value_or(QStringLiteral("Notice"))},
         {QStringLiteral("message"), DialogUtils::okDialogMessage(message)},
@@ -110,6 +114,7 @@ DialogRequest::Options actionSheetRequest(const QList<SheetAction>& actions,
     DialogRequest::Options request;
     request.component = viewUrl("ActionSheet.qml");
     request.placement = DialogRequest::Placement::Bottom;
+    request.escapeResult = cancel.value;
     request.properties = {
         {QStringLiteral("title"), options.title},
         {QStringLiteral("message"), options.message},
@@ -147,6 +152,8 @@ DialogRequest::Options selectionRequest(const QUrl& component, const QVariantMap
     if (isPhone()) {
         request.placement = DialogRequest::Placement::FullWindow;
         request.barrierDismissible = false;
+        // The page's close cross closes it with none.
+        request.escapeResult = QVariant();
     }
     return request;
 }

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "screens/checkout/checkout_page_model.h"
+#include "screens/checkout/payment_page_model.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/event_bus.h"
@@ -92,6 +93,43 @@ TEST_F(CheckoutView, PriceTypedOnTheKeypadReachesTheSubtotalAndPayments) {
     ASSERT_TRUE(eventually([&] { return model()->isCompleted() && model()->pageIndex() == 0; }));
     EXPECT_TRUE(eventually([&] { return m_statuses.contains(BookingStatus::CLOSE); }));
     EXPECT_TRUE(textOf(QStringLiteral("ticketText")).startsWith(QStringLiteral("Ticket #")));
+}
+
+TEST_F(CheckoutView, KeyboardDigitsBackspaceAndEnterActAsThePaymentKeypadsKeys) {
+    open(QSize(390, 844));
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(eventually([&] { return model()->pageIndex() == 1; }));
+    PaymentPageModel* payment = model()->payment();
+    TextEditingController* amount = payment->amountController();
+    const QString atOpen = amount->text();
+    const auto openKeypad = [&] {
+        return tap(QStringLiteral("amountField")) &&
+               eventually([&] { return find(QStringLiteral("paymentKeypad"))->isVisible(); });
+    };
+
+    // What the on-screen keys make of 2, 5, 0 and one "Delete" ...
+    ASSERT_TRUE(openKeypad());
+    QQuickItem* keypad = find(QStringLiteral("paymentKeypad"));
+    for (const char* key : {"key_2", "key_5", "key_0", "key_Delete"}) {
+        ASSERT_TRUE(tap(QString::fromLatin1(key), keypad));
+    }
+    const QString tapped = amount->text();
+    ASSERT_NE(tapped, atOpen);
+    ASSERT_TRUE(tap(QStringLiteral("key_Cancel"), keypad));
+    ASSERT_TRUE(eventually([&] { return amount->text() == atOpen; }));
+
+    // ... the keyboard makes too, number pad included; Enter is "Done".
+    ASSERT_TRUE(openKeypad());
+    QTest::keyClick(m_window, Qt::Key_2);
+    QTest::keyClick(m_window, Qt::Key_5, Qt::KeypadModifier);
+    QTest::keyClick(m_window, Qt::Key_0);
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    EXPECT_EQ(amount->text(), tapped);
+    QTest::keyClick(m_window, Qt::Key_5, Qt::ControlModifier);  // not a keypad key
+    EXPECT_EQ(amount->text(), tapped);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    EXPECT_TRUE(eventually([&] { return !payment->keypadOpen(); }));
+    EXPECT_EQ(amount->text(), tapped);
 }
 
 TEST_F(CheckoutView, DiscountDialogChipAppliesToTheLine) {

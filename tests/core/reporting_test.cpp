@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "main/build_info.h"
 #include "main/reporting_setup.h"
 #include "screens/services/logging/app_logger.h"
 #include "screens/services/logging/crash_reporting.h"
@@ -50,8 +51,18 @@ TEST_F(Reporting, BootSetsTagsAndLogsAppBoot) {
     ASSERT_EQ(m_sink->logs.size(), 1);
     EXPECT_EQ(m_sink->logs.first().message, QStringLiteral("app boot"));
     EXPECT_EQ(m_sink->logs.first().level, LogLevel::Info);
-    EXPECT_EQ(m_sink->lastTags.value(QStringLiteral("platform")), QStringLiteral("windows"));
+    EXPECT_EQ(m_sink->lastTags.value(QStringLiteral("platform")), build_info::platformName());
     EXPECT_EQ(m_sink->lastTags.value(QStringLiteral("app.build")), QStringLiteral("17"));
+}
+
+TEST(BuildInfo, PlatformNameIsTheRunningSystem) {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    EXPECT_EQ(build_info::platformName(), QStringLiteral("linux"));
+#elif defined(Q_OS_WIN)
+    EXPECT_EQ(build_info::platformName(), QStringLiteral("windows"));
+#elif defined(Q_OS_MACOS)
+    EXPECT_EQ(build_info::platformName(), QStringLiteral("macos"));
+#endif
 }
 
 TEST_F(Reporting, WarningSendsOnlyAllowedTypedAttributes) {

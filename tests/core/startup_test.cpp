@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "constants/data_constants.h"
+#include "main/build_info.h"
 #include "main/my_app.h"
 #include "main/plumeo_application.h"
 #include "routes/app_navigator.h"
@@ -120,7 +121,7 @@ TEST(StartUp, OpensTheFirstRouteInTheRootWindow) {
     ASSERT_FALSE(reports->logs.isEmpty());
     EXPECT_EQ(reports->logs.first().message, QStringLiteral("app boot"));
     EXPECT_EQ(reports->logs.first().attribute(QStringLiteral("platform")),
-              QStringLiteral("windows"));
+              build_info::platformName());
     CrashReporting::stop();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -220,6 +222,18 @@ TEST_F(KioskApp, WithoutConsentTheNextKeyDoesNothing) {
     EXPECT_TRUE(requestsTo("GET", kCustomers).isEmpty());
     ASSERT_TRUE(click(QStringLiteral("consentBox")));
     ASSERT_TRUE(click(QStringLiteral("kioskKey_next")));
+    EXPECT_TRUE(onRoute(QStringLiteral("/checkinSuccess")));
+}
+
+TEST_F(KioskApp, KeyboardDigitsBackspaceAndEnterActAsTheKeypadsKeys) {
+    openKiosk();
+    for (const char key : QByteArray("5125552009")) {
+        QTest::keyClick(&window(), key);
+    }
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    QTest::keyClick(&window(), '5');
+    EXPECT_EQ(textOf(QStringLiteral("keypadNumber")), QStringLiteral("(512) 555-2005"));
+    QTest::keyClick(&window(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(onRoute(QStringLiteral("/checkinSuccess")));
 }
 

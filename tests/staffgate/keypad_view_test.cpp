@@ -83,6 +83,25 @@ TEST_F(KeypadView, DigitsFillDotsClearAllAndTheFourthChecks) {
     EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("passcodeCard")) == nullptr; }));
 }
 
+TEST_F(KeypadView, KeyboardDigitsAndBackspaceActAsTheKeys) {
+    open(kTabletSize);
+    QTest::keyClick(m_window, Qt::Key_1);
+    QTest::keyClick(m_window, Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(filledDots(), 2);
+    QTest::keyClick(m_window, Qt::Key_Backspace);  // as "x": clears the entry
+    EXPECT_EQ(filledDots(), 0);
+    QTest::keyClick(m_window, Qt::Key_Return);  // the pad has no confirm key
+    QTest::keyClick(m_window, Qt::Key_A);
+    EXPECT_EQ(filledDots(), 0);
+    yes = true;
+    for (const Qt::Key key : {Qt::Key_4, Qt::Key_3, Qt::Key_2, Qt::Key_1}) {
+        QTest::keyClick(m_window, key);
+    }
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(checked, QStringList{QStringLiteral("4321")});
+    EXPECT_EQ(result, std::optional<bool>(true));
+}
+
 TEST_F(KeypadView, CancelClosesWithFalseAndEscapeWithoutAResult) {
     open(kPhoneSize);
     snapshot(QStringLiteral("keypad-phone"));

@@ -35,11 +35,16 @@ Window {
         anchors.fill: parent
         PageStack { id: stack; objectName: "rootStack"; anchors.fill: parent }
         Item { id: placed; objectName: "placed"; anchors.fill: parent }
-        TransparentRouteLayer { anchors.fill: parent; navigator: window.navigator }
-        DialogLayer { anchors.fill: parent; host: window.host }
+        TransparentRouteLayer { id: routes; anchors.fill: parent; navigator: window.navigator }
+        DialogLayer { id: dialogs; anchors.fill: parent; host: window.host }
         ToastLayer { anchors.fill: parent; host: window.host }
     }
     AnimationLoadingWidget { anchors.fill: parent; backdrop: content }
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        context: Qt.ApplicationShortcut
+        onActivated: EscapeKey.dispatch([dialogs, routes])
+    }
 
     Connections {
         target: window.navigator

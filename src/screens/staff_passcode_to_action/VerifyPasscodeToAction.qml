@@ -11,6 +11,9 @@ Item {
     readonly property int entered: holder ? holder.state.length : 0
     readonly property real keySize: Math.min(72, (Math.min(width, height) - 120) / 4.2)
 
+    // The route layer hands the keyboard's keys over: digits and Backspace press their keys.
+    Keys.onPressed: (event) => { event.accepted = root.holder !== null && root.holder.pressPhysicalKey(event.key, event.modifiers) }
+
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0.5, 0.5, 0.5, 80 / 255)

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "components/keypad_keys.h"
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
@@ -37,6 +38,16 @@ QCoro::Task<std::optional<bool>> VerifyPasscodeToAction::show(Verifier verifier)
         co_return std::nullopt;
     }
     co_return result.toBool();
+}
+
+bool VerifyPasscodeToAction::pressPhysicalKey(int key, int modifiers) {
+    // The pad has no confirm key: the fourth digit starts the check.
+    const QString pad = keypadKeyFor(key, modifiers, QStringLiteral("x"), QString());
+    if (pad.isEmpty()) {
+        return false;
+    }
+    press(pad);
+    return true;
 }
 
 void VerifyPasscodeToAction::press(const QString& key) {

@@ -45,6 +45,9 @@ public:
 
     // One key of the pad: "0".."9", "x" or "cancel". Keys are ignored while a check runs.
     Q_INVOKABLE void press(const QString& key);
+    // A key of the physical keyboard: digits and Backspace ("x") press their keys; true
+    // when the key was one of them.
+    Q_INVOKABLE bool pressPhysicalKey(int key, int modifiers);
 
 Q_SIGNALS:
     // The keypad wants to close with this value.

@@ -28,6 +28,13 @@ Column {
 
     spacing: 0
 
+    // While it shows, the keypad takes the keyboard: digits, Backspace and Enter press
+    // their keys.
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = keypad.pressPhysicalKey(event.key, event.modifiers) }
+    onVisibleChanged: if (visible) forceActiveFocus()
+    Component.onCompleted: if (visible) forceActiveFocus()
+
     KeyboardPointModel {
         id: keypad
         controller: root.controller

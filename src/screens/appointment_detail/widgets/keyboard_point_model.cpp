@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "components/keypad_keys.h"
+
 KeyboardPointModel::KeyboardPointModel(QObject* parent)
     : QObject(parent), m_ownController(new TextEditingController(this)) {
     connect(m_ownController, &TextEditingController::textChanged, this,
@@ -72,6 +74,16 @@ void KeyboardPointModel::apply(const QString& proposed) {
     target->setText(
         m_formatter->formatEditUpdate(EditValue::atEnd(target->text()), EditValue::atEnd(proposed))
             .text);
+}
+
+bool KeyboardPointModel::pressPhysicalKey(int key, int modifiers) {
+    const QString pad =
+        keypadKeyFor(key, modifiers, QStringLiteral("Delete"), QStringLiteral("Done"));
+    if (pad.isEmpty()) {
+        return false;
+    }
+    press(pad);
+    return true;
 }
 
 void KeyboardPointModel::press(const QString& key) {

@@ -40,6 +40,9 @@ public:
 
     // One key press: a digit, "00", ".", "Delete", "Clear", "Cancel" or "Done".
     Q_INVOKABLE void press(const QString& key);
+    // A key of the physical keyboard: digits, Backspace ("Delete") and Enter ("Done") press
+    // their keys; true when the key was one of them.
+    Q_INVOKABLE bool pressPhysicalKey(int key, int modifiers);
 
 Q_SIGNALS:
     void controllerChanged();

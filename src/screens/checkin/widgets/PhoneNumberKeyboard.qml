@@ -14,6 +14,11 @@ Column {
 
     spacing: 14
 
+    // The keypad takes the keyboard: digits, Backspace and Enter press their keys.
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = keypad.pressPhysicalKey(event.key, event.modifiers) }
+    Component.onCompleted: forceActiveFocus()
+
     PhoneKeypadModel {
         id: keypad
         disabled: root.disabled

@@ -1,5 +1,6 @@
 #include "screens/checkin/widgets/phone_keypad_model.h"
 
+#include "components/keypad_keys.h"
 #include "constants/data_constants.h"
 #include "utils/formatters/australia_phone_formatter.h"
 #include "utils/formatters/international_phone_formatter.h"
@@ -26,6 +27,15 @@ void PhoneKeypadModel::setDisabled(bool disabled) {
 
 bool PhoneKeypadModel::nextEnabled() const {
     return m_digits.size() >= kMinDigits && !m_disabled;
+}
+
+bool PhoneKeypadModel::pressPhysicalKey(int key, int modifiers) {
+    const QString pad = keypadKeyFor(key, modifiers, QStringLiteral("x"), QStringLiteral("next"));
+    if (pad.isEmpty()) {
+        return false;
+    }
+    press(pad);
+    return true;
 }
 
 void PhoneKeypadModel::press(const QString& key) {

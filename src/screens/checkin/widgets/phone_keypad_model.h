@@ -29,6 +29,9 @@ public:
 
     // One key: "0" to "9", "x" (remove the last digit) or "next".
     Q_INVOKABLE void press(const QString& key);
+    // A key of the physical keyboard: digits, Backspace ("x") and Enter ("next") press
+    // their keys; true when the key was one of them.
+    Q_INVOKABLE bool pressPhysicalKey(int key, int modifiers);
 
     // The diameter of every key for a window of this logical width.
     Q_INVOKABLE static int keyDiameter(qreal windowWidth);
