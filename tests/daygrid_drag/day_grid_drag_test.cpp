@@ -181,7 +181,7 @@ TEST_F(DayGridDrag, ACardCarriedToAnotherColumnMovesThereOnceConfirmedAndStaysAf
     EXPECT_EQ(find(QStringLiteral("confirmReschedule"))->width(), 400);
     const QString from = textOf(QStringLiteral("rescheduleFrom"));
     const QString to = textOf(QStringLiteral("rescheduleTo"));
-    EXPECT_EQ(from, QStringLiteral("Staff: Mia\nWed 05 Jun 2030, 14:30 PM"));
+    EXPECT_EQ(from, QStringLiteral("Staff: Mia\nWed 05 Jun 2030, 02:30 PM"));
     EXPECT_TRUE(to.startsWith(QStringLiteral("Staff: "))) << to.toStdString();
     EXPECT_TRUE(to.endsWith(QStringLiteral("\nWed 05 Jun 2030, 11:00 AM"))) << to.toStdString();
     shot(QStringLiteral("daygrid_confirm_tablet"));
@@ -301,7 +301,7 @@ TEST_F(DayGridDrag, ControllerRules) {
     ASSERT_TRUE(waitUntil([this] { return m_scope->slots().state().selectedApt.has_value(); }));
     g.release(x(2), y(35));
     ASSERT_EQ(proposed.size(), 1);
-    EXPECT_EQ(proposed.first().at(1).toString(), QStringLiteral("Wed 05 Jun 2030, 14:30 PM"));
+    EXPECT_EQ(proposed.first().at(1).toString(), QStringLiteral("Wed 05 Jun 2030, 02:30 PM"));
     // A second end report while the dialog asks does nothing.
     g.endCardDrag();
     EXPECT_EQ(proposed.size(), 1);
@@ -326,7 +326,7 @@ TEST_F(DayGridDrag, ControllerRules) {
     EXPECT_EQ(m_scope->slots().state().draggingItem->staffId, QStringLiteral("user-staff-1"));
     g.release(x(0), y(30));
     ASSERT_EQ(proposed.size(), 2);
-    EXPECT_TRUE(proposed.last().at(1).toString().endsWith("13:30 PM"));
+    EXPECT_TRUE(proposed.last().at(1).toString().endsWith(", 01:30 PM"));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("rescheduleCancel")) != nullptr; }));
     ASSERT_TRUE(tap(QStringLiteral("rescheduleCancel")));
     ASSERT_TRUE(waitUntil([this] { return !m_scope->slots().state().selectedApt.has_value(); }));
