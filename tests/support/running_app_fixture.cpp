@@ -106,7 +106,8 @@ void CustomerApp::start(const QString& role, QSize size,
     m_app->windowManager().setFullScreen(false);
     window().showNormal();
     window().resize(size);
-    waitUntil([&] { return window().size() == size; }, 2000);
+    EXPECT_TRUE(waitUntil([&] { return window().size() == size; }, 2000))
+        << "the window did not take the asked size";
     g_host = std::make_unique<ForwardingHost>(m_app->myApp()->dialogHost());
     DialogUtils::setHost(g_host.get());
 }
