@@ -137,6 +137,8 @@ void DayGridModel::onListState() {
                      {QStringLiteral("avatar"), s.avatar.value_or(QString())}});
     }
     const bool columnsChanged = ids != m_columns;
+    // The now-line of the day first: the day's opening place reads it once hours are in.
+    refreshNow();
     syncAvailability(staff, columnsChanged);
     m_staffs = staff;
     if (columnsChanged) {
