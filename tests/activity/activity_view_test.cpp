@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 
 #include "screens/notification/notification_cubit.h"
 #include "support/qml_finder.h"
@@ -33,6 +33,22 @@ TEST_F(ActivityViews, OpeningAnUnreadNotificationLowersTheBadgeAndReadAllClearsI
     EXPECT_TRUE(waitUntil([&] { return notifications().unreadCount() == 0; }));
     EXPECT_FALSE(findItem(item(QStringLiteral("notificationCard1")), QStringLiteral("unreadDot"))
                      ->opacity() > 0);
+}
+
+TEST_F(ActivityViews, AFailedRefreshKeepsTheCardsTheBadgeAndReadAll) {
+    start(QSize(390, 844));
+    navigator().pushNamed(QStringLiteral("/activities"));
+    notifications().refresh();
+    ASSERT_TRUE(waitUntil([&] { return notifications().unreadCount() == 3; }));
+    ASSERT_NE(item(QStringLiteral("notificationCard0")), nullptr);
+    m_server->failures().add(
+        {.pathPrefix = QStringLiteral("/api/v3/notification/messages"), .status = 500});
+    notifications().refresh();
+    ASSERT_TRUE(waitUntil([&] { return !notifications().isLoading(); }));
+    EXPECT_EQ(notifications().state().notifications.size(), 4);
+    EXPECT_EQ(notifications().unreadCount(), 3);
+    EXPECT_NE(item(QStringLiteral("notificationCard0")), nullptr);
+    EXPECT_TRUE(item(QStringLiteral("readAllButton"))->property("active").toBool());
 }
 
 TEST_F(ActivityViews, TheTrailShowsByDayAndTheChipsFilterIt) {

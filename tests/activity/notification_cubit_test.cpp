@@ -80,15 +80,19 @@ TEST_F(Notifications, TwentyFiveMessagesFinishAndFailuresKeepTheList) {
     }
     runTask(cubit.fetch(true));
     ASSERT_EQ(cubit.unreadCount(), 3);
-    // success false: the list and the badge stay.
+    // success false: the list and the badge stay, on a refresh too.
     answerOnce(kMessages + "/success", answerWith(0, false));
-    runTask(cubit.fetch());
+    runTask(cubit.fetch(true));
     EXPECT_EQ(cubit.unreadCount(), 3);
     EXPECT_EQ(cubit.state().notifications.size(), 4);
-    // A thrown fetch: the same.
+    // A thrown refresh: the same, and the list is held while it is on its way.
     answerOnce(kMessages + "/success", {}, 500);
-    runTask(cubit.fetch());
+    auto failing = cubit.fetch(true);
+    EXPECT_TRUE(cubit.isLoading());
     EXPECT_EQ(cubit.state().notifications.size(), 4);
+    runTask(std::move(failing));
+    EXPECT_EQ(cubit.state().notifications.size(), 4);
+    EXPECT_EQ(cubit.unreadCount(), 3);
     EXPECT_TRUE(cubit.state().isFinished);
     EXPECT_TRUE(hasLog(QStringLiteral("notifications fetch failed")));
 }

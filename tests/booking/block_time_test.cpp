@@ -83,20 +83,41 @@ TEST_F(BlockTime, OverlapAndServerFailuresKeepTheFormWithTheirTexts) {
     options.date = QDateTime(QDate(2025, 6, 10), QTime(11, 0));
     auto form = make(options);
     struct Case {
+        const char* name;
         int status;
-        bool overlapText;
+        QByteArray body;
+        QString message;  // empty: any text but the overlap one
     };
-    for (const Case c : {Case{409, true}, Case{500, false}}) {
+    const QByteArray busy = R"({"statusCode": 0, "success": false, "message": "Calendar is busy"})";
+    const Case cases[] = {
+        {"overlap", 409, busy, CreateBlockTimeController::kOverlapped},
+        {"server error", 500, busy, QString()},
+        // Answered, but refused: the service's words, or the generic text without any.
+        {"refused", 200, busy, QStringLiteral("Calendar is busy")},
+        {"refused without words", 200, R"({"success": false})",
+         CreateBlockTimeController::kSaveFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         FailureRule rule{"POST", kBlocks, 1, c.status};
-        rule.body = R"({"statusCode": 0, "success": false, "message": "Calendar is busy"})";
+        rule.body = c.body;
+        rule.skipRoute = c.status == 200;
         m_server->failures().add(rule);
+        const qsizetype blocks = m_server->store().collection("appointments").size();
         form->submit();
         ASSERT_TRUE(waitUntil([&] { return openDialogs() == 1 && !form->busy(); }));
         const QString message = item("okDialogMessage")->property("text").toString();
-        EXPECT_EQ(message == CreateBlockTimeController::kOverlapped, c.overlapText) << c.status;
-        EXPECT_FALSE(message.isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_FALSE(message.isEmpty());
+            EXPECT_NE(message, CreateBlockTimeController::kOverlapped);
+        } else {
+            EXPECT_EQ(message, c.message);
+        }
         EXPECT_FALSE(form->busy());
         EXPECT_EQ(form->timeText(), "11:00 AM");
+        if (c.status == 200) {
+            EXPECT_EQ(m_server->store().collection("appointments").size(), blocks);
+        }
         ASSERT_TRUE(click("okDialogOk"));
         ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
     }
@@ -123,15 +144,27 @@ TEST_F(BlockTime, AFailedUpdateKeepsTheFormAndReadOnlySendsNothing) {
     ASSERT_TRUE(waitUntil([&] { return item("okDialogMessage") != nullptr; }));
     EXPECT_EQ(closes, 0);
     ASSERT_TRUE(click("okDialogOk"));
+    ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
+    // A refusal is told too, and keeps the form.
+    FailureRule refused{"PUT", kBlocks, 1, 200};
+    refused.body = R"({"success": false, "message": "The block is locked"})";
+    refused.skipRoute = true;
+    m_server->failures().add(refused);
+    form->submit();
+    ASSERT_TRUE(waitUntil([&] { return item("okDialogMessage") != nullptr; }));
+    EXPECT_EQ(item("okDialogMessage")->property("text").toString(), "The block is locked");
+    EXPECT_EQ(closes, 0);
+    ASSERT_TRUE(click("okDialogOk"));
+    ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
     form->submit();
     ASSERT_TRUE(waitUntil([&] { return closes == 1; }));
-    EXPECT_EQ(requestsTo("PUT", kBlocks).size(), 2);
+    EXPECT_EQ(requestsTo("PUT", kBlocks).size(), 3);
 
     prefs()->setBool(PrefKeys::isReadOnly, true);
     form->submit();
     form->askDelete();
     spinFor(100);
-    EXPECT_EQ(requestsTo("PUT", kBlocks).size(), 2);
+    EXPECT_EQ(requestsTo("PUT", kBlocks).size(), 3);
     EXPECT_TRUE(requestsTo("DELETE", kBlocks).isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -8,6 +10,7 @@
 #include "constants/data_constants.h"
 #include "screens/appointment/cubit/history_point_cubit.h"
 #include "screens/appointment/widgets/customer_info_model.h"
+#include "screens/appointment/widgets/points_dialog_model.h"
 #include "support/booking_fixture.h"
 #include "support/wait_until.h"
 
@@ -83,6 +86,37 @@ TEST_F(CustomerCard, StaffSeesMaskedDetailsUntilThePasscodeSaysYes) {
     EXPECT_TRUE(item("customerInfoCopy")->isVisible());
 }
 
+TEST_F(CustomerCard, APasscodeAnswerOfDataFalseKeepsTheMaskAndTheCopyIsConfirmed) {
+    DataConstants::role = QStringLiteral("Staff");
+    CustomerInfoModel::setPasscodeAsker(
+        [](CustomerInfoModel::Verifier verifier) -> QCoro::Task<bool> {
+            QCoro::Task<bool> checking = verifier(QStringLiteral("2468"));
+            co_return co_await std::move(checking);
+        });
+    m_server->store().shop().insert("passcode", "2468");
+    load(QSize(390, 844));
+    place(kCard);
+    // "success" but not a yes: the details stay masked.
+    FailureRule no{"GET", "/v3/tenant/shop/check-passcode", 1, 200};
+    no.body = R"({"statusCode": 200, "success": true, "data": false})";
+    no.skipRoute = true;
+    m_server->failures().add(no);
+    ASSERT_TRUE(click("customerInfoPhoneEye"));
+    ASSERT_TRUE(
+        waitUntil([&] { return !requestsTo("GET", "/v3/tenant/shop/check-passcode").isEmpty(); }));
+    spinFor(100);
+    EXPECT_EQ(text("customerInfoPhone"), "(xxx) xxx-2000");
+    EXPECT_EQ(text("customerInfoEmail"), CustomerInfoModel::kHiddenEmail);
+    EXPECT_FALSE(item("customerInfoCopy")->isVisible());
+
+    // A yes reveals them; the copy puts the digits on the clipboard and says so.
+    ASSERT_TRUE(click("customerInfoPhoneEye"));
+    ASSERT_TRUE(waitUntil([&] { return text("customerInfoPhone") == "(512) 555-2000"; }));
+    ASSERT_TRUE(click("customerInfoCopy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("5125552000"));
+    EXPECT_EQ(m_host->succeeded, QStringList{QStringLiteral("Copied to your clipboard!")});
+}
+
 TEST_F(CustomerCard, HiddenPhoneSettingMasksForTheOwnerToo) {
     DataConstants::shopMetdata.isHideCustomerPhone = true;
     load();
@@ -125,6 +159,57 @@ TEST_F(CustomerCard, RedeemingEveryPointClosesWithZeroAndTooManyAsksNothing) {
         QJsonDocument::fromJson(requestsTo("PUT", "/v3/tenant/shop-users/").last().body).object();
     EXPECT_EQ(body.value("amount").toInt(), -5);
     EXPECT_EQ(text("customerInfoPoints"), "0 points");
+}
+
+// A refused or failed change tells why; the keypad stays open and nothing is stored.
+TEST_F(CustomerCard, AFailedPointsChangeSaysWhyAndKeepsTheKeypad) {
+    load();
+    place(kCard);
+    ASSERT_TRUE(click("customerInfoPoints"));
+    ASSERT_TRUE(waitUntil([&] { return item("pointsKeypad") != nullptr; }));
+    auto press = [&](const char* key) {
+        QMetaObject::invokeMethod(item("pointsKeypad")->property("keypadModel").value<QObject*>(),
+                                  "press", Q_ARG(QString, QString::fromLatin1(key)));
+        QCoreApplication::processEvents();
+    };
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+        QString message;  // empty: any text
+    };
+    const Case cases[] = {
+        {"refused", 200, R"({"success": false, "message": "Points are locked"})",
+         QStringLiteral("Points are locked")},
+        {"refused without words", 200, R"({"success": false})", PointsDialogModel::kFailed},
+        {"server error", 500, QByteArray(), QString()},
+    };
+    const QJsonValue before =
+        m_server->store().collection("customers")[0].toObject().value("point");
+    press("3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailureRule rule{"PUT", "/v3/tenant/shop-users/", 1, c.status};
+        rule.skipRoute = true;
+        if (!c.body.isEmpty()) {
+            rule.body = c.body;
+        }
+        m_server->failures().add(rule);
+        press("Done");
+        ASSERT_TRUE(waitUntil([&] { return openDialogs() == 2; }));  // "Notice" over the points
+        const QString message = text("okDialogMessage");
+        if (c.message.isEmpty()) {
+            EXPECT_FALSE(message.isEmpty());
+        } else {
+            EXPECT_EQ(message, c.message);
+        }
+        ASSERT_TRUE(click("okDialogOk"));
+        ASSERT_TRUE(waitUntil([&] { return openDialogs() == 1; }));
+        EXPECT_NE(item("pointsKeypad"), nullptr);
+        EXPECT_EQ(text("customerInfoPoints"), "1 points");
+    }
+    EXPECT_EQ(m_server->store().collection("customers")[0].toObject().value("point"), before);
+    EXPECT_EQ(requestsTo("PUT", "/v3/tenant/shop-users/").size(), 3);
 }
 
 TEST_F(CustomerCard, HistoryKeepsWholeNumbersAndStopsAfterAShortPage) {

@@ -129,6 +129,37 @@ TEST_F(StaffRepoHours, OneRequestPerMonthMergedByDate) {
     EXPECT_EQ(second[1].workingHours->size(), 4);
 }
 
+TEST_F(StaffRepoHours, OnlyTheMonthsThatAnsweredCountAsLoaded) {
+    StaffRepo& repo = StaffRepo::ins();
+    runTask(repo.getStaffs());
+    const QList<StaffModel> staffs = repo.staffs();
+    auto current = [&staffs] { return staffs; };
+    // The first of the two month pieces to arrive fails; the other answers.
+    m_server->failures().add(
+        {"POST", QStringLiteral("/scheduling/v3/scheduling/providers/working-hours"), 1, 500});
+    runTask(repo.getWorkingHour(QDateTime(QDate(2027, 8, 30), QTime(8, 0)),
+                                QDateTime(QDate(2027, 9, 2), QTime(8, 0)), std::nullopt, current));
+    const auto bodies = hourBodies();
+    ASSERT_EQ(bodies.size(), 2);
+    const bool augustFailed =
+        bodies.first().value("fromDate").toString().startsWith(QStringLiteral("2027-08"));
+    const QStringList august{"2027-08-30", "2027-08-31"};
+    const QStringList september{"2027-09-01", "2027-09-02"};
+    for (const QString& day : august) {
+        EXPECT_EQ(repo.isDayLoaded(day), !augustFailed) << day.toStdString();
+    }
+    for (const QString& day : september) {
+        EXPECT_EQ(repo.isDayLoaded(day), augustFailed) << day.toStdString();
+    }
+    // The failed month is asked for again on the next look at the range.
+    const QDate failed = augustFailed ? QDate(2027, 8, 30) : QDate(2027, 9, 1);
+    EXPECT_FALSE(repo.isWhLoadedForRange(QDateTime(failed, QTime()), QDateTime(failed, QTime())));
+    runTask(repo.getWorkingHour(QDateTime(failed, QTime(8, 0)),
+                                QDateTime(failed.addDays(1), QTime(8, 0)), std::nullopt, current));
+    EXPECT_TRUE(repo.isWhLoadedForRange(QDateTime(QDate(2027, 8, 30), QTime()),
+                                        QDateTime(QDate(2027, 9, 2), QTime())));
+}
+
 TEST_F(StaffRepoHours, AFailedPieceLeavesItsDaysNotLoadedAndOverlapsSettleTheirOwn) {
     StaffRepo& repo = StaffRepo::ins();
     runTask(repo.getStaffs());

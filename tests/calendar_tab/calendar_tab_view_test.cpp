@@ -6,10 +6,12 @@
 
 #include "constants/data_constants.h"
 #include "routes/app_navigator.h"
+#include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/agenda_controller.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/appointment_list/widgets/day_grid_model.h"
 #include "screens/services/di/get_it.h"
 #include "screens/services/event_bus/event_bus.h"
 #include "screens/services/event_bus/ui_events.h"
@@ -172,6 +174,47 @@ TEST_F(CalendarTabView, StaffOnAPhoneSeesThreeDaysAndSwipesToBothEnds) {
     ASSERT_TRUE(waitUntil([&] { return pager->rowCount() == 5 && pager->position() == 3; }, 5000));
     EXPECT_EQ(selected(scope), start.addDays(3));
     savePng(QStringLiteral("calendar_staff_phone_swiped"));
+}
+
+// Mia works 09:00-19:00 every day: whichever size the staff login starts at, a change of
+// layout shows her working hours in the view it turns to.
+TEST_F(CalendarTabView, AStaffLoginResizedBetweenTabletAndPhoneKeepsItsWorkingHours) {
+    begin(QStringLiteral("Staff"), QSize(1280, 800));
+    getIt().get<SharedPrefManager>()->setString(QStringLiteral("staffId"),
+                                                QStringLiteral("user-staff-1"));
+    CalendarTabScope* scope = openCalendar(QStringLiteral("grid"));
+    ASSERT_NE(scope, nullptr);
+    const auto mia = [scope] {
+        for (int c = 0; c < scope->grid()->columnCount(); ++c) {
+            if (scope->grid()->columnStaffId(c) == QStringLiteral("user-staff-1")) {
+                return c;
+            }
+        }
+        return -1;
+    };
+    ASSERT_TRUE(waitUntil([&] { return mia() >= 0 && scope->grid()->available(mia(), 12); }));
+
+    window().resize(QSize(390, 844));
+    ASSERT_TRUE(waitUntil([&] { return scope->content() == QStringLiteral("staff"); }));
+    ASSERT_NE(waitItem(QStringLiteral("staffThreeDayView")), nullptr);
+    for (const char* column : {"staffIdYesterday", "staffIdToday", "staffIdTomorrow"}) {
+        SCOPED_TRACE(column);
+        const QString id = QString::fromLatin1(column);
+        // 09:00 and 18:45 in, 08:45 and 19:00 out.
+        EXPECT_TRUE(waitUntil([&] {
+            const TimeslotsCubit& slots = scope->slots();
+            return slots.availableTime(id, 12) && slots.availableTime(id, 51) &&
+                   !slots.availableTime(id, 11) && !slots.availableTime(id, 52);
+        }));
+    }
+    savePng(QStringLiteral("calendar_staff_resized_phone"));
+
+    window().resize(QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([&] { return scope->content() == QStringLiteral("grid"); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return mia() >= 0 && scope->grid()->available(mia(), 12) &&
+               !scope->grid()->available(mia(), 11);
+    }));
 }
 
 TEST_F(CalendarTabView, AHeaderCellSetsTheMemberOffForTheWholeShopDay) {

@@ -6,6 +6,7 @@
 
 #include "constants/data_constants.h"
 #include "routes/app_navigator.h"
+#include "screens/appointment_list/widgets/confirm_appointment_dialog.h"
 #include "screens/chat_ai/chat_cubit.h"
 #include "screens/chat_ai/chat_item.h"
 #include "screens/chat_ai/conversation_cubit.h"
@@ -17,6 +18,7 @@
 #include "support/settings_page_fixture.h"
 #include "support/wait_until.h"
 #include "utils/app_clock.h"
+#include "utils/date_time_utils.h"
 #include "utils/url_opener.h"
 
 namespace {
@@ -28,6 +30,47 @@ MessageDto msg(std::optional<QString> sender, qint64 timestamp,
     m.timestamp = timestamp;
     m.message = std::move(text);
     return m;
+}
+
+// Every time shown is the shop's; one beside an AM/PM mark has the 12-hour hour.
+TEST(ShownTimes, InTheShopsZoneWithTheTwelveHourHourBesideAMark) {
+    shopTimezoneName = QStringLiteral("America/Chicago");
+    struct Case {
+        const char* utc;
+        const char* chatDateLine;
+        const char* chatTime;
+        const char* reschedule;
+    };
+    const Case cases[] = {
+        {"2030-06-05T20:02:00Z", "Wed, Jun 05, 2030, 03:02 PM", "15:02",
+         "Wed 05 Jun 2030, 03:02 PM"},
+        {"2030-06-06T05:15:00Z", "Thu, Jun 06, 2030, 12:15 AM", "00:15",
+         "Thu 06 Jun 2030, 12:15 AM"},
+        {"2030-06-05T17:00:00Z", "Wed, Jun 05, 2030, 12:00 PM", "12:00",
+         "Wed 05 Jun 2030, 12:00 PM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utc);
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(c.utc), Qt::ISODate);
+        const MessageDto m = msg(QStringLiteral("AI"), at.toSecsSinceEpoch());
+        EXPECT_EQ(ChatItem::dateLine(m), QString::fromLatin1(c.chatDateLine));
+        EXPECT_EQ(ChatItem::timeText(m), QString::fromLatin1(c.chatTime));
+        RescheduleProposal proposal;
+        proposal.currentStart = DateTimeUtils::convertToShopTz(at);
+        proposal.newStart = proposal.currentStart;
+        EXPECT_TRUE(ConfirmAppointmentDialog::fromText(proposal).endsWith(
+            QString::fromLatin1(c.reschedule)));
+        // The inbox's time of a conversation answered minutes ago.
+        AppClock::setSource([at] { return at.addSecs(300); });
+        ConversationDto conversation;
+        conversation.lastMessageAt = at;
+        EXPECT_EQ(ConversationListModel::timeText(conversation), QString::fromLatin1(c.chatTime));
+        conversation.lastMessageAt.reset();
+        conversation.timestamp = at.toSecsSinceEpoch();
+        EXPECT_EQ(ConversationListModel::timeText(conversation), QString::fromLatin1(c.chatTime));
+    }
+    AppClock::setSource({});
+    shopTimezoneName.clear();
 }
 
 class ChatThreadTest : public SettingsPageFixture {

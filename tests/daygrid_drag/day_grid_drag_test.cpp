@@ -14,6 +14,7 @@
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/cubits/appointment_preview_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
+#include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
@@ -181,7 +182,7 @@ TEST_F(DayGridDrag, ACardCarriedToAnotherColumnMovesThereOnceConfirmedAndStaysAf
     EXPECT_EQ(find(QStringLiteral("confirmReschedule"))->width(), 400);
     const QString from = textOf(QStringLiteral("rescheduleFrom"));
     const QString to = textOf(QStringLiteral("rescheduleTo"));
-    EXPECT_EQ(from, QStringLiteral("Staff: Mia\nWed 05 Jun 2030, 14:30 PM"));
+    EXPECT_EQ(from, QStringLiteral("Staff: Mia\nWed 05 Jun 2030, 02:30 PM"));
     EXPECT_TRUE(to.startsWith(QStringLiteral("Staff: "))) << to.toStdString();
     EXPECT_TRUE(to.endsWith(QStringLiteral("\nWed 05 Jun 2030, 11:00 AM"))) << to.toStdString();
     shot(QStringLiteral("daygrid_confirm_tablet"));
@@ -213,6 +214,114 @@ TEST_F(DayGridDrag, ACardCarriedToAnotherColumnMovesThereOnceConfirmedAndStaysAf
     }));
     EXPECT_TRUE(inColumn(target, QStringLiteral("apt-39")));
     EXPECT_FALSE(inColumn(QStringLiteral("user-staff-1"), QStringLiteral("apt-39")));
+}
+
+// Mia works 09:00-19:00 every day. A day with the same columns as the day before still
+// reads its own hours: her free time is white, a card dropped there asks to reschedule
+// and a tap picks it.
+TEST_F(DayGridDrag, FreeTimeFollowsEachDaysHoursWhenTheColumnsStayTheSame) {
+    load(QSize(390, 844));
+    DayGridGestures& g = gestures();
+    g.setLiftDelay(1);
+    const double w = grid().columnWidth();
+    const auto x = [w](int column) { return column * w + w / 2; };
+    const auto y = [](int slot) { return slot * 25 + 12.0; };
+    QSignalSpy handed(&g, &DayGridGestures::pickHandedOver);
+    QSignalSpy proposed(&g, &DayGridGestures::rescheduleProposed);
+    const auto columns = [this] {
+        QStringList ids;
+        for (int c = 0; c < grid().columnCount(); ++c) {
+            ids.append(grid().columnStaffId(c));
+        }
+        return ids;
+    };
+    QStringList before = columns();
+    int checked = 0;
+    int dropped = 0;
+    for (int offset = 1; offset <= 6; ++offset) {
+        const QDate day = kDay.addDays(offset);
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        m_scope->day()->onChanged(QDateTime(day, QTime(9, 0)));
+        ASSERT_TRUE(waitUntil([&] {
+            return grid().selectedDay().date() == day &&
+                   m_scope->list().state().loadingDays.isEmpty() &&
+                   StaffRepo::ins().isDayLoaded(day.toString(Qt::ISODate));
+        }));
+        QCoreApplication::processEvents();
+        const QStringList now = columns();
+        const int mia = static_cast<int>(now.indexOf(QStringLiteral("user-staff-1")));
+        ASSERT_GE(mia, 0);
+        EXPECT_FALSE(grid().available(mia, 11));  // 08:45
+        EXPECT_TRUE(grid().available(mia, 12));   // 09:00
+        EXPECT_TRUE(grid().available(mia, 51));   // 18:45
+        EXPECT_FALSE(grid().available(mia, 52));  // 19:00
+        // Every working member's column is white from her start to her end.
+        int working = 0;
+        for (const StaffModel& member : grid().staffs()) {
+            const int c = static_cast<int>(now.indexOf(member.staffId().value_or(QString())));
+            for (const WorkingHoursModel& h :
+                 member.workingHours.value_or(QList<WorkingHoursModel>{})) {
+                if (StaffRepo::shopDayOf(h.date) != day || StaffRepo::isAnyoneId(member.id)) {
+                    continue;
+                }
+                SCOPED_TRACE(member.firstName.value_or(QString()).toStdString());
+                ++working;
+                const int first =
+                    (h.startHour.value_or(0) - 6) * 4 + h.startMinute.value_or(0) / 15;
+                const int last = (h.endHour.value_or(0) - 6) * 4 + h.endMinute.value_or(0) / 15 - 1;
+                EXPECT_FALSE(grid().available(c, first - 1));
+                EXPECT_TRUE(grid().available(c, first));
+                EXPECT_TRUE(grid().available(c, last));
+                EXPECT_FALSE(grid().available(c, last + 1));
+            }
+        }
+        EXPECT_GE(working, 1);
+        if (now != before) {
+            before = now;
+            continue;
+        }
+        ++checked;
+        int free = -1;
+        int carded = -1;
+        for (int slot = 12; slot <= 51; ++slot) {
+            const bool card = grid().cardAt(x(mia), y(slot)).has_value();
+            free = free < 0 && !card ? slot : free;
+            carded = carded < 0 && card ? slot : carded;
+        }
+        ASSERT_GE(free, 0);
+
+        // One of her cards carried onto a free quarter asks to reschedule.
+        if (carded >= 0) {
+            proposed.clear();
+            g.press(x(mia), y(carded));
+            ASSERT_TRUE(
+                waitUntil([this] { return m_scope->slots().state().selectedApt.has_value(); }));
+            g.move(x(mia), y(free));
+            EXPECT_EQ(m_scope->slots().state().draggingItem->slots.first().id, free);
+            g.release(x(mia), y(free));
+            ASSERT_EQ(proposed.size(), 1);
+            ++dropped;
+            ASSERT_TRUE(
+                waitUntil([this] { return find(QStringLiteral("rescheduleCancel")) != nullptr; }));
+            ASSERT_TRUE(tap(QStringLiteral("rescheduleCancel")));
+            ASSERT_TRUE(
+                waitUntil([this] { return !m_scope->slots().state().selectedApt.has_value(); }));
+        }
+
+        // The free quarter is picked by a tap.
+        handed.clear();
+        pause();
+        g.press(x(mia), y(free));
+        g.release(x(mia), y(free));
+        ASSERT_EQ(handed.size(), 1);
+        EXPECT_EQ(handed.first().at(0).toString(), QStringLiteral("user-staff-1"));
+        EXPECT_EQ(handed.first().at(1).toDateTime().time(), QTime(6 + free / 4, free % 4 * 15));
+        pause();
+    }
+    // The demo week has such days, and on them her cards too.
+    EXPECT_GE(checked, 1);
+    EXPECT_GE(dropped, 1);
+    EXPECT_EQ(puts(), 0);
 }
 
 TEST_F(DayGridDrag, ADragDownLengthensThePickAndATabletKeepsItsOutlineAndBadges) {
@@ -301,7 +410,7 @@ TEST_F(DayGridDrag, ControllerRules) {
     ASSERT_TRUE(waitUntil([this] { return m_scope->slots().state().selectedApt.has_value(); }));
     g.release(x(2), y(35));
     ASSERT_EQ(proposed.size(), 1);
-    EXPECT_EQ(proposed.first().at(1).toString(), QStringLiteral("Wed 05 Jun 2030, 14:30 PM"));
+    EXPECT_EQ(proposed.first().at(1).toString(), QStringLiteral("Wed 05 Jun 2030, 02:30 PM"));
     // A second end report while the dialog asks does nothing.
     g.endCardDrag();
     EXPECT_EQ(proposed.size(), 1);
@@ -326,7 +435,7 @@ TEST_F(DayGridDrag, ControllerRules) {
     EXPECT_EQ(m_scope->slots().state().draggingItem->staffId, QStringLiteral("user-staff-1"));
     g.release(x(0), y(30));
     ASSERT_EQ(proposed.size(), 2);
-    EXPECT_TRUE(proposed.last().at(1).toString().endsWith("13:30 PM"));
+    EXPECT_TRUE(proposed.last().at(1).toString().endsWith(", 01:30 PM"));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("rescheduleCancel")) != nullptr; }));
     ASSERT_TRUE(tap(QStringLiteral("rescheduleCancel")));
     ASSERT_TRUE(waitUntil([this] { return !m_scope->slots().state().selectedApt.has_value(); }));

@@ -144,6 +144,7 @@ struct LookupCase {
     std::optional<FailureRule> failure;
     const char* route;                      // where the kiosk is afterwards
     std::optional<QStringList> waitingIds;  // the "Waiting" update, none: not sent
+    const char* dialog = nullptr;           // the message the kiosk shows, if any
 };
 
 class KioskLookup : public KioskApp, public ::testing::WithParamInterface<LookupCase> {};
@@ -162,6 +163,12 @@ TEST_P(KioskLookup, EndsWhereTheCustomerAndTodaysBookingsLead) {
     // A known customer is checked in only through the status update, never booked anew.
     EXPECT_TRUE(requestsTo("POST", kCheckin).isEmpty());
     EXPECT_TRUE(requestsTo("POST", kCustomers).isEmpty());
+    if (c.dialog) {
+        ASSERT_TRUE(waitItem(QStringLiteral("okDialog")));
+        EXPECT_EQ(textOf(QStringLiteral("okDialogMessage")), QString::fromUtf8(c.dialog));
+        spinFor(200);
+        EXPECT_EQ(navigator().currentRouteName(), QString::fromLatin1(c.route));
+    }
     if (c.waitingIds) {
         ASSERT_TRUE(waitUntil([&] { return !requestsTo("PUT", kStatus).isEmpty(); }));
         const QJsonObject body = lastBody("PUT", kStatus);
@@ -179,8 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, KioskLookup,
     ::testing::Values(
         LookupCase{"OpenBooking", "5125552005", {}, {}, "/checkinSuccess", QStringList{"apt-38"}},
-        // In service already: checked in, but nothing goes back to "Waiting".
-        LookupCase{"InService", "5125552000", {}, {}, "/checkinSuccess", QStringList{}},
+        // In service already: nothing is checked in, so no success screen.
+        LookupCase{
+            "InService", "5125552000", {}, {}, "/fillPhone", {}, "Nothing to check in today"},
+        // The service does not confirm the check-in: its words, and the phone screen stays.
+        LookupCase{"StatusRefused",
+                   "5125552005",
+                   {},
+                   FailureRule{.method = "PUT",
+                               .pathPrefix = QStringLiteral("/scheduling/v3/scheduling") + kStatus,
+                               .status = 200,
+                               .body = R"({"success": false, "message": "Check-in is closed"})",
+                               .skipRoute = true},
+                   "/fillPhone",
+                   QStringList{"apt-38"},
+                   "Check-in is closed"},
         LookupCase{"OnlyClosedBookings", "5125552000", onlyClosedToday, {}, "/selectService", {}},
         LookupCase{"NoBookingToday", "5125552001", {}, {}, "/selectService", {}},
         LookupCase{"Unknown", "5550001234", {}, {}, "/fillName", {}},
@@ -304,6 +324,33 @@ TEST_F(KioskApp, NewWalkInGivesNameServiceAndStaffThenIsCreatedAndCheckedIn) {
         return navigator().currentRouteName() == QStringLiteral("/fillPhone") &&
                navigator().depth() == 1;
     }));
+}
+
+TEST_F(KioskApp, ANameOfSpacesStopsAtTheNameStepAndTheRoundMarkTakesTheRowsTap) {
+    openKiosk(kioskSettings(false, false, true, false));
+    enterPhone(QStringLiteral("5550001234"));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillName")));
+    QQuickItem* name = waitItem(QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    QQuickItem* input = findItem(name, QStringLiteral("kioskFieldInput"));
+    QQuickItem* next = findItem(name->parentItem(), QStringLiteral("nextButton"));
+    typeInto(input, QStringLiteral("   "));
+    EXPECT_TRUE(next->property("disabled").toBool());
+    clickItem(next);
+    spinFor(200);
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/fillName"));
+    typeInto(input, QStringLiteral("Jo"));
+    EXPECT_FALSE(next->property("disabled").toBool());
+    clickItem(next);
+
+    ASSERT_TRUE(onRoute(QStringLiteral("/selectService")));
+    ASSERT_TRUE(waitItem(QStringLiteral("serviceRow_Classic Manicure")));
+    ASSERT_TRUE(waitUntil([&] { return !cubit().state().staffs.isEmpty(); }));
+    // A tap on the round mark is a tap on its row: "Anyone" at once.
+    ASSERT_TRUE(click(QStringLiteral("serviceCheck_Classic Manicure")));
+    ASSERT_TRUE(waitUntil([&] { return cubit().isValid(); }));
+    EXPECT_TRUE(
+        waitItem(QStringLiteral("serviceCheck_Classic Manicure"))->property("chosen").toBool());
 }
 
 TEST_F(KioskApp, SkippedBirthdayAndEmailAreSentAsNullWithTheAnyoneProduct) {

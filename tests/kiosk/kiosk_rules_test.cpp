@@ -130,8 +130,23 @@ TEST(KioskBookings, OnlyOpenBookingsMatchAndOnlyUnstartedOnesAreMarkedWaiting) {
 }
 
 TEST(KioskSteps, NameFromTwoCharactersAndRowTexts) {
-    EXPECT_FALSE(checkin_rules::nameAccepted(QStringLiteral("A")));
-    EXPECT_TRUE(checkin_rules::nameAccepted(QStringLiteral("Al")));
+    struct NameCase {
+        QString text;
+        bool accepted;
+    };
+    const NameCase names[] = {
+        {QStringLiteral("A"), false},
+        {QStringLiteral("Al"), true},
+        {QStringLiteral("   "), false},
+        {QStringLiteral(" A "), false},
+        {QString::fromUtf8("\xF0\x9F\x98\x80"), false},                 // one emoji
+        {QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"), true},  // two emoji
+        {QString::fromUtf8("e\xCC\x81"), false},  // e and a combining accent: one letter
+        {QString::fromUtf8("Zo\xC3\xAB"), true},
+    };
+    for (const NameCase& c : names) {
+        EXPECT_EQ(checkin_rules::nameAccepted(c.text), c.accepted) << c.text.toStdString();
+    }
     ServiceModel s;
     EXPECT_EQ(checkin_rules::durationText(s), QStringLiteral("0 mins"));
     EXPECT_EQ(checkin_rules::priceText(s), QStringLiteral("$0.00"));

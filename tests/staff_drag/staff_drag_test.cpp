@@ -190,7 +190,7 @@ TEST_F(StaffDrag, ACardCarriedToTheNextDayIsAskedAboutWithThatDayAndMovesThereOn
 
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("confirmReschedule")) != nullptr; }));
     EXPECT_EQ(textOf(QStringLiteral("rescheduleFrom")),
-              QStringLiteral("Staff: Mia\nWed 05 Jun 2030, 14:30 PM"));
+              QStringLiteral("Staff: Mia\nWed 05 Jun 2030, 02:30 PM"));
     // The same member: no "Staff: " line under "To:".
     EXPECT_EQ(textOf(QStringLiteral("rescheduleTo")), QStringLiteral("Thu 06 Jun 2030, 10:00 AM"));
     shot(QStringLiteral("staff_confirm_phone"));

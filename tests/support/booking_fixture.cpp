@@ -67,6 +67,8 @@ void BookingFixture::load(const QSize& size) {
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
     ASSERT_NE(m_window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    // The layout follows the window: a phone test runs in a phone-sized one.
+    ASSERT_EQ(m_window->size(), size);
 }
 
 QQuickItem* BookingFixture::item(const QString& objectName) const {

@@ -57,7 +57,8 @@ bool PageFixture::openPage(const QString& route, const QVariant& argument, QSize
         return false;
     }
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-    if (!m_window || !QTest::qWaitForWindowExposed(m_window)) {
+    // The layout follows the window: a phone test runs in a phone-sized one.
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window) || m_window->size() != size) {
         return false;
     }
     m_route = RoutesManager::generateRoute({route, argument});

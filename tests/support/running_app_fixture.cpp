@@ -101,8 +101,13 @@ void CustomerApp::start(const QString& role, QSize size,
     runTask(m_app->startUp());
     getIt().get<SharedPrefManager>()->setString(PrefKeys::accessToken, QStringLiteral("t"));
     DataConstants::role = role;
-    window().setWidth(size.width());
-    window().setHeight(size.height());
+    // Start-up shows the window full screen, which fills the offscreen screen: the test's
+    // size holds only once full screen is off.
+    m_app->windowManager().setFullScreen(false);
+    window().showNormal();
+    window().resize(size);
+    EXPECT_TRUE(waitUntil([&] { return window().size() == size; }, 2000))
+        << "the window did not take the asked size";
     g_host = std::make_unique<ForwardingHost>(m_app->myApp()->dialogHost());
     DialogUtils::setHost(g_host.get());
 }

@@ -8,6 +8,7 @@ Item {
     id: page
     objectName: "AppointmentListPage"
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
+    onTabletChanged: scope.onLayoutChanged()
     // The side panel takes its width only while it shows something.
     readonly property bool panelShown: tablet && scope.panel.shown
 

@@ -1,11 +1,13 @@
 #include "screens/chat_ai/chat_item.h"
 
-#include <QLocale>
+#include "utils/date_pattern.h"
+#include "utils/date_time_utils.h"
 
 namespace {
 
-QLocale enUs() {
-    return QLocale(QLocale::English, QLocale::UnitedStates);
+// A message's time in the shop's zone, as every time the application shows.
+QDateTime shopTime(const MessageDto& m) {
+    return DateTimeUtils::convertToShopTz(m.time());
 }
 
 }  // namespace
@@ -36,15 +38,16 @@ bool ChatItem::isNewSender(const MessageDto& m, const MessageDto* above) {
 }
 
 bool ChatItem::isSameDayAsAbove(const MessageDto& m, const MessageDto* above) {
-    return above && m.time().date() == above->time().date();
+    return above && shopTime(m).date() == shopTime(*above).date();
 }
 
 QString ChatItem::dateLine(const MessageDto& m) {
-    return enUs().toString(m.time(), QStringLiteral("ddd, MMM dd, yyyy, HH:mm AP"));
+    // The 12-hour hour beside its AM/PM mark.
+    return formatDatePattern(shopTime(m), QStringLiteral("EEE, MMM dd, yyyy, hh:mm a"));
 }
 
 QString ChatItem::timeText(const MessageDto& m) {
-    return enUs().toString(m.time(), QStringLiteral("HH:mm"));
+    return formatDatePattern(shopTime(m), QStringLiteral("HH:mm"));
 }
 
 QString ChatItem::channelText(const MessageDto& m) {

@@ -13,6 +13,7 @@
 #include "screens/services/logging/app_logger.h"
 #include "utils/app_clock.h"
 #include "utils/clean_conversation_summary.h"
+#include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 
 namespace {
@@ -41,12 +42,14 @@ QString ConversationListModel::summaryText(const ConversationDto& c) {
 }
 
 QString ConversationListModel::timeText(const ConversationDto& c) {
+    // Shown in the shop's zone, as every time of the calendar is.
     if (c.lastMessageAt) {
-        return DateTimeExt::timeAgoV2(c.lastMessageAt->toLocalTime());
+        return DateTimeExt::timeAgoV2(DateTimeUtils::convertToShopTz(*c.lastMessageAt));
     }
     const qint64 seconds = c.timestamp.value_or(0);
     return seconds == 0 ? QString()
-                        : DateTimeExt::timeAgoV2(QDateTime::fromSecsSinceEpoch(seconds));
+                        : DateTimeExt::timeAgoV2(DateTimeUtils::convertToShopTz(
+                              QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)));
 }
 
 QVariant ConversationListModel::data(const QModelIndex& index, int role) const {

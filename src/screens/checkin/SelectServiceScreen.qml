@@ -134,8 +134,11 @@ CheckinBaseView {
                         onClicked: page.cubit.serviceTapped(row.modelData.id)
                     }
 
+                    // Drawn only: a tap on it is the row's.
                     Rectangle {
                         id: check
+                        objectName: "serviceCheck_" + row.modelData.name
+                        readonly property bool chosen: row.modelData.chosen
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         width: 36

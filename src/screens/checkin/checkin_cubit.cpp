@@ -42,9 +42,9 @@ QVariant idAttr(const AppointmentModel& apt) {
 }
 
 // The error dialog for a failure that the safe call did not report.
-void showFailure() {
+void showFailure(const QString& message = DialogUtils::kFallbackMessage) {
     if (ErrorDialogPresenter* presenter = ErrorDialogPresenter::current()) {
-        presenter->showOkDialog(DialogUtils::kFallbackMessage);
+        presenter->showOkDialog(message);
     }
 }
 
@@ -294,10 +294,12 @@ QCoro::Task<CheckinCubit::Lookup> CheckinCubit::verifyCustomer(QString phone) {
     }
     self->setCustomer(next);
     if (found && self->customerHaveAppointmentToday(phone)) {
-        co_await self->getLastVisit(std::nullopt);
-        if (self) {
-            QCoro::Task<> label = self->updateCheckInLabel();
+        // The success screen shows only once the service has checked a booking in.
+        const bool checkedIn = co_await self->updateCheckInLabel();
+        if (!self || !checkedIn) {
+            co_return Lookup::Failed;
         }
+        co_await self->getLastVisit(std::nullopt);
         co_return Lookup::CheckedIn;
     }
     co_return Lookup::GoOn;
@@ -327,10 +329,18 @@ bool CheckinCubit::customerHaveAppointmentToday(const QString& phone) const {
     return checkin_rules::hasOpenBookingFor(m_todayAppointments, phone);
 }
 
-QCoro::Task<> CheckinCubit::updateCheckInLabel() {
+QCoro::Task<bool> CheckinCubit::updateCheckInLabel() {
     const QStringList ids =
         checkin_rules::waitingIdsOf(m_todayAppointments, m_customer.userId.value_or(QString()));
     const LogAttrs attrs{{QStringLiteral("apt.count"), static_cast<int>(ids.size())}};
+    if (ids.isEmpty()) {
+        // Today's bookings are already in service or checked in: nothing to mark.
+        logInfo(QStringLiteral("checkin nothing to check in"), attrs);
+        showFailure(kNothingToCheckIn);
+        co_return false;
+    }
+    AnimationLoading::showDotLoading();
+    bool checkedIn = false;
     try {
         const QJsonObject body{
             {QStringLiteral("appointmentItemIds"), QJsonArray::fromStringList(ids)},
@@ -338,12 +348,28 @@ QCoro::Task<> CheckinCubit::updateCheckInLabel() {
             {QStringLiteral("source"), QStringLiteral("CHECKIN_SITE")}};
         const auto client = getIt().get<PlatformPlumeoAIClient>();
         auto call = client->updateCheckIn(body);
-        co_await std::move(call);
-        logInfo(QStringLiteral("checkin label updated"), attrs);
-    } catch (...) {
+        const BaseResponse<QJsonValue> answer = co_await std::move(call);
+        AnimationLoading::dismiss();
+        checkedIn = answer.success == true;
+        if (checkedIn) {
+            logInfo(QStringLiteral("checkin label updated"), attrs);
+        } else {
+            logWarn(QStringLiteral("checkin updateCheckInLabel refused"), attrs);
+            const QString message = answer.message.value_or(QString()).trimmed();
+            showFailure(message.isEmpty() ? DialogUtils::kFallbackMessage : message);
+        }
+    } catch (const DioException& e) {
+        AnimationLoading::dismiss();
         logError(QStringLiteral("checkin updateCheckInLabel failed"),
                  {.error = currentLoggedError(), .attrs = attrs});
+        safe_call::handleDioError(e, SafeCallOptions{});
+    } catch (...) {
+        AnimationLoading::dismiss();
+        logError(QStringLiteral("checkin updateCheckInLabel failed"),
+                 {.error = currentLoggedError(), .attrs = attrs});
+        showFailure();
     }
+    co_return checkedIn;
 }
 
 void CheckinCubit::handleSettingCheckin(CheckinStep step) {

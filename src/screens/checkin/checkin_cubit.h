@@ -37,6 +37,8 @@ class CheckinCubit : public CubitMixin<CheckinState> {
     Q_PROPERTY(int points READ points NOTIFY customerChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
+    static inline const QString kNothingToCheckIn = QStringLiteral("Nothing to check in today");
+
     // How a phone lookup ended.
     enum class Lookup { CheckedIn, GoOn, Failed };
 
@@ -61,8 +63,8 @@ public:
     QCoro::Task<> getInfoShop();
     QCoro::Task<> getQRCode();
     // Looks the customer up and searches today's bookings; a known customer with an open
-    // booking today is checked in at once. A failed lookup or search leaves `customer` as
-    // it was.
+    // booking today is checked in at once, and sees the success screen only once the
+    // service confirmed it. A failed lookup or search leaves `customer` as it was.
     QCoro::Task<Lookup> verifyCustomer(QString phone);
     // Opens the next screen the shop's settings require after `step`, or submits.
     void handleSettingCheckin(CheckinStep step);
@@ -126,7 +128,9 @@ Q_SIGNALS:
 private:
     QCoro::Task<bool> getTodayAppointment();
     bool customerHaveAppointmentToday(const QString& phone) const;
-    QCoro::Task<> updateCheckInLabel();
+    // Marks the customer's bookings of today "Waiting"; true once the service confirmed it.
+    // Without a booking to mark, or on a refusal or failure, the kiosk says so.
+    QCoro::Task<bool> updateCheckInLabel();
     QCoro::Task<> createCustomer();
     QCoro::Task<> getLastVisit(std::optional<AppointmentModel> apt);
     QCoro::Task<> runPhoneEntered(QString digits);

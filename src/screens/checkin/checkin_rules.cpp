@@ -1,5 +1,6 @@
 #include "screens/checkin/checkin_rules.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "utils/email_string_ext.h"
@@ -105,7 +106,15 @@ QStringList waitingIdsOf(const QList<AppointmentModel>& today, const QString& cu
 }
 
 bool nameAccepted(const QString& text) {
-    return text.size() >= 2;
+    // Counted as a person sees them: one emoji or accented letter is one character, and
+    // blanks around the name do not count.
+    const QString name = text.trimmed();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    int characters = 0;
+    while (finder.toNextBoundary() > 0 && characters < 2) {
+        ++characters;
+    }
+    return characters >= 2;
 }
 
 QStringList emailSuggestions() {

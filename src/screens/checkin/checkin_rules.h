@@ -39,7 +39,8 @@ bool hasOpenBookingFor(const QList<AppointmentModel>& today, const QString& phon
 // Ids of the customer's bookings of today that may be marked "Waiting".
 QStringList waitingIdsOf(const QList<AppointmentModel>& today, const QString& customerId);
 
-// The name step goes on from two characters.
+// The name step goes on from two characters as a person counts them, blanks around it
+// not counted.
 bool nameAccepted(const QString& text);
 // The e-mail step's three domain suggestions.
 QStringList emailSuggestions();

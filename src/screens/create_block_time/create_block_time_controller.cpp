@@ -190,6 +190,14 @@ void CreateBlockTimeController::showSaveFailure(const std::exception_ptr& failur
     DialogUtils::showOkDialog(message, std::move(options));
 }
 
+void CreateBlockTimeController::showRefusal(const BaseResponse<AppointmentModel>& answer) {
+    // The service's own words when it gives any; the form stays as it was.
+    const QString message = answer.message.value_or(QString()).trimmed();
+    OkDialogOptions options;
+    options.title = QStringLiteral("Notice");
+    DialogUtils::showOkDialog(message.isEmpty() ? kSaveFailed : message, std::move(options));
+}
+
 QCoro::Task<> CreateBlockTimeController::create(QJsonObject body) {
     QPointer<CreateBlockTimeController> self(this);
     m_busy = true;
@@ -212,6 +220,7 @@ QCoro::Task<> CreateBlockTimeController::create(QJsonObject body) {
         co_return;
     }
     if (answer->success != true || !answer->data) {
+        showRefusal(*answer);
         co_return;
     }
     AppointmentModel block = *answer->data;
@@ -250,7 +259,11 @@ QCoro::Task<> CreateBlockTimeController::update(QJsonObject body) {
         co_return;
     }
     // Only a successful answer closes the form; the realtime feed tells the calendar.
-    if (answer->success == true && !AppUtils::isTablet()) {
+    if (answer->success != true) {
+        showRefusal(*answer);
+        co_return;
+    }
+    if (!AppUtils::isTablet()) {
         Q_EMIT closeRequested();
     }
 }

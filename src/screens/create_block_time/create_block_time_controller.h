@@ -44,6 +44,8 @@ public:
     static inline const QString kOverlapped =
         QStringLiteral("The block time is overlapped with another");
     static inline const QString kDeleted = QStringLiteral("Deleted appointment successfully");
+    static inline const QString kSaveFailed =
+        QStringLiteral("Something went wrong, please try again!");
     static inline const QString kDeleteFailed =
         QStringLiteral("Something went wrong, please try again!");
     static inline const QString kSlowNetwork = QStringLiteral("Network is slow. Please try again.");
@@ -91,6 +93,7 @@ private:
     void close();
     QCoro::Task<> create(QJsonObject body);
     QCoro::Task<> update(QJsonObject body);
+    void showRefusal(const BaseResponse<AppointmentModel>& answer);
     void showSaveFailure(const std::exception_ptr& failure);
 
     StaffModel m_staff;

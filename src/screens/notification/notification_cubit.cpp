@@ -47,17 +47,13 @@ void NotificationCubit::reset() {
     emit(NotificationState{});
 }
 
-QCoro::Task<> NotificationCubit::fetch(bool isRefresh) {
+QCoro::Task<> NotificationCubit::fetch(bool /*isRefresh: every answer replaces the list*/) {
     QPointer<NotificationCubit> self(this);
     const quint64 generation = ++m_generation;
     // Every fetch replaces the list (the shell's first one too), so two overlapping fetches
-    // never double it; a refresh shows the loading view in place of the list.
-    emit(state().copyWith([isRefresh](NotificationState& s) {
-        s.isLoading = true;
-        if (isRefresh) {
-            s.notifications.clear();
-        }
-    }));
+    // never double it. The list and the count stay until an answer replaces them: a
+    // failed refresh leaves them as they were.
+    emit(state().copyWith([](NotificationState& s) { s.isLoading = true; }));
     const NotificationIdentity identity = NotificationIdentity::current();
     std::optional<ResNotificationDto> data;
     bool failed = false;

@@ -51,8 +51,8 @@ public:
     int unreadCount() const { return state().unreadCount; }
     bool isLoading() const { return state().isLoading; }
 
-    // Loads the notifications of the current identity; a refresh starts from an empty
-    // list. An answer overtaken by a newer fetch is dropped. Never throws.
+    // Loads the notifications of the current identity; the answer replaces the list, a
+    // failure keeps it. An answer overtaken by a newer fetch is dropped. Never throws.
     QCoro::Task<> fetch(bool isRefresh = false);
     Q_INVOKABLE void refresh() { fetch(true); }
     // Marks it read and, when it names an appointment, opens that appointment's detail.

@@ -103,6 +103,12 @@ QCoro::Task<GateOutcome> StaffPasscodeToAction::verifyPasscode(std::function<voi
     co_return GateOutcome::Cancelled;
 }
 
+bool StaffPasscodeToAction::isYes(const BaseResponse<QJsonValue>& answer) {
+    // A data of false is a refusal even when the envelope says success.
+    const bool dataRefuses = answer.data && answer.data->isBool() && !answer.data->toBool();
+    return answer.success == true && !dataRefuses;
+}
+
 QCoro::Task<bool> StaffPasscodeToAction::checkPasscode(QString passcode,
                                                        StaffPermissionType permission) {
     AnimationLoading::show();
@@ -113,9 +119,7 @@ QCoro::Task<bool> StaffPasscodeToAction::checkPasscode(QString passcode,
         QCoro::Task<BaseResponse<QJsonValue>> call =
             client->verifyPasscode(std::move(passcode), std::move(name));
         const BaseResponse<QJsonValue> answer = co_await std::move(call);
-        // A data of false is a refusal even when the envelope says success.
-        const bool dataRefuses = answer.data && answer.data->isBool() && !answer.data->toBool();
-        verified = answer.success == true && !dataRefuses;
+        verified = isYes(answer);
     } catch (...) {
         verified = false;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QJsonValue>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
 
+#include "models/base/base_response.h"
 #include "models/permission/permission.h"
 #include "models/permission/staff_permission_type.h"
 
@@ -82,6 +84,8 @@ public:
     // answer has success true and data that is not false. A failed call is no. Shows the
     // loading overlay while it asks.
     static QCoro::Task<bool> checkPasscode(QString passcode, StaffPermissionType permission);
+    // Whether a passcode answer says yes: success true and data that is not false.
+    static bool isYes(const BaseResponse<QJsonValue>& answer);
 
     // The signed-in staff member's own flags, fetched afresh under the dot overlay; an
     // empty Permission when there is no staff id, no data, or the call failed.

@@ -36,6 +36,8 @@ public:
     void init(const QList<StaffModel>& staffs,
               std::optional<TripleDateModel> curTripleDay = std::nullopt);
     bool availableTime(const QString& staffId, int slot) const;
+    // Whether the staff side's three days are what the slots are for.
+    bool isStaffSide() const { return m_isStaffSide(); }
     // Quarter indexes counted from 05:00 (four above the grid's slot numbers).
     static QList<DragItem> calculateTimeslotOfApt(const AppointmentModel& apt);
     std::optional<StaffModel> getStaff(const QString& staffId) const;

@@ -11,6 +11,7 @@
 #include "screens/create_appointment/widgets/picker_values.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
 #include "utils/animation_loading.h"
 #include "utils/date_pattern.h"
@@ -115,7 +116,8 @@ QCoro::Task<bool> CustomerInfoModel::checkPasscode(QString passcode) {
         QCoro::Task<BaseResponse<QJsonValue>> call =
             getIt().get<ReviewApiClient>()->checkPasscode(passcode);
         const BaseResponse<QJsonValue> answer = co_await std::move(call);
-        ok = answer.success.value_or(false);
+        // The same yes as the gate's: a success whose data is false is a refusal.
+        ok = StaffPasscodeToAction::isYes(answer);
     } catch (...) {
         ok = false;
     }
@@ -135,9 +137,13 @@ void CustomerInfoModel::reveal() {
 }
 
 void CustomerInfoModel::copyPhone() const {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-        clipboard->setText(EmailStringExt::rawPhone(m_phone));
+    const QString digits = EmailStringExt::rawPhone(m_phone);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (digits.isEmpty() || !clipboard) {
+        return;
     }
+    clipboard->setText(digits);
+    DialogUtils::showSuccessToast(QStringLiteral("Copied to your clipboard!"));
 }
 
 void CustomerInfoModel::openHistory(const QString& customerId) const {

@@ -3,9 +3,11 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include "base/parse_dio_error.h"
 #include "constants/data_constants.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
+#include "screens/services/dio/dio_exception.h"
 #include "screens/services/local_storage/preference_keys.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/animation_loading.h"
@@ -42,16 +44,26 @@ QCoro::Task<> PointsDialogModel::submit(int amount, DialogRequest* request) {
         getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString());
     AnimationLoading::showDotLoading();
     bool ok = false;
+    QString failure;
     try {
         QCoro::Task<BaseResponse<QJsonValue>> call = getIt().get<ReviewApiClient>()->updatePoint(
             shopId, m_customerId, QJsonObject{{QStringLiteral("amount"), change}});
         const BaseResponse<QJsonValue> answer = co_await std::move(call);
         ok = answer.success == true;
+        failure = answer.message.value_or(QString());
+    } catch (const DioException& e) {
+        failure = parseDioError(e).message;
     } catch (...) {
-        ok = false;
+        failure.clear();
     }
     AnimationLoading::dismiss();
-    if (ok && target) {
-        target->close(total);
+    if (ok) {
+        if (target) {
+            target->close(total);
+        }
+        co_return;
     }
+    // The keypad stays open with the amount; the desk is told why nothing changed.
+    failure = failure.trimmed();
+    DialogUtils::showOkDialog(failure.isEmpty() ? kFailed : failure);
 }

@@ -8,7 +8,7 @@
 class DialogRequest;
 
 // "Reward" adds and "Redeem" takes away the typed amount of points; a success closes
-// the points dialog with the new total.
+// the points dialog with the new total, a refusal or failure tells why and keeps it.
 class PointsDialogModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +19,7 @@ class PointsDialogModel : public QObject {
 public:
     static inline const QString kNotEnough =
         QStringLiteral("Do not have enough points to redeeem!");
+    static inline const QString kFailed = QStringLiteral("Something went wrong, please try again!");
 
     using QObject::QObject;
 

@@ -486,6 +486,25 @@ void AppointmentListCubit::onSetDate(bool initial) {
     }
 }
 
+void AppointmentListCubit::onLayoutChanged() {
+    if (isClosed()) {
+        return;
+    }
+    // The columns of the layout now shown at once (the staff side has no "Anyone" lanes),
+    // then what it needs loaded.
+    if (isStaffSide()) {
+        onSetDate(true);
+        filterAppointment();
+        loadCurrentTriple();
+        return;
+    }
+    filterAppointment();
+    const QDateTime d = selectedDay();
+    if (!state().visibleDays.contains(dayKeyFor(d))) {
+        loadDay(d);
+    }
+}
+
 void AppointmentListCubit::scheduleTripleJump(int index) {
     QPointer<AppointmentListCubit> self(this);
     QTimer::singleShot(m_env.tripleJumpMs, this, [self, index] {

@@ -93,6 +93,9 @@ public:
 
     // Staff side: the three-day pager.
     void onSetDate(bool initial = false);
+    // The window crossed the phone/tablet line: the three-day pages (staff side) or the
+    // selected day's columns (day grid) are set up for the layout now shown.
+    void onLayoutChanged();
     void onTripleDatePageChanged(int index);
     int tripleIndex() const { return m_tripleIndex; }
 

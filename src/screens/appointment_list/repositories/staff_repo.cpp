@@ -163,14 +163,15 @@ QList<StaffModel> StaffRepo::getStaffInDay(const QDateTime& day) {
     return out;
 }
 
-QCoro::Task<QList<StaffWorkingHourModel>> StaffRepo::fetchPiece(QDate first, QDate last,
-                                                                QStringList providerIds) {
+QCoro::Task<std::optional<QList<StaffWorkingHourModel>>> StaffRepo::fetchPiece(
+    QDate first, QDate last, QStringList providerIds) {
     QJsonObject body{{QStringLiteral("fromDate"),
                       DateTimeUtils::getBeginInDay(QDateTime(first, QTime(0, 0), Qt::LocalTime))},
                      {QStringLiteral("toDate"),
                       DateTimeUtils::getTheEndInDay(QDateTime(last, QTime(0, 0), Qt::LocalTime))},
                      {QStringLiteral("providerIds"), QJsonArray::fromStringList(providerIds)}};
-    QList<StaffWorkingHourModel> out;
+    // None when the piece failed: its days stay unloaded and are asked for again.
+    std::optional<QList<StaffWorkingHourModel>> out;
     auto client = getIt().get<PlatformPlumeoAIClient>();
     auto call3 = safe_call::run<QList<StaffWorkingHourModel>>(
         QPointer<QObject>(this), {}, client->getStaffWorkingHours(body),
@@ -204,17 +205,27 @@ QCoro::Task<QList<StaffModel>> StaffRepo::getWorkingHour(
         }
     }
     // One piece per calendar month, all requested together.
-    std::vector<QCoro::Task<QList<StaffWorkingHourModel>>> pieces;
+    std::vector<QCoro::Task<std::optional<QList<StaffWorkingHourModel>>>> pieces;
+    std::vector<std::pair<QDate, QDate>> ranges;
     for (QDate pieceStart = first; pieceStart <= last;) {
         const QDate monthEnd =
             QDate(pieceStart.year(), pieceStart.month(), 1).addMonths(1).addDays(-1);
         const QDate pieceEnd = std::min(monthEnd, last);
         pieces.push_back(fetchPiece(pieceStart, pieceEnd, providerIds));
+        ranges.emplace_back(pieceStart, pieceEnd);
         pieceStart = monthEnd.addDays(1);
     }
     QList<StaffWorkingHourModel> joined;
-    for (auto& piece : pieces) {
-        joined.append(co_await std::move(piece));
+    QSet<QString> answeredDays;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::optional<QList<StaffWorkingHourModel>> piece = co_await std::move(pieces[i]);
+        if (!piece) {
+            continue;
+        }
+        joined.append(*piece);
+        for (QDate d = ranges[i].first; d <= ranges[i].second; d = d.addDays(1)) {
+            answeredDays.insert(dayKey(d));
+        }
     }
     QMap<QString, QList<WorkingHoursModel>> byId;
     for (const StaffWorkingHourModel& r : joined) {
@@ -244,9 +255,10 @@ QCoro::Task<QList<StaffModel>> StaffRepo::getWorkingHour(
         });
     }
     m_staffs = list;
+    // Only the days of the months that answered count as loaded.
     for (const QString& key : ownKeys) {
         m_inFlightWhDays.remove(key);
-        if (!joined.isEmpty()) {
+        if (answeredDays.contains(key)) {
             m_loadedWhDays.insert(key);
         }
     }

@@ -56,8 +56,8 @@ public:
 
 private:
     StaffRepo();
-    QCoro::Task<QList<StaffWorkingHourModel>> fetchPiece(QDate first, QDate last,
-                                                         QStringList providerIds);
+    QCoro::Task<std::optional<QList<StaffWorkingHourModel>>> fetchPiece(QDate first, QDate last,
+                                                                        QStringList providerIds);
 
     QList<StaffModel> m_staffs;
     std::optional<QString> m_dayCacheKey;

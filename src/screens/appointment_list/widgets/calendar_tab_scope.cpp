@@ -43,6 +43,7 @@ CalendarTabScope::CalendarTabScope(QObject* parent) : QObject(parent) {
         m_ownDay = std::make_unique<DayOfCalendarCubit>();
         m_day = m_ownDay.get();
     }
+    m_staffSide = AppUtils::isStaffSide();
     m_list = std::make_unique<AppointmentListCubit>(m_day);
     m_slots = std::make_unique<TimeslotsCubit>(m_day);
     m_pick = std::make_unique<PickTimeToCreatingAptCubit>();
@@ -93,6 +94,21 @@ bool CalendarTabScope::initializing() const {
 
 void CalendarTabScope::refresh() {
     m_list->onRefresh();
+}
+
+void CalendarTabScope::onLayoutChanged() {
+    const bool staffSide = AppUtils::isStaffSide();
+    if (staffSide == m_staffSide) {
+        return;
+    }
+    m_staffSide = staffSide;
+    m_list->onLayoutChanged();
+    updateContent();
+    if (staffSide) {
+        m_pager->syncSlots();
+    } else {
+        m_grid->refreshAvailability();
+    }
 }
 
 void CalendarTabScope::updateContent() {

@@ -53,6 +53,9 @@ public:
 
     // Pull to refresh.
     Q_INVOKABLE void refresh();
+    // The window changed between phone and tablet size: the staff side's three days and
+    // the day grid swap, each with the working hours of what it shows.
+    Q_INVOKABLE void onLayoutChanged();
     // The empty view's link: the business hours, then the working hours again.
     Q_INVOKABLE void openBusinessHours();
 
@@ -79,4 +82,5 @@ private:
     std::unique_ptr<CalendarSidePanel> m_panel;
     std::unique_ptr<AgendaController> m_agenda;
     QString m_content = QStringLiteral("loading");
+    bool m_staffSide = false;
 };

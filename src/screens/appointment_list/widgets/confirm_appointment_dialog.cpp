@@ -9,7 +9,8 @@
 
 namespace {
 
-const QString kPattern = QStringLiteral("EEE dd MMM yyyy, HH:mm a");
+// A time with an AM/PM mark takes the 12-hour hour.
+const QString kPattern = QStringLiteral("EEE dd MMM yyyy, hh:mm a");
 
 QString staffLine(const StaffModel& staff) {
     return QStringLiteral("Staff: ") + staff.firstName.value_or(QString()) + QLatin1Char('\n');

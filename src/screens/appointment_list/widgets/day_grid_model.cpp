@@ -40,8 +40,7 @@ DayGridModel::DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
         // A loaded day has already been laid out from the list's own change by now (the
         // tab filters it first); an unloaded one shows its columns empty.
         connect(m_list.dayOfCalendar(), &BaseCubit::stateChanged, this, [this] {
-            relayoutColumns(false);
-            refreshNow();
+            onListState();
             checkOpening();
         });
     }
@@ -137,13 +136,15 @@ void DayGridModel::onListState() {
                      {QStringLiteral("name"), s.firstName.value_or(QString())},
                      {QStringLiteral("avatar"), s.avatar.value_or(QString())}});
     }
-    m_staffs = staff;
     const bool columnsChanged = ids != m_columns;
+    // The now-line of the day first: the day's opening place reads it once hours are in.
+    refreshNow();
+    syncAvailability(staff, columnsChanged);
+    m_staffs = staff;
     if (columnsChanged) {
         m_columns = ids;
         m_columnInfo = info;
         m_layouts.clear();
-        m_slots.init(staff);
         // Until the view tells its width, the window's is the best guess.
         const double width =
             m_windowWidth > 0 ? m_windowWidth : DisplayExtension::screenSizePhysical().width();
@@ -153,6 +154,30 @@ void DayGridModel::onListState() {
         relayoutColumns(false);
     }
     refreshNow();  // the shop's zone may have just arrived
+}
+
+void DayGridModel::syncAvailability(const QList<StaffModel>& staff, bool columnsChanged) {
+    // The slots' availability is read from the members' hours on the selected day: it is
+    // computed again for another day, other columns, or hours that arrived or changed
+    // (a day's hours often arrive after its columns).
+    if (m_slots.isStaffSide()) {
+        // The three-day pager sets the slots up; the grid does again once it shows.
+        m_availabilityDay = QDate();
+        return;
+    }
+    const QDate day = selectedDay().date();
+    const bool sameMembers = staff.isSharedWith(m_staffs) || staff == m_staffs;
+    if (!columnsChanged && sameMembers && day == m_availabilityDay) {
+        return;
+    }
+    m_availabilityDay = day;
+    m_slots.init(staff);
+    Q_EMIT availabilityChanged();
+}
+
+void DayGridModel::refreshAvailability() {
+    m_availabilityDay = QDate();
+    onListState();
 }
 
 void DayGridModel::setWindowWidth(double width) {

@@ -150,6 +150,8 @@ public:
     // The day's appointments of the appointment's customer.
     QList<AppointmentModel> customerAppointments(const AppointmentModel& apt) const;
     ModifyAptCubit* modify() const;
+    // Reads the slots' availability again (the layout changed back to the day grid).
+    void refreshAvailability();
     // Recomputes the now-line (the device's today, "now" in the shop's zone).
     Q_INVOKABLE void refreshNow();
     // Where the view scrolls when a day opens (grid pixels): the day's first working slot
@@ -159,6 +161,8 @@ public:
 
 Q_SIGNALS:
     void layoutChanged();
+    // The slots' working-hour looks changed (another day, hours that arrived).
+    void availabilityChanged();
     void nowChanged();
     void pickChanged();
     void badgesChanged();
@@ -204,6 +208,7 @@ private:
     };
 
     void onListState();
+    void syncAvailability(const QList<StaffModel>& staff, bool columnsChanged);
     void relayoutColumns(bool all);
     // The column width changed: cards move and resize, their looks stay.
     void rescaleColumns();
@@ -223,6 +228,7 @@ private:
     QPointer<ModifyAptCubit> m_modify;
     QPointer<AppointmentPreviewCubit> m_preview;
     QList<StaffModel> m_staffs;
+    QDate m_availabilityDay;
     QList<QString> m_columns;  // staff ids
     QList<QVariantMap> m_columnInfo;
     QHash<QString, ColumnLayout> m_layouts;

@@ -22,6 +22,7 @@ void SlotGridPainter::setModel(DayGridModel* model) {
     m_model = model;
     if (m_model) {
         connect(m_model, &DayGridModel::layoutChanged, this, [this] { update(); });
+        connect(m_model, &DayGridModel::availabilityChanged, this, [this] { update(); });
     }
     Q_EMIT modelChanged();
     update();

@@ -132,14 +132,18 @@ void StaffPagerModel::onListState() {
         Q_EMIT positionChanged();
     }
     const quint64 sent = m_columnsSent;
-    if (m_position >= 0 && m_position < m_pages.size()) {
-        m_slots.init(st.staffs, m_pages[m_position]);
-    }
+    syncSlots();
     // A card's look (its status, its customer) may change without its slots: the pages
     // are drawn again once per change of the calendar.
     if (sent == m_columnsSent) {
         ++m_columnsSent;
         Q_EMIT columnsChanged();
+    }
+}
+
+void StaffPagerModel::syncSlots() {
+    if (m_position >= 0 && m_position < m_pages.size()) {
+        m_slots.init(m_list.state().staffs, m_pages[m_position]);
     }
 }
 

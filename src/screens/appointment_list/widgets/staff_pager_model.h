@@ -78,6 +78,8 @@ public:
     QList<StaffPageCard> cardsOf(int page) const;
 
     Q_INVOKABLE void setWindowWidth(double width);
+    // The slots' availability of the shown page's three days, read again.
+    void syncSlots();
     // The pager stopped at this offset from its first page.
     Q_INVOKABLE void settle(double offsetX);
     // A drag of the day view ended pulled down this far beyond the top.
