@@ -210,6 +210,10 @@ Item {
             echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
             passwordCharacter: "*"
             passwordMaskDelay: 0
+            // Qt Quick sends the whole typed text with its change events to an input of the
+            // text role; an obscured one gets none. Its accessible view still reports a
+            // password field (see MaskedTextAccessible).
+            Accessible.role: root.obscureText ? Accessible.Client : Accessible.EditableText
             maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
             inputMethodHints: root.inputMethodHints
             EnterKey.type: root.enterKeyType
