@@ -63,7 +63,11 @@ Item {
                     imageHeight: 28
                     tint: "#000000"
                 }
-                TapHandler { onTapped: root.closeRoute() }
+                TapTarget {
+                    name: "Back"
+                    ringRadius: 20
+                    onTapped: root.closeRoute()
+                }
             }
             Text {
                 objectName: "baseDialogTitle"
@@ -92,7 +96,11 @@ Item {
                     imageHeight: 24
                     tint: "#000000"
                 }
-                TapHandler { onTapped: root.closeRoute() }
+                TapTarget {
+                    name: "Close"
+                    ringRadius: 20
+                    onTapped: root.closeRoute()
+                }
             }
         }
 
