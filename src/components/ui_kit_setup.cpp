@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#include "components/accessibility/masked_text_accessible.h"
 #include "components/asset_image_provider.h"
 #include "components/image_cache_factory.h"
 #include "screens/services/logging/app_logger.h"
@@ -35,6 +36,7 @@ void loadAppFonts() {
 
 void installUiKit(QQmlEngine& engine) {
     loadAppFonts();
+    installMaskedTextAccessibility();
     // The module's QML types live under qrc:/qt/qml, which Qt 6.4 does not search by
     // itself: without it, views find the module's C++ types but not its QML ones.
     const QString modules = QStringLiteral("qrc:/qt/qml");

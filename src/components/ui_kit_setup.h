@@ -7,5 +7,6 @@ class QQmlEngine;
 void loadAppFonts();
 
 // Prepares a QML engine for the view components: the module's import path, the fonts,
-// the asset image provider and the cached network behind network images.
+// the asset image provider, the cached network behind network images and the masked
+// accessible view of text inputs.
 void installUiKit(QQmlEngine& engine);

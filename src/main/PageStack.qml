@@ -42,6 +42,9 @@ Item {
             return
         const top = pages[pages.length - 1]
         pages = pages.slice(0, pages.length - 1)
+        // Hidden at once: its deletion waits for the event loop, and until then a shown
+        // page would stay in the Tab chain and the accessibility tree.
+        top.visible = false
         top.destroy()
         show()
     }

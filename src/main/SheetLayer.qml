@@ -3,14 +3,17 @@ import Plumeo
 
 // The navigator's bottom sheet: a transparent layer whose tap hides the keyboard and
 // closes the sheet, and above it the page on a sheet with rounded top corners that can
-// be dragged between half and the full height.
-Item {
+// be dragged between half and the full height. While a sheet shows, Tab and Shift+Tab
+// go round its controls only.
+FocusScope {
     id: layer
     objectName: "sheetLayer"
 
     property AppNavigator navigator
     readonly property var sheet: navigator ? navigator.sheet : null
     visible: sheet !== null
+    onSheetChanged: if (sheet !== null) forceActiveFocus()
+    FocusTrap { active: layer.sheet !== null }
 
     // Escape presses the sheet's close control, or does what a tap beside it does.
     function handleEscape() {

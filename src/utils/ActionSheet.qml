@@ -86,8 +86,13 @@ Item {
                                 textFormat: Text.PlainText
                                 font: AppTextStyles.poppinsW400(18)
                                 color: modelData.color
+                                Accessible.ignored: true
                             }
-                            TapHandler { onTapped: if (root.request) root.request.close(modelData.value) }
+                            TapTarget {
+                                name: modelData.text
+                                ringRadius: 0
+                                onTapped: if (root.request) root.request.close(modelData.value)
+                            }
                         }
                     }
                 }
@@ -106,8 +111,13 @@ Item {
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW600(18)
                 color: root.cancelAction.color
+                Accessible.ignored: true
             }
-            TapHandler { onTapped: if (root.request) root.request.close(root.cancelAction.value) }
+            TapTarget {
+                name: root.cancelAction.text
+                ringRadius: 14
+                onTapped: if (root.request) root.request.close(root.cancelAction.value)
+            }
         }
     }
 }

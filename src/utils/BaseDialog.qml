@@ -68,7 +68,11 @@ Item {
                     imageHeight: 28
                     tint: "#000000"
                 }
-                TapHandler { onTapped: root.closeRoute() }
+                TapTarget {
+                    name: "Back"
+                    ringRadius: 20
+                    onTapped: root.closeRoute()
+                }
             }
             Text {
                 objectName: "baseDialogTitle"
@@ -97,7 +101,11 @@ Item {
                     imageHeight: 24
                     tint: "#000000"
                 }
-                TapHandler { onTapped: root.closeRoute() }
+                TapTarget {
+                    name: "Close"
+                    ringRadius: 20
+                    onTapped: root.closeRoute()
+                }
             }
         }
 

@@ -31,7 +31,11 @@ Rectangle {
             imageHeight: 24
             tint: root.tablet ? "#000000" : "#FFFFFF"
         }
-        TapHandler { onTapped: root.request ? root.request.close() : AppRoute.pop() }
+        TapTarget {
+            name: "Close"
+            ringRadius: 20
+            onTapped: root.request ? root.request.close() : AppRoute.pop()
+        }
     }
 
     Text {

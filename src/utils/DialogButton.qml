@@ -25,6 +25,11 @@ Rectangle {
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW500(14)
         color: root.isActive ? "white" : "#666B6F"
+        Accessible.ignored: true
     }
-    TapHandler { onTapped: root.tapped() }
+    TapTarget {
+        name: root.text
+        ringRadius: 12
+        onTapped: root.tapped()
+    }
 }

@@ -32,8 +32,11 @@ Item {
             return
         entries = entries.concat([entry])
         entry.done.connect(function () {
+            const back = entry.previousFocus
             entries = entries.filter(e => e !== entry)
             entry.destroy()
+            if (back)
+                back.forceActiveFocus()
         })
     }
 
@@ -45,13 +48,23 @@ Item {
     Component {
         id: entryComponent
 
-        Item {
+        // The keyboard focus stays inside the dialog while it is open: Tab and
+        // Shift+Tab go round its controls, and the focus goes back where it was after.
+        FocusScope {
             id: entry
             objectName: "dialogEntry"
             anchors.fill: parent
 
             property DialogRequest request: null
+            property Item previousFocus: null
             signal done()
+
+            focus: true
+            Component.onCompleted: {
+                previousFocus = Window.activeFocusItem
+                forceActiveFocus()
+            }
+            FocusTrap {}
 
             Connections {
                 target: entry.request

@@ -67,10 +67,17 @@ Rectangle {
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW600(17)
                 color: root.okColor
+                Accessible.ignored: true
             }
             // A mouse area takes the press, so that the tap ends here and reaches nothing
             // beneath the dialog as the dialog closes.
             MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close("ok") }
+            TapTarget {
+                name: root.okText
+                handlesPointer: false
+                ringRadius: 0
+                onTapped: if (root.request) root.request.close("ok")
+            }
         }
         Rectangle { visible: root.showCancel; width: parent.width; height: 1; color: "#DDDDDD" }
         Item {
@@ -84,8 +91,15 @@ Rectangle {
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW400(17)
                 color: "#878787"
+                Accessible.ignored: true
             }
             MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close("cancel") }
+            TapTarget {
+                name: root.cancelText
+                handlesPointer: false
+                ringRadius: 0
+                onTapped: if (root.request) root.request.close("cancel")
+            }
         }
     }
 }

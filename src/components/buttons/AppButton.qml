@@ -4,6 +4,8 @@ import Plumeo
 
 // The standard button. Busy shows the busy view in place of the content; busy or
 // disabled ignore taps (no press feedback either). Only disabled changes the fill.
+// It sits in the Tab chain with a focus ring; Space, Return and the accessible press
+// action act as a tap does.
 Item {
     id: root
 
@@ -29,6 +31,13 @@ Item {
 
     implicitWidth: content.implicitWidth + 2 * padding
     implicitHeight: content.implicitHeight + 2 * padding
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.focusable: true
+    Accessible.onPressAction: if (root.tappable) root.tapped()
+    Keys.onPressed: (event) => { if (KeyActivation.activates(event) && root.tappable) root.tapped() }
 
     Rectangle {
         id: box
@@ -45,6 +54,11 @@ Item {
             color: "black"
             opacity: tapArea.pressed ? 0.12 : 0
         }
+    }
+
+    FocusRing {
+        ringRadius: root.radius
+        visible: root.activeFocus
     }
 
     Loader {

@@ -20,8 +20,22 @@ Item {
 
     signal changed(bool value)
 
+    function toggle() {
+        root.isChecked = !root.isChecked
+        root.changed(root.isChecked)
+    }
+
     width: 30
     height: 30
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.focusable: true
+    Accessible.checkable: true
+    Accessible.checked: root.isChecked
+    Accessible.onPressAction: root.toggle()
+    Accessible.onToggleAction: root.toggle()
+    Keys.onPressed: (event) => { if (KeyActivation.activates(event)) root.toggle() }
 
     // Takes the owner's new value (the binding above covers the first one only, since a
     // tap assigns isChecked).
@@ -66,10 +80,12 @@ Item {
     MouseArea {
         objectName: "appCheckboxTapArea"
         anchors.fill: parent
-        onClicked: {
-            root.isChecked = !root.isChecked
-            root.changed(root.isChecked)
-        }
+        onClicked: root.toggle()
+    }
+
+    FocusRing {
+        ringRadius: root.boxShape === "circle" ? root.width / 2 : 4
+        visible: root.activeFocus
     }
 
     SequentialAnimation {

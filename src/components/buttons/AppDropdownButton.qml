@@ -44,6 +44,8 @@ Item {
         topPadding: root.verticalPadding
         bottomPadding: root.verticalPadding
         displayText: root.displayText
+        // Named by what it shows, or by its hint while nothing is chosen.
+        Accessible.name: root.selectedIndex >= 0 ? root.displayText : root.hintText
 
         onActivated: (index) => {
             root.changed(root.items[index])
@@ -52,6 +54,10 @@ Item {
 
         background: Loader {
             sourceComponent: root.decoration
+            FocusRing {
+                ringRadius: 6
+                visible: combo.visualFocus
+            }
         }
 
         contentItem: Text {

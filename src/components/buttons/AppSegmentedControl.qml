@@ -2,7 +2,8 @@ import QtQuick
 import Plumeo
 
 // A full-width segmented control. It keeps nothing: a tap reports the segment's index
-// and the owner changes selectedIndex.
+// and the owner changes selectedIndex. For assistive technology it is a tab list whose
+// selected tab is the selected segment.
 Item {
     id: root
 
@@ -22,6 +23,7 @@ Item {
     signal tapped(int index)
 
     implicitHeight: 32
+    Accessible.role: Accessible.PageTabList
 
     Rectangle {
         id: frame
@@ -54,11 +56,15 @@ Item {
                         text: root.segments[parent.modelData]
                         font: parent.selected ? root.selectedTextStyle : root.unselectedTextStyle
                         color: parent.selected ? root.selectedTextColor : root.unselectedTextColor
+                        Accessible.ignored: true
                     }
 
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.tapped(parent.modelData)
+                    TapTarget {
+                        role: Accessible.PageTab
+                        name: root.segments[parent.modelData]
+                        selected: parent.selected
+                        ringRadius: 32
+                        onTapped: root.tapped(parent.modelData)
                     }
                 }
             }

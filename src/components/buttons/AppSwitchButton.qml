@@ -1,4 +1,5 @@
 import QtQuick
+import Plumeo
 
 // The rounded toggle switch, at 0.8 of its natural size. It keeps nothing: toggling
 // reports the new value and the owner sets it.
@@ -11,6 +12,15 @@ Item {
 
     implicitWidth: 51 * 0.8
     implicitHeight: 31 * 0.8
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.focusable: true
+    Accessible.checkable: true
+    Accessible.checked: root.value
+    Accessible.onPressAction: root.changed(!root.value)
+    Accessible.onToggleAction: root.changed(!root.value)
+    Keys.onPressed: (event) => { if (KeyActivation.activates(event)) root.changed(!root.value) }
 
     Rectangle {
         id: track
@@ -38,5 +48,10 @@ Item {
         objectName: "appSwitchTapArea"
         anchors.fill: parent
         onClicked: root.changed(!root.value)
+    }
+
+    FocusRing {
+        ringRadius: height / 2
+        visible: root.activeFocus
     }
 }

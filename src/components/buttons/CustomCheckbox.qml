@@ -12,6 +12,15 @@ Item {
 
     width: 20
     height: 20
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.focusable: true
+    Accessible.checkable: true
+    Accessible.checked: root.value
+    Accessible.onPressAction: root.changed(!root.value)
+    Accessible.onToggleAction: root.changed(!root.value)
+    Keys.onPressed: (event) => { if (KeyActivation.activates(event)) root.changed(!root.value) }
 
     Rectangle {
         objectName: "customCheckboxBox"
@@ -32,5 +41,10 @@ Item {
         objectName: "customCheckboxTapArea"
         anchors.fill: parent
         onClicked: root.changed(!root.value)
+    }
+
+    FocusRing {
+        ringRadius: 4
+        visible: root.activeFocus
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plumeo
 
 // The round selection mark. A tap (only while enabled) flips its own value and reports
 // it; once the owner has answered the report, the owner's value holds again, so an
@@ -15,8 +16,23 @@ Item {
 
     signal changed(bool value)
 
+    function toggle() {
+        root.selected = !root.selected
+        root.changed(root.selected)
+        Qt.callLater(root.fallBackToOwner)
+    }
+
     width: size
     height: size
+    activeFocusOnTab: root.enabled
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.focusable: true
+    Accessible.checkable: true
+    Accessible.checked: root.selected
+    Accessible.onPressAction: if (root.enabled) root.toggle()
+    Accessible.onToggleAction: if (root.enabled) root.toggle()
+    Keys.onPressed: (event) => { if (KeyActivation.activates(event)) root.toggle() }
 
     onValueChanged: selected = value
 
@@ -47,10 +63,11 @@ Item {
         objectName: "selectWidgetTapArea"
         anchors.fill: parent
         enabled: root.enabled
-        onClicked: {
-            root.selected = !root.selected
-            root.changed(root.selected)
-            Qt.callLater(root.fallBackToOwner)
-        }
+        onClicked: root.toggle()
+    }
+
+    FocusRing {
+        ringRadius: root.width / 2
+        visible: root.activeFocus
     }
 }

@@ -39,6 +39,10 @@ Item {
     // Text to an error text, or "" / undefined for none; run by validate().
     property var validator: undefined
     property string errorText: ""
+    // What assistive technology calls the input: the name given to the field, else its
+    // label, else its hint. The field itself stays out of the tree; its input stands for it.
+    property string accessibleName: Accessible.name.length > 0 ? Accessible.name
+                                    : labelText.length > 0 ? labelText : hintText
     property Component errorView: null
     // Borders: { radius, width, color }.
     property var enabledBorder: ({ radius: 20, width: 0, color: "transparent" })
@@ -80,6 +84,7 @@ Item {
 
     implicitWidth: 200
     implicitHeight: column.implicitHeight
+    Accessible.ignored: true
 
     FormatterBinding {
         id: binding
@@ -113,15 +118,6 @@ Item {
                 active: root.prefix !== null
             }
 
-            Loader {
-                id: suffixLoader
-                anchors.right: parent.right
-                anchors.rightMargin: root.horizontalPadding
-                anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: root.suffix
-                active: root.suffix !== null
-            }
-
             Item {
                 id: inputArea
                 anchors.left: prefixLoader.active ? prefixLoader.right : parent.left
@@ -152,6 +148,16 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     sourceComponent: root.singleLine ? singleLineInput : multiLineInput
                 }
+            }
+
+            // After the input, so that Tab reaches the input first.
+            Loader {
+                id: suffixLoader
+                anchors.right: parent.right
+                anchors.rightMargin: root.horizontalPadding
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: root.suffix
+                active: root.suffix !== null
             }
 
             Text {
@@ -210,6 +216,11 @@ Item {
             echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
             passwordCharacter: "*"
             passwordMaskDelay: 0
+            Accessible.name: root.accessibleName
+            // Qt Quick sends the whole typed text with its change events to an input of the
+            // text role; an obscured one gets none. Its accessible view still reports a
+            // password field (see MaskedTextAccessible).
+            Accessible.role: root.obscureText ? Accessible.Client : Accessible.EditableText
             maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
             inputMethodHints: root.inputMethodHints
             EnterKey.type: root.enterKeyType
@@ -239,6 +250,7 @@ Item {
             verticalAlignment: TextEdit.AlignVCenter
             wrapMode: TextEdit.Wrap
             readOnly: root.readOnly
+            Accessible.name: root.accessibleName
             enabled: root.enabled
             inputMethodHints: root.inputMethodHints
             EnterKey.type: root.enterKeyType

@@ -21,8 +21,6 @@ Rectangle {
         signal clicked()
         width: 40
         height: 40
-        Accessible.role: Accessible.Button
-        Accessible.name: name
         AppImage {
             anchors.centerIn: parent
             asset: iconButton.asset
@@ -30,7 +28,11 @@ Rectangle {
             imageHeight: 22
             tint: iconButton.tint
         }
-        MouseArea { anchors.fill: parent; onClicked: iconButton.clicked() }
+        TapTarget {
+            name: iconButton.name
+            ringRadius: 20
+            onTapped: iconButton.clicked()
+        }
     }
 
     component Divider: Rectangle {
@@ -121,8 +123,6 @@ Rectangle {
                         objectName: "detailStatusButton"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: statusText.text
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
@@ -132,6 +132,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.screen ? root.screen.statusLabel : ""
                                 font: AppTextStyles.poppinsW600(16)
+                                Accessible.ignored: true
                             }
                             AppImage {
                                 objectName: "detailStatusChevron"
@@ -142,16 +143,20 @@ Rectangle {
                                 imageHeight: 18
                             }
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: root.screen !== null && root.screen.canOpenMenu
-                            onClicked: menu.open()
+                        // The status drop-down: a combo box showing the current status.
+                        TapTarget {
+                            role: Accessible.ComboBox
+                            name: statusText.text
+                            description: "Status"
+                            active: root.screen !== null && root.screen.canOpenMenu
+                            onTapped: menu.open()
                         }
                         Popup {
                             id: menu
                             objectName: "detailStatusMenu"
                             y: statusButton.height - 8
                             padding: 4
+                            focus: true
                             background: Rectangle {
                                 color: "white"
                                 radius: 8
@@ -168,8 +173,6 @@ Rectangle {
                                         height: 40
                                         radius: 6
                                         color: modelData.current ? "#E8F5FE" : "white"
-                                        Accessible.role: Accessible.MenuItem
-                                        Accessible.name: modelData.label
                                         Text {
                                             x: 12
                                             anchors.verticalCenter: parent.verticalCenter
@@ -177,10 +180,16 @@ Rectangle {
                                             font: modelData.current ? AppTextStyles.poppinsW600(14)
                                                                     : AppTextStyles.poppinsW400(14)
                                             color: modelData.current ? "#1DA1F2" : "#000000"
+                                            Accessible.ignored: true
                                         }
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onClicked: {
+                                        TapTarget {
+                                            role: Accessible.MenuItem
+                                            name: modelData.label
+                                            checkable: true
+                                            checked: modelData.current === true
+                                            focus: index === 0
+                                            ringRadius: 6
+                                            onTapped: {
                                                 menu.close()
                                                 root.screen.chooseStatus(index)
                                             }
@@ -198,8 +207,6 @@ Rectangle {
                         Layout.preferredWidth: quickText.implicitWidth + 32
                         radius: 18
                         color: "#1DA1F2"
-                        Accessible.role: Accessible.Button
-                        Accessible.name: quickText.text
                         Text {
                             id: quickText
                             objectName: "detailQuickActionText"
@@ -207,8 +214,13 @@ Rectangle {
                             text: root.screen ? root.screen.quickAction : ""
                             font: AppTextStyles.poppinsW600(13)
                             color: "white"
+                            Accessible.ignored: true
                         }
-                        MouseArea { anchors.fill: parent; onClicked: root.screen.nextStatus() }
+                        TapTarget {
+                            name: quickText.text
+                            ringRadius: 18
+                            onTapped: root.screen.nextStatus()
+                        }
                     }
                 }
 
@@ -235,16 +247,19 @@ Rectangle {
                         Layout.preferredWidth: ticketText.implicitWidth + 32
                         radius: 18
                         color: "#1DA1F2"
-                        Accessible.role: Accessible.Button
-                        Accessible.name: ticketText.text
                         Text {
                             id: ticketText
                             anchors.centerIn: parent
                             text: "VIEW TICKET"
                             font: AppTextStyles.poppinsW600(13)
                             color: "white"
+                            Accessible.ignored: true
                         }
-                        MouseArea { anchors.fill: parent; onClicked: root.screen.viewTicket() }
+                        TapTarget {
+                            name: ticketText.text
+                            ringRadius: 18
+                            onTapped: root.screen.viewTicket()
+                        }
                     }
                 }
             }
@@ -315,8 +330,6 @@ Rectangle {
                 width: parent.width
                 height: 36
                 visible: root.screen !== null && root.screen.hasExtras && !root.screen.extrasExpanded
-                Accessible.role: Accessible.Button
-                Accessible.name: "Show more services"
                 AppImage {
                     anchors.centerIn: parent
                     asset: "assets/icons/ic_keyboard_down_double.svg"
@@ -324,7 +337,10 @@ Rectangle {
                     imageHeight: 24
                     tint: "#1DA1F2"
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.screen.expandExtras() }
+                TapTarget {
+                    name: "Show more services"
+                    onTapped: root.screen.expandExtras()
+                }
             }
 
             Repeater {

@@ -93,6 +93,7 @@ Item {
                     noShow: row.model.noShow
                     blocked: row.model.blocked
                     isSelected: row.model.selected
+                    onTapped: root.agenda.tapCard(row.model.aptId)
                     MouseArea { anchors.fill: parent; onClicked: root.agenda.tapCard(row.model.aptId) }
                 }
             }

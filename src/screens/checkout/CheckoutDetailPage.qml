@@ -39,9 +39,10 @@ Item {
                 text: "‹"
                 font.pixelSize: 28
                 color: root.tablet ? "black" : "white"
-                Accessible.role: Accessible.Button
-                Accessible.name: "Back"
-                MouseArea { anchors.fill: parent; onClicked: root.model.cancel() }
+                TapTarget {
+                    name: "Back"
+                    onTapped: root.model.cancel()
+                }
             }
             Text {
                 objectName: "ticketText"
@@ -59,9 +60,10 @@ Item {
                 text: "⋮"
                 font.pixelSize: 24
                 color: root.tablet ? "black" : "white"
-                Accessible.role: Accessible.Button
-                Accessible.name: "Menu"
-                MouseArea { anchors.fill: parent; onClicked: reopenMenu.visible = !reopenMenu.visible }
+                TapTarget {
+                    name: "Menu"
+                    onTapped: reopenMenu.visible = !reopenMenu.visible
+                }
             }
             Rectangle {
                 id: reopenMenu
@@ -80,12 +82,12 @@ Item {
                     anchors.centerIn: parent
                     text: "Reopen"
                     font: AppTextStyles.poppinsW400(14)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Reopen"
+                    Accessible.ignored: true
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
+                TapTarget {
+                    name: "Reopen"
+                    ringRadius: 6
+                    onTapped: {
                         reopenMenu.visible = false
                         root.model.reopen()
                     }
@@ -142,9 +144,11 @@ Item {
                         font.pixelSize: 22
                         color: "#1DA1F2"
                     }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Search or add customer"
-                    MouseArea { anchors.fill: parent; enabled: root.ready && !root.model.isCompleted; onClicked: root.model.chooseCustomer() }
+                    TapTarget {
+                        name: "Search or add customer"
+                        active: root.ready && !root.model.isCompleted
+                        onTapped: root.model.chooseCustomer()
+                    }
                 }
                 CustomerInfoView {
                     objectName: "checkoutCustomerCard"
@@ -201,10 +205,13 @@ Item {
                                 text: "+  ADD SERVICE"
                                 font: AppTextStyles.poppinsW500(14)
                                 color: "#1DA1F2"
-                                Accessible.role: Accessible.Button
-                                Accessible.name: "ADD SERVICE"
+                                Accessible.ignored: true
                             }
-                            MouseArea { anchors.fill: parent; onClicked: root.model.addService() }
+                            TapTarget {
+                                name: "ADD SERVICE"
+                                ringRadius: 0
+                                onTapped: root.model.addService()
+                            }
                         }
                         // The payment summary of a paid checkout: the totals, a divider,
                         // the payments, then the booking's activity.
@@ -321,7 +328,15 @@ Item {
                             font: AppTextStyles.poppinsW400(16)
                             color: "#FF3B30"
                         }
-                        MouseArea { anchors.fill: parent; onClicked: root.model.togglePoints() }
+                        TapTarget {
+                            role: Accessible.CheckBox
+                            name: root.ready ? root.model.pointsRowText : ""
+                            description: root.ready ? root.model.pointsAmountText : ""
+                            checkable: true
+                            checked: root.ready && root.model.pointsApplied
+                            ringRadius: 0
+                            onTapped: root.model.togglePoints()
+                        }
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -358,9 +373,10 @@ Item {
                             font: AppTextStyles.poppinsW600(16)
                             color: "white"
                         }
-                        Accessible.role: Accessible.Button
-                        Accessible.name: "GO TO PAYMENTS"
-                        MouseArea { anchors.fill: parent; onClicked: root.model.goToPayments() }
+                        TapTarget {
+                            name: "GO TO PAYMENTS"
+                            onTapped: root.model.goToPayments()
+                        }
                     }
                 }
             }

@@ -19,10 +19,12 @@ Column {
         width: root.width
         height: 52
         // Below the price area, so that the bin keeps its own taps.
-        MouseArea {
-            anchors.fill: parent
-            enabled: !root.completed && !root.editing
-            onClicked: root.pageModel.toggleLine(root.line.id)
+        TapTarget {
+            name: root.line.name || ""
+            description: root.open ? "Collapse" : "Expand"
+            active: !root.completed && !root.editing
+            ringRadius: 0
+            onTapped: root.pageModel.toggleLine(root.line.id)
         }
         Text {
             id: chevron
@@ -68,9 +70,10 @@ Column {
                 asset: "assets/icons/ic_bin.svg"
                 tint: "#FF3B30"
                 imageHeight: 22
-                Accessible.role: Accessible.Button
-                Accessible.name: "Remove " + (root.line.name || "")
-                MouseArea { anchors.fill: parent; onClicked: root.pageModel.removeLine(root.line.id) }
+                TapTarget {
+                    name: "Remove " + (root.line.name || "")
+                    onTapped: root.pageModel.removeLine(root.line.id)
+                }
             }
         }
     }
@@ -88,6 +91,7 @@ Column {
             radius: 6
             color: "#E5E5E5"
             Text {
+                id: priceText
                 anchors.fill: parent
                 anchors.rightMargin: 8
                 horizontalAlignment: Text.AlignRight
@@ -95,9 +99,13 @@ Column {
                 text: root.editing && root.pageModel ? root.pageModel.keypadController.text : (root.line.priceText || "")
                 font: AppTextStyles.poppinsW400(14)
             }
-            Accessible.role: Accessible.EditableText
-            Accessible.name: "Price"
-            MouseArea { anchors.fill: parent; onClicked: root.pageModel.openEditor(root.line.id) }
+            // Opens the price keypad; reads the price shown.
+            TapTarget {
+                name: "Price"
+                description: priceText.text
+                ringRadius: 6
+                onTapped: root.pageModel.openEditor(root.line.id)
+            }
         }
         Text {
             objectName: "addDiscountButton"
@@ -109,9 +117,10 @@ Column {
             maximumLineCount: 2
             font: AppTextStyles.poppinsW400(12)
             color: "#878787"
-            Accessible.role: Accessible.Button
-            Accessible.name: "add discount"
-            MouseArea { anchors.fill: parent; onClicked: root.pageModel.addDiscount(root.line.id) }
+            TapTarget {
+                name: "add discount"
+                onTapped: root.pageModel.addDiscount(root.line.id)
+            }
         }
     }
 
@@ -136,9 +145,11 @@ Column {
                 color: "#555555"
             }
         }
-        Accessible.role: Accessible.Button
-        Accessible.name: "Staff of " + (root.line.name || "")
-        MouseArea { anchors.fill: parent; enabled: !root.completed; onClicked: root.pageModel.chooseStaff(root.line.id) }
+        TapTarget {
+            name: "Staff of " + (root.line.name || "")
+            active: !root.completed
+            onTapped: root.pageModel.chooseStaff(root.line.id)
+        }
     }
 
     Rectangle { width: root.width; height: 1; color: "#EEEEEE" }

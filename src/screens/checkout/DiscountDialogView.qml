@@ -50,9 +50,10 @@ Rectangle {
                         font: AppTextStyles.poppinsW500(16)
                         color: dialog.mode === index ? "white" : "#7A7A7A"
                     }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData
-                    MouseArea { anchors.fill: parent; onClicked: dialog.switchMode(index) }
+                    TapTarget {
+                        name: modelData
+                        onTapped: dialog.switchMode(index)
+                    }
                 }
             }
         }
@@ -85,9 +86,10 @@ Rectangle {
                                 font: AppTextStyles.poppinsW500(13)
                                 color: "#1DA1F2"
                             }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: modelData + dialog.sign
-                            MouseArea { anchors.fill: parent; onClicked: dialog.chip(modelData) }
+                            TapTarget {
+                                name: modelData + dialog.sign
+                                onTapped: dialog.chip(modelData)
+                            }
                         }
                     }
                 }

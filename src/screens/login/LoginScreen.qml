@@ -105,9 +105,13 @@ Rectangle {
                             imageHeight: 22
                             imageWidth: 22
                             tint: "#707B99"
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "Show password"
-                            TapHandler { onTapped: if (page.cubit) page.cubit.showPass() }
+                            TapTarget {
+                                name: "Show password"
+                                checkable: true
+                                checked: page.cubit ? page.cubit.state.isShowPass : false
+                                ringRadius: 11
+                                onTapped: if (page.cubit) page.cubit.showPass()
+                            }
                         }
                     }
                 }
@@ -135,9 +139,11 @@ Rectangle {
                 text: "Forgot your password?"
                 font: AppTextStyles.poppinsW500(14)
                 color: "#1DA1F2"
-                Accessible.role: Accessible.Link
-                Accessible.name: text
-                TapHandler {
+                Accessible.ignored: true
+                TapTarget {
+                    role: Accessible.Link
+                    name: parent.text
+                    ringRadius: 4
                     onTapped: MyApp.navigator.pushNamed("/forgot_pass")
                 }
             }
@@ -153,17 +159,21 @@ Rectangle {
                 color: on ? "#F05B72" : "white"
                 border.width: on ? 0 : 1
                 border.color: "#BDBDBD"
-                Accessible.role: Accessible.CheckBox
-                Accessible.name: "Check in mode"
-                Accessible.checked: on
 
                 Text {
                     anchors.centerIn: parent
                     text: "Check in mode"
                     font: AppTextStyles.poppinsW500(14)
                     color: parent.on ? "white" : "#BDBDBD"
+                    Accessible.ignored: true
                 }
-                TapHandler { onTapped: if (page.cubit) page.cubit.selectCheckin() }
+                TapTarget {
+                    role: Accessible.CheckBox
+                    name: "Check in mode"
+                    checkable: true
+                    checked: parent.on
+                    onTapped: if (page.cubit) page.cubit.selectCheckin()
+                }
             }
         }
     }

@@ -9,6 +9,8 @@ Rectangle {
     property MainShellModel model
     color: "white"
     implicitHeight: 8 + 40 + 8
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: "Navigation"
 
     Rectangle {
         anchors.top: parent.top
@@ -84,12 +86,18 @@ Rectangle {
                         // Readable at a glance; smaller digits blur on the bar.
                         font.pixelSize: 10
                         font.weight: Font.Medium
+                        Accessible.ignored: true
                     }
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: bar.model.selectTab(item.tab)
+                TapTarget {
+                    role: Accessible.PageTab
+                    name: item.modelData.name
+                    description: item.tab === 2 && badgeLabel.text.length > 0
+                                 ? badgeLabel.text + " unread" : ""
+                    selected: item.current
+                    ringRadius: 24
+                    onTapped: bar.model.selectTab(item.tab)
                 }
             }
         }

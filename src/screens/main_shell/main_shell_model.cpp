@@ -81,6 +81,22 @@ QString MainShellModel::badgeTextFor(int unreadCount) {
     return unreadCount < 100 ? QString::number(unreadCount) : QStringLiteral("+99");
 }
 
+QString MainShellModel::nameOf(AppBottomBarEnum tab) {
+    switch (tab) {
+        case AppBottomBarEnum::customers:
+            return QStringLiteral("Customers");
+        case AppBottomBarEnum::activity:
+            return QStringLiteral("Notifications");
+        case AppBottomBarEnum::calendar:
+            return QStringLiteral("Calendar");
+        case AppBottomBarEnum::chat:
+            return QStringLiteral("Chat");
+        case AppBottomBarEnum::settings:
+            return QStringLiteral("Settings");
+    }
+    return {};
+}
+
 QString MainShellModel::iconOf(AppBottomBarEnum tab) {
     switch (tab) {
         case AppBottomBarEnum::customers:
@@ -105,7 +121,8 @@ QVariantList MainShellModel::barItems() const {
     QVariantList out;
     for (AppBottomBarEnum t : m_barItems) {
         out.append(QVariantMap{{QStringLiteral("tab"), static_cast<int>(t)},
-                               {QStringLiteral("icon"), iconOf(t)}});
+                               {QStringLiteral("icon"), iconOf(t)},
+                               {QStringLiteral("name"), nameOf(t)}});
     }
     return out;
 }

@@ -35,6 +35,8 @@ public:
     static QString badgeTextFor(int unreadCount);
     // The bar's icon of a tab.
     static QString iconOf(AppBottomBarEnum tab);
+    // What assistive technology calls the tab.
+    static QString nameOf(AppBottomBarEnum tab);
 
     QVariantList tabs() const;
     QVariantList barItems() const;

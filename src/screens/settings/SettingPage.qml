@@ -66,8 +66,6 @@ Rectangle {
                     anchors.bottomMargin: tiles.gap
                     radius: 12
                     color: "white"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.title
                     Column {
                         anchors.fill: parent
                         anchors.margins: 16
@@ -86,10 +84,12 @@ Rectangle {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
+                            Accessible.ignored: true
                         }
                         Text {
                             width: parent.width
                             text: modelData.subtitle
+                            Accessible.ignored: true
                             textFormat: Text.PlainText
                             font: AppTextStyles.poppinsW400(13)
                             color: "#8A8A8A"
@@ -98,7 +98,13 @@ Rectangle {
                             elide: Text.ElideRight
                         }
                     }
-                    TapHandler { onTapped: menu.onSettingTap(modelData.type) }
+                    // The card is a button named by its title; its description is read with it.
+                    TapTarget {
+                        name: modelData.title
+                        description: modelData.subtitle
+                        ringRadius: 12
+                        onTapped: menu.onSettingTap(modelData.type)
+                    }
                 }
             }
         }

@@ -1,9 +1,11 @@
 import QtQuick
+import Plumeo
 
 // One appointment or blocked-time card: the strip colour as a band 2 high along the top,
 // the body under it with the service rows, the customer, the note and the time row with
 // its chip. A busy day shows hundreds of these, so the card is a few flat items placed by
-// hand (no nested layouts).
+// hand (no nested layouts). For the keyboard and assistive technology the card is one
+// button that reads its texts; the view around it takes the pointer.
 Rectangle {
     id: card
     property color stripColor
@@ -20,8 +22,11 @@ Rectangle {
 
     readonly property real textWidth: Math.max(0, width - 10)
 
-    Accessible.role: Accessible.Button
-    Accessible.name: blocked ? customerText : serviceText + " " + customerText
+    readonly property string accessibleText: [blocked ? "" : serviceText, customerText, timeText,
+                                              chip, noShow ? "No show" : ""]
+                                             .filter(part => part.length > 0).join(", ")
+    // What assistive technology reads for the card; its texts unless the view says more.
+    property string accessibleName: accessibleText
 
     color: stripColor
     clip: true
@@ -121,5 +126,12 @@ Rectangle {
             text: card.chip
             font.pixelSize: 10
         }
+    }
+    TapTarget {
+        name: card.accessibleName
+        description: card.noteText
+        ringRadius: 0
+        handlesPointer: false
+        onTapped: card.tapped()
     }
 }

@@ -51,19 +51,28 @@ Item {
         font.pixelSize: 14
         font.underline: true
         color: "#1DA1F2"
-        Accessible.role: Accessible.Link
-        Accessible.name: text
-        TapHandler { onTapped: link.tapped() }
+        Accessible.ignored: true
+        TapTarget {
+            role: Accessible.Link
+            name: link.text
+            ringRadius: 4
+            onTapped: link.tapped()
+        }
     }
 
     component Eye: AppImage {
+        id: eye
+        // What the eye reveals, for its accessible name.
+        property string detail: ""
         asset: "assets/icons/ic_eye_off.svg"
         imageWidth: 18
         imageHeight: 18
         tint: "#7A7A7A"
-        Accessible.role: Accessible.Button
-        Accessible.name: "Show details"
-        TapHandler { onTapped: info.reveal() }
+        TapTarget {
+            name: "Show " + eye.detail
+            ringRadius: 9
+            onTapped: info.reveal()
+        }
     }
 
     Column {
@@ -106,9 +115,11 @@ Item {
                 asset: "assets/icons/ic_bin.svg"
                 imageWidth: 22
                 imageHeight: 22
-                Accessible.role: Accessible.Button
-                Accessible.name: "Remove customer"
-                TapHandler { onTapped: root.deleted() }
+                TapTarget {
+                    name: "Remove customer"
+                    ringRadius: 11
+                    onTapped: root.deleted()
+                }
             }
         }
 
@@ -140,9 +151,11 @@ Item {
                         asset: "assets/icons/ic_copy.svg"
                         imageWidth: 16
                         imageHeight: 16
-                        Accessible.role: Accessible.Button
-                        Accessible.name: "Copy phone"
-                        TapHandler { onTapped: info.copyPhone() }
+                        TapTarget {
+                            name: "Copy phone"
+                            ringRadius: 8
+                            onTapped: info.copyPhone()
+                        }
                     }
                     AppImage {
                         objectName: "customerInfoPhoneBadge"
@@ -152,7 +165,7 @@ Item {
                         imageHeight: 15
                         tint: "#1DA1F2"
                     }
-                    Eye { objectName: "customerInfoPhoneEye" }
+                    Eye { objectName: "customerInfoPhoneEye"; detail: "phone" }
                 }
                 Row {
                     height: 20
@@ -173,7 +186,7 @@ Item {
                         imageHeight: 15
                         tint: "#1DA1F2"
                     }
-                    Eye { objectName: "customerInfoEmailEye" }
+                    Eye { objectName: "customerInfoEmailEye"; detail: "email" }
                 }
             }
         }

@@ -29,9 +29,10 @@ Column {
         text: "See more..."
         font: AppTextStyles.poppinsW400(14)
         color: "#878787"
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        MouseArea { anchors.fill: parent; onClicked: root.expand() }
+        TapTarget {
+            name: parent.text
+            onTapped: root.expand()
+        }
     }
 
     Item {

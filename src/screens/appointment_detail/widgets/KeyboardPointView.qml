@@ -107,15 +107,16 @@ Column {
                             anchors.rightMargin: 5
                             radius: 4
                             color: key.isDone && keypad.hasText ? "#1DA1F2" : "#F1F1F1"
-                            Accessible.role: Accessible.Button
-                            Accessible.name: key.modelData
                             Text {
                                 anchors.centerIn: parent
                                 text: key.modelData
                                 font: AppTextStyles.poppinsW500(key.numeric ? 18 : 14)
                                 color: key.isDone && keypad.hasText ? "white" : "black"
                             }
-                            MouseArea { anchors.fill: parent; onClicked: keypad.press(key.modelData) }
+                            TapTarget {
+                                name: key.modelData
+                                onTapped: keypad.press(key.modelData)
+                            }
                         }
                     }
                 }

@@ -177,6 +177,11 @@ Item {
                         objectName: "staffCard"
                         card: model
                         visible: model.key !== root.drag.liftedKey
+                        // Space, Return or the accessible press act as a tap on its centre.
+                        onTapped: {
+                            root.drag.press(pageItem.index, x + width / 2, y + height / 2)
+                            root.gestures.release(x + width / 2, y + height / 2)
+                        }
                     }
                 }
                 // The card being carried, where it would land.

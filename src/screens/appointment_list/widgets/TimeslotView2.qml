@@ -59,8 +59,15 @@ Item {
         chip: card.chip || ""
         noShow: card.noShow === true
         blocked: card.blocked === true
-        Accessible.name: card.blocked === true ? card.customerText || ""
-                                               : (card.serviceText || "") + " " + (card.customerText || "")
+        // Named by its model's texts, also when it is too narrow to show them.
+        accessibleName: [card.blocked === true ? "" : card.serviceText || "",
+                         card.customerText || "", card.timeText || "", card.chip || ""]
+                        .filter(part => part.length > 0).join(", ")
+        // Space, Return or the accessible press act as a tap on the card's centre.
+        onTapped: {
+            root.gestures.press(x + width / 2, y + height / 2)
+            root.gestures.release(x + width / 2, y + height / 2)
+        }
     }
 
     // Staff header, following the grid sideways.

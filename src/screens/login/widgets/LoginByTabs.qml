@@ -11,6 +11,7 @@ Row {
     signal tabTapped(int index)
 
     spacing: 31
+    Accessible.role: Accessible.PageTabList
 
     Repeater {
         model: LoginFormRules.tabTitles()
@@ -23,14 +24,13 @@ Row {
             objectName: "loginByTab" + index
             width: label.implicitWidth
             height: label.implicitHeight + 8
-            Accessible.role: Accessible.PageTab
-            Accessible.name: modelData
 
             Text {
                 id: label
                 text: tab.modelData
                 font: AppTextStyles.poppinsW500(16)
                 color: tab.chosen ? "#1DA1F2" : "#707B99"
+                Accessible.ignored: true
             }
             Rectangle {
                 anchors.bottom: parent.bottom
@@ -39,7 +39,11 @@ Row {
                 color: "#1DA1F2"
                 visible: tab.chosen
             }
-            TapHandler {
+            TapTarget {
+                role: Accessible.PageTab
+                name: tab.modelData
+                selected: tab.chosen
+                ringRadius: 4
                 onTapped: root.tabTapped(tab.index)
             }
         }

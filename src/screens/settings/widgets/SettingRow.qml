@@ -2,7 +2,7 @@ import QtQuick
 import Plumeo
 
 // One row of a settings card: an icon, the title and an optional right chevron, with a
-// thin line above when `divider` is on.
+// thin line above when `divider` is on. The row is a button named by its title.
 Item {
     id: root
 
@@ -16,8 +16,6 @@ Item {
 
     implicitWidth: 300
     implicitHeight: 56
-    Accessible.role: Accessible.Button
-    Accessible.name: title
 
     Rectangle {
         visible: root.divider
@@ -46,6 +44,7 @@ Item {
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW500(15)
         elide: Text.ElideRight
+        Accessible.ignored: true
     }
     AppImage {
         id: arrow
@@ -57,5 +56,9 @@ Item {
         imageWidth: 24
         imageHeight: 24
     }
-    TapHandler { onTapped: root.tapped() }
+    TapTarget {
+        name: root.title
+        ringRadius: 0
+        onTapped: root.tapped()
+    }
 }

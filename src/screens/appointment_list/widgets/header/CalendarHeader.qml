@@ -23,9 +23,10 @@ Column {
                 imageWidth: 22
                 imageHeight: 22
             }
-            MouseArea { anchors.fill: parent; onClicked: root.header.switchView() }
-            Accessible.role: Accessible.Button
-            Accessible.name: root.header.agenda ? "Day view" : "Agenda"
+            TapTarget {
+                name: root.header.agenda ? "Day view" : "Agenda"
+                onTapped: root.header.switchView()
+            }
         }
 
         Row {
@@ -41,9 +42,10 @@ Column {
                     imageWidth: 20
                     imageHeight: 20
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.header.previousPage() }
-                Accessible.role: Accessible.Button
-                Accessible.name: "Previous"
+                TapTarget {
+                    name: "Previous"
+                    onTapped: root.header.previousPage()
+                }
             }
             Flickable {
                 width: Math.min(group.width, root.width - 44 - 64 - waiting.width - 8)
@@ -80,10 +82,13 @@ Column {
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
                                 color: parent.border.color
+                                Accessible.ignored: true
                             }
-                            MouseArea { anchors.fill: parent; onClicked: root.header.goToday() }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "TODAY"
+                            TapTarget {
+                                name: "TODAY"
+                                ringRadius: 4
+                                onTapped: root.header.goToday()
+                            }
                         }
                         Text {
                             objectName: "monthText"
@@ -92,9 +97,13 @@ Column {
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
                             color: "black"
-                            MouseArea { anchors.fill: parent; onClicked: root.header.chooseMonth() }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "Select Month"
+                            Accessible.ignored: true
+                            TapTarget {
+                                name: parent.text
+                                description: "Select Month"
+                                ringRadius: 4
+                                onTapped: root.header.chooseMonth()
+                            }
                         }
                         Text {
                             objectName: "yearText"
@@ -103,9 +112,13 @@ Column {
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
                             color: "#1DA1F2"
-                            MouseArea { anchors.fill: parent; onClicked: root.header.chooseYear() }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "Select Year"
+                            Accessible.ignored: true
+                            TapTarget {
+                                name: parent.text
+                                description: "Select Year"
+                                ringRadius: 4
+                                onTapped: root.header.chooseYear()
+                            }
                         }
                         AppImage {
                             anchors.verticalCenter: parent.verticalCenter
@@ -127,9 +140,10 @@ Column {
                     imageWidth: 20
                     imageHeight: 20
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.header.nextPage() }
-                Accessible.role: Accessible.Button
-                Accessible.name: "Next"
+                TapTarget {
+                    name: "Next"
+                    onTapped: root.header.nextPage()
+                }
             }
         }
 
@@ -244,12 +258,14 @@ Column {
                             anchors.rightMargin: Math.max(0, (parent.width - 60) / 2)
                             text: cellItem.modelData.badge
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: root.header.pickDay(cellItem.modelData.key)
+                        TapTarget {
+                            name: cellItem.modelData.label
+                            description: cellItem.modelData.badge.length > 0
+                                         ? cellItem.modelData.badge + " appointments" : ""
+                            selected: cellItem.modelData.selected
+                            ringRadius: 6
+                            onTapped: root.header.pickDay(cellItem.modelData.key)
                         }
-                        Accessible.role: Accessible.Button
-                        Accessible.name: cellItem.modelData.label
                     }
                 }
             }

@@ -1,0 +1,15 @@
+#include "components/accessibility/key_activation.h"
+
+#include <QVariant>
+
+bool KeyActivation::isActivationKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool KeyActivation::activates(QObject* keyEvent) {
+    if (!keyEvent || !isActivationKey(keyEvent->property("key").toInt())) {
+        return false;
+    }
+    keyEvent->setProperty("accepted", true);
+    return !keyEvent->property("isAutoRepeat").toBool();
+}

@@ -1,0 +1,148 @@
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+#include <algorithm>
+
+#include "focus_walk.h"
+#include "local_store.h"
+#include "routes/app_navigator.h"
+#include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "support/qml_finder.h"
+#include "support/running_app_fixture.h"
+#include "support/wait_until.h"
+#include "utils/app_clock.h"
+#include "utils/dialog_utils.h"
+
+namespace {
+
+using namespace focus_walk;
+
+// The owner's shell on a tablet, on a working Wednesday of the demo shop.
+class ShellKeys : public CustomerApp {
+protected:
+    void SetUp() override {
+        CustomerApp::SetUp();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDate day = now.date().addDays((Qt::Wednesday - now.date().dayOfWeek() + 7) % 7);
+        m_day = day;
+        const qint64 shift = now.date().daysTo(day);
+        AppClock::setSource([shift] { return QDateTime::currentDateTime().addDays(shift); });
+    }
+    void TearDown() override {
+        CustomerApp::TearDown();
+        AppClock::setSource({});
+    }
+    void openGrid() {
+        const QDate day = m_day;
+        start(QStringLiteral("Admin"), QSize(1280, 800),
+              [day](LocalStore& store) { store = LocalStore::demo(day); });
+        window().showNormal();
+        window().resize(QSize(1280, 800));
+        ASSERT_TRUE(waitUntil([&] { return window().size() == QSize(1280, 800); }));
+        openShell();
+        QQuickItem* page = waitItem(QStringLiteral("AppointmentListPage"), 10000);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                auto* scope = page->findChild<CalendarTabScope*>();
+                return scope && scope->content() == QStringLiteral("grid");
+            },
+            10000));
+        window().requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        page->forceActiveFocus();
+    }
+    static bool isCard(QQuickItem* item) {
+        QQuickItem* card = item->parentItem();
+        return card && card->property("customerText").toString().length() > 0 &&
+               card->property("blocked").toBool() == false;
+    }
+
+    static bool hasCard(QQuickItem* item) {
+        if (!item->isVisible()) {
+            return false;
+        }
+        if (item->property("customerText").toString().length() > 0) {
+            return true;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), hasCard);
+    }
+
+    QDate m_day;
+};
+
+// The header's controls act on Return and on the press action; a booking card is
+// reached by Tab, reads its texts and opens its detail on Return.
+TEST_F(ShellKeys, CalendarHeaderAndACardActFromTheKeyboard) {
+    openGrid();
+    // The day's bookings are shown.
+    ASSERT_TRUE(waitUntil([&] { return hasCard(window().contentItem()); }, 10000));
+    QQuickItem* target = tabUntil(window(), isCard, 200);
+    ASSERT_NE(target, nullptr);
+    QQuickItem* card = target->parentItem();
+    const QString name = nameOf(target);
+    EXPECT_TRUE(name.contains(card->property("customerText").toString())) << name.toStdString();
+    EXPECT_TRUE(name.contains(card->property("timeText").toString())) << name.toStdString();
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QQuickItem* panel = waitItem(QStringLiteral("calendarSidePanel"), 8000);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(waitItem(QStringLiteral("detailMainEntry"), 8000), nullptr);
+    EXPECT_TRUE(panel->isVisible());
+
+    QQuickItem* strip = waitItem(QStringLiteral("calendarStrip"));
+    ASSERT_NE(strip, nullptr);
+    const int page = strip->property("currentIndex").toInt();
+    QQuickItem* next = tabTo(window(), QStringLiteral("Next"), 300);
+    ASSERT_NE(next, nullptr);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return strip->property("currentIndex").toInt() == page + 1; }));
+    QQuickItem* previous = tabTo(window(), QStringLiteral("Previous"), 300);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_TRUE(act(previous));
+    EXPECT_TRUE(waitUntil([&] { return strip->property("currentIndex").toInt() == page; }));
+}
+
+// The bottom bar is a tab list; its Settings tab and a settings card act on Return, and
+// a dialog keeps the focus among its own buttons.
+TEST_F(ShellKeys, BottomBarSettingsCardAndDialogFromTheKeyboard) {
+    openGrid();
+    QQuickItem* settings = tabTo(window(), QStringLiteral("Settings"), 300);
+    ASSERT_NE(settings, nullptr);
+    QAccessibleInterface* tabIface = QAccessible::queryAccessibleInterface(settings);
+    EXPECT_EQ(tabIface->role(), QAccessible::PageTab);
+    EXPECT_EQ(tabIface->parent()->role(), QAccessible::PageTabList);
+    EXPECT_FALSE(tabIface->state().selected);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_NE(waitItem(QStringLiteral("settingGrid"), 8000), nullptr);
+    EXPECT_TRUE(tabIface->state().selected);
+
+    QQuickItem* credit = tabTo(window(), QStringLiteral("SMS Credit"));
+    ASSERT_NE(credit, nullptr);
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(credit)->text(QAccessible::Description).isEmpty());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil(
+        [&] { return navigator().currentRouteName() == QStringLiteral("/billingPage"); }, 8000));
+    navigator().pop();
+
+    OkDialogOptions options;
+    options.isCancel = true;
+    options.titleOK = QStringLiteral("Delete");
+    QCoro::Task<> task = DialogUtils::showOkDialog(QStringLiteral("Remove it?"), options);
+    ASSERT_NE(waitItem(QStringLiteral("okDialog")), nullptr);
+    QQuickItem* entry = waitItem(QStringLiteral("dialogEntry"));
+    ASSERT_NE(entry, nullptr);
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        names.append(tab(window()));
+        EXPECT_TRUE(entry->isAncestorOf(focused(window())));
+    }
+    EXPECT_EQ(names, (QStringList{"Delete", "Cancel", "Delete", "Cancel"}));
+    EXPECT_EQ(tab(window(), false), "Delete");
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return task.isReady(); }));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <QAccessible>
+#include <QTest>
+
+#include "view_fixture.h"
+
+namespace {
+
+class AccessibilityTest : public ViewFixture {
+protected:
+    static QAccessibleInterface* accessible(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+};
+
+TEST_F(AccessibilityTest, ObscuredFieldReportsOnlyItsMaskAndShownFieldItsText) {
+    QQuickItem* root = load(R"(
+        AppFormField { width: 300; hintText: "Password"; maximumLines: 1; obscureText: true })");
+    ASSERT_TRUE(root);
+    QQuickItem* input = item("appFormFieldInput");
+    typeInto(input, "s3cret");
+    ASSERT_EQ(root->property("text").toString(), "s3cret");
+
+    QAccessibleInterface* field = accessible(input);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_TRUE(field->state().passwordEdit);
+    EXPECT_TRUE(field->state().focused);
+    EXPECT_EQ(field->text(QAccessible::Name), "Password");
+    EXPECT_EQ(field->text(QAccessible::Value), "******");
+    ASSERT_TRUE(field->textInterface());
+    EXPECT_EQ(field->textInterface()->characterCount(), 6);
+    EXPECT_EQ(field->textInterface()->text(0, 6), "******");
+    int start = 0;
+    int end = 0;
+    EXPECT_FALSE(field->textInterface()
+                     ->textAtOffset(2, QAccessible::WordBoundary, &start, &end)
+                     .contains("s3"));
+
+    // Shown on screen, the text is what the field reports.
+    root->setProperty("obscureText", false);
+    EXPECT_FALSE(field->state().passwordEdit);
+    EXPECT_EQ(field->text(QAccessible::Value), "s3cret");
+    // Obscured again, the same interface masks again.
+    root->setProperty("obscureText", true);
+    EXPECT_EQ(field->text(QAccessible::Value), "******");
+}
+
+TEST_F(AccessibilityTest, FieldIsNamedByItsLabelAndSitsUnderItsAccessibleAncestor) {
+    QQuickItem* root = load(R"(
+        Item {
+            width: 300; height: 200
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "Sign in"
+            AppFormField { width: 300; labelText: "Email"; hintText: "name@shop.com" }
+        })");
+    ASSERT_TRUE(root);
+    QAccessibleInterface* field = accessible(item("appFormFieldInput"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(QAccessible::Name), "Email");
+    ASSERT_TRUE(field->parent());
+    EXPECT_EQ(field->parent()->object(), root);
+    EXPECT_GE(field->parent()->indexOfChild(field), 0);
+}
+
+// Each kit control is reached by Tab with its ring shown, and Space, Return and the
+// accessible press act on it as a tap does.
+TEST_F(AccessibilityTest, KitControlsAreReachedByTabAndActOnKeysAndPress) {
+    QQuickItem* root = load(R"(
+        Column {
+            property int taps: 0
+            property bool on: false
+            property int segment: 0
+            AppButton { objectName: "button"; width: 100; height: 40; text: "Save"; onTapped: parent.taps++ }
+            AppButton { width: 100; height: 40; text: "Busy"; busy: true; onTapped: parent.taps += 100 }
+            AppSwitchButton { objectName: "switch"; value: parent.on; onChanged: (v) => parent.on = v }
+            AppSegmentedControl {
+                objectName: "segments"; width: 300
+                selectedIndex: parent.segment
+                onTapped: (index) => parent.segment = index
+            }
+        })");
+    ASSERT_TRUE(root);
+    QQuickItem* button = item("button");
+    root->forceActiveFocus();
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(button->hasActiveFocus());
+    QAccessibleInterface* save = accessible(button);
+    EXPECT_EQ(save->role(), QAccessible::Button);
+    EXPECT_EQ(save->text(QAccessible::Name), "Save");
+    EXPECT_TRUE(save->state().focused);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(root->property("taps").toInt(), 3);
+
+    // A busy button is reached but does nothing.
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(root->property("taps").toInt(), 3);
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QAccessibleInterface* toggle = accessible(item("switch"));
+    EXPECT_TRUE(toggle->state().focused);
+    EXPECT_EQ(toggle->role(), QAccessible::CheckBox);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_TRUE(root->property("on").toBool());
+    EXPECT_TRUE(toggle->state().checked);
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(root->property("on").toBool());
+
+    // The segments are a tab list; the selected one says so.
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QAccessibleInterface* to = accessible(window().activeFocusItem());
+    EXPECT_EQ(to->role(), QAccessible::PageTab);
+    EXPECT_EQ(to->text(QAccessible::Name), "To");
+    EXPECT_EQ(to->parent()->role(), QAccessible::PageTabList);
+    EXPECT_FALSE(to->state().selected);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(root->property("segment").toInt(), 1);
+    EXPECT_TRUE(to->state().selected);
+}
+
+}  // namespace
