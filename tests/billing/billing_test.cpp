@@ -11,6 +11,7 @@
 #include "support/backend_fixture.h"
 #include "support/booking_fixture.h"
 #include "support/coro_wait.h"
+#include "support/lost_answer.h"
 #include "support/short_receive_timeout.h"
 #include "support/wait_until.h"
 #include "utils/dialog_utils.h"
@@ -143,19 +144,8 @@ TEST_F(Billing, FailuresAndAnEmptyShop) {
 // A purchase whose answer is lost (a server error or a time-out after the charge was
 // stored, a connection dropped before or after) is read back: one charge, one message.
 TEST_F(Billing, APurchaseWhoseAnswerIsLostIsChargedOnce) {
-    struct Row {
-        const char* name;
-        int status;
-        int delayMs;
-        bool drop;
-        bool stored;
-    };
-    const Row rows[] = {
-        {"500 after the charge", 500, 0, false, true},
-        {"time-out after the charge", 0, 3000, false, true},
-        {"dropped before the charge", 0, 0, true, false},
-        {"dropped after the charge", 0, 0, true, true},
-    };
+    using Row = LostAnswer;
+    const auto& rows = kLostAnswers;
     ToastRecordingHost host([]() -> QWindow* { return nullptr; });
     DialogUtils::setHost(&host);
     const ShortReceiveTimeout timeout(std::chrono::milliseconds(1000));

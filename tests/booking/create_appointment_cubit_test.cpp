@@ -12,6 +12,7 @@
 #include "screens/services/event_bus/appointment_events.h"
 #include "screens/services/event_bus/event_bus.h"
 #include "support/booking_fixture.h"
+#include "support/lost_answer.h"
 #include "support/short_receive_timeout.h"
 #include "support/wait_until.h"
 
@@ -137,19 +138,8 @@ TEST_F(CreateAppointmentFlow, CreatesWithTheShopZonesStartAndPostsTheEvent) {
 // A save whose answer is lost (a server error or a time-out after the booking was stored,
 // a connection dropped before or after) is read back from the day: one booking, one message.
 TEST_F(CreateAppointmentFlow, ASaveWhoseAnswerIsLostIsReadBackAndBooksOnce) {
-    struct Row {
-        const char* name;
-        int status;
-        int delayMs;
-        bool drop;
-        bool stored;
-    };
-    const Row rows[] = {
-        {"500 after the store", 500, 0, false, true},
-        {"time-out after the store", 0, 3000, false, true},
-        {"dropped before the store", 0, 0, true, false},
-        {"dropped after the store", 0, 0, true, true},
-    };
+    using Row = LostAnswer;
+    const auto& rows = kLostAnswers;
     const QDateTime start = QDateTime(QDate(2025, 6, 10), QTime(15, 15), Qt::UTC);
     const auto bookings = [&] {
         QSet<QString> groups;

@@ -10,6 +10,7 @@
 #include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
+#include "support/lost_answer.h"
 #include "support/short_receive_timeout.h"
 #include "support/wait_until.h"
 
@@ -225,19 +226,8 @@ TEST_F(CheckoutFlow, PaymentPartsCloseAndReopen) {
 // the write was stored, a connection dropped before or after) read the checkout back: it
 // moves on once, and closes once with the parts that were taken.
 TEST_F(CheckoutFlow, AStatusWriteWhoseAnswerIsLostIsReadBack) {
-    struct Row {
-        const char* name;
-        int status;
-        int delayMs;
-        bool drop;
-        bool stored;
-    };
-    const Row rows[] = {
-        {"500 after the store", 500, 0, false, true},
-        {"time-out after the store", 0, 3000, false, true},
-        {"dropped before the store", 0, 0, true, false},
-        {"dropped after the store", 0, 0, true, true},
-    };
+    using Row = LostAnswer;
+    const auto& rows = kLostAnswers;
     const auto fault = [this](const Row& row, const QByteArray& method, const QString& path) {
         FailureRule rule{method, path, 1, row.status, row.delayMs, false, {}};
         rule.exactPath = !path.endsWith(QLatin1Char('/'));
