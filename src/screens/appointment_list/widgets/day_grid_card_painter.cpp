@@ -3,40 +3,23 @@
 #include <QPainter>
 #include <algorithm>
 
-DayGridCardPainter::DayGridCardPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
+void DayGridCardPainter::watch(DayGridModel& model) {
     const auto repaint = [this] { update(); };
-    connect(this, &QQuickItem::xChanged, this, repaint);
-    connect(this, &QQuickItem::yChanged, this, repaint);
-}
-
-void DayGridCardPainter::setModel(DayGridModel* model) {
-    if (m_model == model) {
-        return;
-    }
-    if (m_model) {
-        disconnect(m_model, nullptr, this, nullptr);
-    }
-    m_model = model;
-    if (m_model) {
-        const auto repaint = [this] { update(); };
-        connect(m_model, &DayGridModel::paintedChanged, this, repaint);
-        connect(m_model, &DayGridModel::selectedChanged, this, repaint);
-        connect(m_model, &DayGridModel::liftedChanged, this, repaint);
-    }
-    Q_EMIT modelChanged();
-    update();
+    connect(&model, &DayGridModel::paintedChanged, this, repaint);
+    connect(&model, &DayGridModel::selectedChanged, this, repaint);
+    connect(&model, &DayGridModel::liftedChanged, this, repaint);
 }
 
 void DayGridCardPainter::paint(QPainter* p) {
-    if (!m_model) {
+    if (!model()) {
         return;
     }
     // Grid pixels: this item stands at the viewport.
     const QRectF view(x(), y(), width(), height());
-    const QString lifted = m_model->liftedKey();
-    const QString selected = m_model->selectedAptId();
+    const QString lifted = model()->liftedKey();
+    const QString selected = model()->selectedAptId();
     p->translate(-x(), -y());
-    for (const DayGridModel::PaintedCard& c : m_model->paintedCards()) {
+    for (const DayGridModel::PaintedCard& c : model()->paintedCards()) {
         if (!c.box.intersects(view) || c.key == lifted) {
             continue;
         }

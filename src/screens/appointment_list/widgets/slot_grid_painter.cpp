@@ -6,35 +6,18 @@
 #include "screens/appointment/cubit/drag_item.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 
-SlotGridPainter::SlotGridPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    const auto repaint = [this] { update(); };
-    connect(this, &QQuickItem::xChanged, this, repaint);
-    connect(this, &QQuickItem::yChanged, this, repaint);
-}
-
-void SlotGridPainter::setModel(DayGridModel* model) {
-    if (m_model == model) {
-        return;
-    }
-    if (m_model) {
-        disconnect(m_model, nullptr, this, nullptr);
-    }
-    m_model = model;
-    if (m_model) {
-        connect(m_model, &DayGridModel::layoutChanged, this, [this] { update(); });
-        connect(m_model, &DayGridModel::availabilityChanged, this, [this] { update(); });
-    }
-    Q_EMIT modelChanged();
-    update();
+void SlotGridPainter::watch(DayGridModel& model) {
+    connect(&model, &DayGridModel::layoutChanged, this, [this] { update(); });
+    connect(&model, &DayGridModel::availabilityChanged, this, [this] { update(); });
 }
 
 void SlotGridPainter::paint(QPainter* p) {
-    if (!m_model) {
+    if (!model()) {
         return;
     }
-    const double w = m_model->columnWidth();
+    const double w = model()->columnWidth();
     const double h = DayGridModel::kSlotHeight;
-    const int columns = m_model->columnCount();
+    const int columns = model()->columnCount();
     const QColor line(0xFFDDDDDD);
     QPen dotted(line, 1, Qt::CustomDashLine);
     dotted.setDashPattern({2, 3});
@@ -50,7 +33,7 @@ void SlotGridPainter::paint(QPainter* p) {
         for (int n = firstSlot; n <= lastSlot; ++n) {
             const double top = n * h;
             const bool endsHour = (n + 1) % 4 == 0;
-            if (m_model->available(c, n)) {
+            if (model()->available(c, n)) {
                 p->setPen(endsHour ? QPen(line, 1) : dotted);
                 p->drawLine(QPointF(left, top + h - 0.5), QPointF(left + w, top + h - 0.5));
             } else {
