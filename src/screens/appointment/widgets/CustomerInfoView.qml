@@ -65,10 +65,15 @@ Item {
         // What the eye reveals, for its accessible name.
         property string detail: ""
         asset: "assets/icons/ic_eye_off.svg"
-        imageWidth: 18
-        imageHeight: 18
+        imageWidth: 20
+        imageHeight: 20
         tint: "#7A7A7A"
         TapTarget {
+            // A wider target (40 px) around the small icon, within its own row.
+            anchors.leftMargin: -10
+            anchors.rightMargin: -10
+            anchors.topMargin: -3
+            anchors.bottomMargin: -3
             name: "Show " + eye.detail
             ringRadius: 9
             onTapped: info.reveal()
@@ -149,9 +154,13 @@ Item {
                         objectName: "customerInfoCopy"
                         visible: info.isShowInfo
                         asset: "assets/icons/ic_copy.svg"
-                        imageWidth: 16
-                        imageHeight: 16
+                        imageWidth: 20
+                        imageHeight: 20
                         TapTarget {
+                            anchors.leftMargin: -10
+                            anchors.rightMargin: -10
+                            anchors.topMargin: -3
+                            anchors.bottomMargin: -3
                             name: "Copy phone"
                             ringRadius: 8
                             onTapped: info.copyPhone()
