@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/busy_shop.h"
+#include "common/spin_until.h"
 #include "components/ui_kit_setup.h"
 #include "constants/app_settings.h"
 #include "constants/config.h"
@@ -58,15 +59,7 @@ const QSize kWindow(1280, 800);
 void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool spinUntil(const std::function<bool()>& done, int timeoutMs = 60000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return bench::spinUntil(done, timeoutMs);
 }
 
 double median(std::vector<double> v) {
@@ -115,17 +108,7 @@ bool showFirstFrame(Scene& scene) {
     return ok;
 }
 
-// Waits for the next rendered frame.
-bool nextFrame(QQuickWindow& window, const std::function<void()>& change) {
-    bool swapped = false;
-    const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
-                                    [&swapped] { swapped = true; });
-    change();
-    window.requestUpdate();
-    const bool ok = spinUntil([&swapped] { return swapped; }, 5000);
-    QObject::disconnect(c);
-    return ok;
-}
+using bench::nextFrame;
 
 std::unique_ptr<QQuickItem> create(QQmlEngine& engine, const QByteArray& qml,
                                    const QVariantMap& properties = {}) {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/spin_until.h"
 #include "components/ui_kit_setup.h"
 #include "constants/app_settings.h"
 #include "constants/config.h"
@@ -45,15 +46,7 @@ constexpr int kCardsPerDay = 150;
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool spinUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return bench::spinUntil(done, timeoutMs);
 }
 
 void runVoid(QCoro::Task<> task) {

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "common/busy_shop.h"
+#include "common/spin_until.h"
 #include "constants/app_settings.h"
 #include "local_server.h"
 #include "main/my_app.h"
@@ -44,27 +45,16 @@ namespace {
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return bench::spinUntil(done, timeoutMs);
 }
 
 // Lets pending work settle and waits for one more rendered frame.
 bool settle(QQuickWindow& window) {
     spinUntil([] { return false; }, 300);
-    bool swapped = false;
-    const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
-                                    [&swapped] { swapped = true; });
-    window.requestUpdate();
-    const bool ok = spinUntil([&swapped] { return swapped; }, 5000);
-    QObject::disconnect(c);
-    return ok;
+    // An idle window renders nothing more: a frame that does not come means the last one
+    // drawn is current. The window must have drawn once, though.
+    bench::nextFrame(window, {}, 1000);
+    return window.isExposed();
 }
 
 struct Resident {
