@@ -1,7 +1,7 @@
 import QtQuick
 
 // A bundled picture ("assets/icons/ic_x.svg"), covering its height (and width when
-// given), centred. tint ("#rrggbb") recolours line icons.
+// given), centred. tint ("#rrggbb" or a colour name) recolours line icons.
 Image {
     id: image
     property string asset: ""

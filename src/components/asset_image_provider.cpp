@@ -13,7 +13,11 @@ const QSize kDefaultSvgSize(24, 24);
 QImage renderSvg(QByteArray svg, const QString& color, const QSize& requestedSize) {
     QColor tint;
     if (!color.isEmpty()) {
+        // Hex digits without their "#" ("1DA1F2"), or a colour name ("white").
         tint = QColor(QLatin1Char('#') + color);
+        if (!tint.isValid()) {
+            tint = QColor(color);
+        }
     }
     // An icon drawn in currentColor takes the tint there and keeps its other colours; an
     // icon with colours of its own is painted over in the tint wherever it is drawn.

@@ -39,6 +39,10 @@ TEST(AssetImageProvider, TintsLineIconsAtTheRequestedSize) {
     EXPECT_EQ(middle.red(), 0xF0);
     EXPECT_EQ(middle.green(), 0x5B);
     EXPECT_EQ(middle.blue(), 0x72);
+    // A colour name tints as its hex digits do.
+    const QImage named = provider.requestImage(
+        QStringLiteral("assets/icons/ic_checked.svg?color=white"), &size, QSize(48, 48));
+    EXPECT_EQ(named.pixelColor(12, 24).name(), QStringLiteral("#ffffff"));
 
     EXPECT_TRUE(
         provider.requestImage(QStringLiteral("assets/icons/missing.svg"), &size, {}).isNull());
