@@ -179,6 +179,13 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
     OpenDialogs dialogs;
 
     const QList<GallerySample> samples = chosenSamples(options);
+    if (samples.isEmpty()) {
+        std::fprintf(stderr, "gallery: no sample's route matches \"%s\"\n",
+                     qPrintable(options.only));
+        // Resumed from the event loop, so that the caller's continuation runs and exits.
+        co_await QCoro::sleepFor(0ms);
+        co_return 2;
+    }
     QHash<QString, QList<ContactTile>> sheets;
     QSet<QString> names;
     int failures = 0;

@@ -40,7 +40,8 @@ Item {
         model: root.items
         currentIndex: root.selectedIndex
         leftPadding: root.horizontalPadding
-        rightPadding: root.horizontalPadding
+        // The text stops before the chevron instead of running under it.
+        rightPadding: root.horizontalPadding + 30 + 4
         topPadding: root.verticalPadding
         bottomPadding: root.verticalPadding
         displayText: root.displayText
@@ -72,7 +73,7 @@ Item {
         }
 
         indicator: AppImage {
-            x: combo.width - width - combo.rightPadding
+            x: combo.width - width - root.horizontalPadding
             y: (combo.height - height) / 2
             asset: "assets/icons/ic_chevron_down.svg"
             imageHeight: 30

@@ -152,6 +152,8 @@ Column {
             objectName: "lineLabel"
             width: 120
             height: 40
+            // "Requested" fits beside the chevron in the 120-px column.
+            horizontalPadding: 4
             enabled: root.cubit !== null && root.cubit.canChangeLabel()
             hintText: "None"
             items: root.cubit ? root.cubit.labels : []
