@@ -95,6 +95,10 @@ TEST_F(CustomerDetailView, EditTheBirthdayAndSeeItOnTheReloadedDetail) {
     // The month and day through the drop-downs' own lists.
     ASSERT_TRUE(click(QStringLiteral("customerMonthDropdown")));
     ASSERT_TRUE(click(QStringLiteral("appDropdownEntry2")));  // March
+    // The chosen month reads by its name.
+    QQuickItem* month = waitItem(QStringLiteral("customerMonthDropdown"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->property("displayText").toString(), QStringLiteral("March"));
     ASSERT_TRUE(click(QStringLiteral("customerDayDropdown")));
     ASSERT_TRUE(click(QStringLiteral("appDropdownEntry4")));  // 5
     QQuickItem* save = waitItem(QStringLiteral("customerSaveButton"));

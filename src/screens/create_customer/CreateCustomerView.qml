@@ -102,7 +102,7 @@ Item {
                 hintText: "Month"
                 items: ownForm.monthItems
                 selectedValue: ownForm.month > 0 ? ownForm.month : undefined
-                labelFunction: (m) => CustomerFormController.monthName(m)
+                labelFunction: (m) => ownForm.monthName(m)
                 decoration: FieldBox {}
                 onChanged: (item) => ownForm.setMonth(item)
                 Accessible.name: "Month"
