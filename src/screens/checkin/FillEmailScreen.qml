@@ -10,6 +10,7 @@ CheckinBaseView {
     property var route
     readonly property CheckinCubit cubit: route ? route.holder : null
     property string email: ""
+    readonly property bool compact: KioskLayout.compact(width)
 
     title: "What is your best email?"
     leadingIcon: "assets/icons/ic_back_grey.svg"
@@ -28,9 +29,13 @@ CheckinBaseView {
             onTapped: page.cubit.emailEntered(page.email)
         }
 
+        // On a narrow window the field fills the space left of Next and the chips below it
+        // take the page's width, wrapping so that each shows whole.
         Column {
             anchors.left: parent.left
-            anchors.right: next.left
+            anchors.right: page.compact ? parent.right : next.left
+            anchors.leftMargin: page.compact ? 24 : 0
+            anchors.rightMargin: page.compact ? 24 : 0
             anchors.top: parent.top
             anchors.topMargin: page.height / 10
             spacing: 24
@@ -38,23 +43,29 @@ CheckinBaseView {
             KioskTextField {
                 id: field
                 objectName: "emailField"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: page.width / 2
+                anchors.left: page.compact ? parent.left : undefined
+                anchors.horizontalCenter: page.compact ? undefined : parent.horizontalCenter
+                width: page.compact ? parent.width - next.width - 16 : page.width / 2
                 placeholder: "Email"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 onEdited: text => page.email = text
             }
 
             Flickable {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width - 16, chips.implicitWidth)
-                height: 56
-                contentWidth: chips.implicitWidth
+                id: chipScroller
+                anchors.left: page.compact ? parent.left : undefined
+                anchors.horizontalCenter: page.compact ? undefined : parent.horizontalCenter
+                width: Math.min(parent.width - (page.compact ? 0 : 16), chips.childrenRect.width)
+                height: chips.childrenRect.height
+                contentWidth: chips.childrenRect.width
+                contentHeight: height
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
+                interactive: contentWidth > width
                 clip: true
-                Row {
+                Flow {
                     id: chips
+                    width: page.compact ? chipScroller.parent.width : 100000
                     spacing: 12
                     Repeater {
                         model: page.cubit ? page.cubit.emailSuggestions() : []

@@ -22,7 +22,7 @@ CheckinBaseView {
             id: field
             objectName: "nameField"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: page.width / 2
+            width: KioskLayout.compact(page.width) ? page.width - 48 : page.width / 2
             placeholder: "Name"
             inputMethodHints: Qt.ImhNoPredictiveText
             onEdited: text => page.name = text

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Plumeo
 
 // The kiosk's start: the shop's QR code on the left, the shop name, the phone keypad and
-// the notification consent on the right. The back arrow signs staff out of the kiosk.
+// the notification consent on the right (below, on a phone held upright). The back arrow
+// signs staff out of the kiosk.
 Rectangle {
     id: page
     objectName: "FillPhoneScreen"
@@ -18,201 +19,219 @@ Rectangle {
 
     Component.onCompleted: if (cubit) cubit.phoneScreenStarted()
 
-    // Left half: the QR panel.
-    Item {
-        id: leftHalf
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        width: parent.width / 2
+    // Two panes side by side; on a narrow window (a phone held upright) the QR pane stands
+    // above the entry pane. The page scrolls when the window is too short for its content.
+    readonly property bool compact: KioskLayout.compact(width)
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 20
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, page.compact
+                                ? entryPane.y + entryColumn.height + 24 + consentRow.height + 16
+                                : entryColumn.y + entryColumn.height + 24 + consentRow.height + 16)
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: true
 
-            Rectangle {
-                objectName: "qrPanel"
-                readonly property int side: Math.max(120, Math.min(320, leftHalf.width - 64, leftHalf.height - 200))
-                width: side + 32
-                height: side + 32
-                radius: 16
-                color: "black"
+        // The QR panel and "SCAN ME".
+        Item {
+            id: qrPane
+            x: 0
+            y: 0
+            width: page.compact ? scroller.width : scroller.width / 2
+            height: page.compact ? qrColumn.height + 36 : scroller.contentHeight
+
+            Column {
+                id: qrColumn
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: page.compact ? undefined : parent.verticalCenter
+                y: page.compact ? 16 : 0
+                spacing: page.compact ? 12 : 20
 
                 Rectangle {
-                    objectName: "qrPlaceholder"
-                    anchors.centerIn: parent
-                    width: parent.side
-                    height: parent.side
-                    color: "white"
-                    visible: page.qrText.length === 0 || qrImage.status !== Image.Ready
+                    objectName: "qrPanel"
+                    readonly property int side: page.compact
+                                                ? 120
+                                                : Math.max(120, Math.min(320, qrPane.width - 64, page.height - 200))
+                    readonly property int padding: page.compact ? 12 : 16
+                    width: side + 2 * padding
+                    height: side + 2 * padding
+                    radius: 16
+                    color: "black"
 
-                    BusyIndicator {
-                        objectName: "qrSpinner"
-                        anchors.centerIn: parent
-                        running: parent.visible
-                    }
-                }
-                Image {
-                    id: qrImage
-                    objectName: "qrImage"
-                    anchors.centerIn: parent
-                    visible: page.qrText.length > 0 && status === Image.Ready
-                    source: page.qrText.length > 0 ? QrCode.source(page.qrText) : ""
-                    sourceSize.width: parent.side
-                    sourceSize.height: parent.side
-                    width: implicitWidth
-                    height: implicitHeight
-                    smooth: false
-                    cache: false
-                }
-            }
-
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: scanRow.implicitWidth + 24
-                height: 56
-                radius: 28
-                color: "black"
-                Row {
-                    id: scanRow
-                    anchors.centerIn: parent
-                    spacing: 12
                     Rectangle {
-                        width: 40
-                        height: 40
-                        radius: 20
+                        objectName: "qrPlaceholder"
+                        anchors.centerIn: parent
+                        width: parent.side
+                        height: parent.side
                         color: "white"
-                        AppImage {
+                        visible: page.qrText.length === 0 || qrImage.status !== Image.Ready
+
+                        BusyIndicator {
+                            objectName: "qrSpinner"
                             anchors.centerIn: parent
-                            asset: "assets/icons/ic_phone.svg"
-                            imageHeight: 22
-                            imageWidth: 22
-                            tint: "#000000"
+                            running: parent.visible
                         }
                     }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "SCAN ME"
-                        font: AppTextStyles.poppinsW700(20)
-                        color: "white"
-                        rightPadding: 8
+                    Image {
+                        id: qrImage
+                        objectName: "qrImage"
+                        anchors.centerIn: parent
+                        visible: page.qrText.length > 0 && status === Image.Ready
+                        source: page.qrText.length > 0 ? QrCode.source(page.qrText) : ""
+                        sourceSize.width: parent.side
+                        sourceSize.height: parent.side
+                        width: implicitWidth
+                        height: implicitHeight
+                        smooth: false
+                        cache: false
+                    }
+                }
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: scanRow.implicitWidth + 24
+                    height: page.compact ? 48 : 56
+                    radius: height / 2
+                    color: "black"
+                    Row {
+                        id: scanRow
+                        anchors.centerIn: parent
+                        spacing: 12
+                        Rectangle {
+                            width: page.compact ? 34 : 40
+                            height: width
+                            radius: width / 2
+                            color: "white"
+                            AppImage {
+                                anchors.centerIn: parent
+                                asset: "assets/icons/ic_phone.svg"
+                                imageHeight: 22
+                                imageWidth: 22
+                                tint: "#000000"
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "SCAN ME"
+                            font: AppTextStyles.poppinsW700(20)
+                            color: "white"
+                            rightPadding: 8
+                        }
                     }
                 }
             }
         }
-    }
 
-    // Right half: shop, question, keypad and consent.
-    Item {
-        id: rightHalf
-        anchors.left: leftHalf.right
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        // The shop, the question, the keypad and the consent.
+        Item {
+            id: entryPane
+            x: page.compact ? 0 : scroller.width / 2
+            y: page.compact ? qrPane.height : 0
+            width: page.compact ? scroller.width : scroller.width / 2
+            height: scroller.contentHeight - y
 
-        Column {
-            id: topColumn
-            anchors.top: parent.top
-            anchors.topMargin: 32
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            Column {
+                id: entryColumn
+                y: page.compact ? 0 : 32
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
 
-            Text {
-                objectName: "kioskShopName"
-                width: parent.width
-                height: 60
-                text: page.shopName
-                font: AppTextStyles.poppinsW700(40)
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 20
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                color: "black"
-                textFormat: Text.PlainText
-            }
-            Item { width: 1; height: 30 }
-            Text {
-                width: parent.width
-                height: 64
-                text: "What is your phone number?"
-                font: AppTextStyles.poppinsW500(24)
-                fontSizeMode: Text.Fit
-                wrapMode: Text.WordWrap
-                minimumPixelSize: 18
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: "black"
-            }
-            Item { width: 1; height: 16 }
-            Item {
-                width: parent.width
-                height: keyboard.implicitHeight * keyboard.scale
+                Text {
+                    objectName: "kioskShopName"
+                    width: parent.width
+                    height: page.compact ? 48 : 60
+                    text: page.shopName
+                    font: AppTextStyles.poppinsW700(40)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 20
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    color: "black"
+                    textFormat: Text.PlainText
+                }
+                Item { width: 1; height: 30 }
+                Text {
+                    width: parent.width
+                    height: page.compact ? 36 : 64
+                    text: "What is your phone number?"
+                    font: AppTextStyles.poppinsW500(24)
+                    fontSizeMode: Text.Fit
+                    wrapMode: Text.WordWrap
+                    minimumPixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: "black"
+                }
+                Item { width: 1; height: 16 }
                 PhoneNumberKeyboard {
                     id: keyboard
                     anchors.horizontalCenter: parent.horizontalCenter
-                    transformOrigin: Item.Top
-                    scale: Math.min(1, parent.width / Math.max(1, implicitWidth))
                     disabled: !page.consent
                     onHandOver: digits => page.cubit.phoneEntered(digits, page.consent)
                 }
             }
-        }
 
-        Item {
-            objectName: "consentRow"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 16
-            height: Math.max(56, consentText.implicitHeight + 16)
-            Accessible.role: Accessible.CheckBox
-            Accessible.name: "Notification consent"
-            Accessible.checked: page.consent
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 8
-                color: "#1A1DA1F2"
-                visible: consentArea.pressed
-            }
-            Rectangle {
-                id: box
-                objectName: "consentBox"
+            Item {
+                id: consentRow
+                objectName: "consentRow"
                 anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 32
-                height: 32
-                radius: 4
-                color: page.consent ? "#1DA1F2" : "white"
-                border.color: page.consent ? "#1DA1F2" : "#9E9E9E"
-                border.width: 2
-                CheckMark {
-                    anchors.centerIn: parent
-                    visible: page.consent
-                }
-            }
-            Text {
-                id: consentText
-                objectName: "consentText"
-                anchors.left: box.right
-                anchors.leftMargin: 12
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: page.cubit ? page.cubit.consentText(page.shopName) : ""
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font: AppTextStyles.poppinsW400(14)
-                color: "#424242"
-                textFormat: Text.PlainText
-            }
-            MouseArea {
-                id: consentArea
-                anchors.fill: parent
-                onClicked: page.consent = !page.consent
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.bottomMargin: 16
+                height: Math.max(56, consentText.implicitHeight + 16)
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: "Notification consent"
+                Accessible.checked: page.consent
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: "#1A1DA1F2"
+                    visible: consentArea.pressed
+                }
+                Rectangle {
+                    id: box
+                    objectName: "consentBox"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    radius: 4
+                    color: page.consent ? "#1DA1F2" : "white"
+                    border.color: page.consent ? "#1DA1F2" : "#9E9E9E"
+                    border.width: 2
+                    CheckMark {
+                        anchors.centerIn: parent
+                        visible: page.consent
+                    }
+                }
+                Text {
+                    id: consentText
+                    objectName: "consentText"
+                    anchors.left: box.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.cubit ? page.cubit.consentText(page.shopName) : ""
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font: AppTextStyles.poppinsW400(14)
+                    color: "#424242"
+                    textFormat: Text.PlainText
+                }
+                MouseArea {
+                    id: consentArea
+                    anchors.fill: parent
+                    onClicked: page.consent = !page.consent
+                }
             }
         }
     }

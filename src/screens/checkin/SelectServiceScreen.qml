@@ -9,6 +9,8 @@ CheckinBaseView {
 
     property var route
     readonly property CheckinCubit cubit: route ? route.holder : null
+    // On a narrow window a chosen staff member stands under the service's name and price.
+    readonly property bool compact: KioskLayout.compact(width)
 
     title: cubit ? cubit.serviceTitle : "Select your service"
     closeAction: function() { page.cubit.backToPhone() }
@@ -22,9 +24,11 @@ CheckinBaseView {
         anchors.top: parent.top
         height: 96
 
+        // Centred; on a narrow window it takes the room left of Next instead.
         Rectangle {
-            anchors.centerIn: parent
-            width: page.width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            x: page.compact ? 24 : (parent.width - width) / 2
+            width: page.compact ? serviceNext.x - 16 - x : page.width / 2
             height: 56
             radius: 28
             color: "#F5F5F5"
@@ -54,6 +58,7 @@ CheckinBaseView {
         }
 
         NextButton {
+            id: serviceNext
             objectName: "serviceNext"
             anchors.right: parent.right
             anchors.rightMargin: 24
@@ -124,8 +129,10 @@ CheckinBaseView {
                     id: row
                     required property var modelData
                     objectName: "serviceRow_" + modelData.name
+                    readonly property bool staffBelow: page.compact && modelData.chosen
                     width: section.width
-                    height: 96
+                    height: Math.max(96, texts.height + 24
+                                         + (staffBelow ? staffPart.height + 8 : 0))
                     color: rowArea.pressed ? "#F0F7FD" : "white"
 
                     MouseArea {
@@ -140,7 +147,7 @@ CheckinBaseView {
                         objectName: "serviceCheck_" + row.modelData.name
                         readonly property bool chosen: row.modelData.chosen
                         anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenter: texts.verticalCenter
                         width: 36
                         height: 36
                         radius: 18
@@ -154,15 +161,18 @@ CheckinBaseView {
                     }
 
                     Column {
+                        id: texts
                         anchors.left: check.right
                         anchors.leftMargin: 16
-                        anchors.right: staffPart.visible ? staffPart.left : parent.right
+                        anchors.right: staffPart.visible && !row.staffBelow ? staffPart.left : parent.right
                         anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: row.staffBelow ? 12 : (row.height - height) / 2
                         Text {
                             width: parent.width
                             text: row.modelData.name
                             font: AppTextStyles.poppinsW500(32)
+                            wrapMode: page.compact ? Text.WordWrap : Text.NoWrap
+                            maximumLineCount: page.compact ? 2 : 1
                             elide: Text.ElideRight
                             color: "black"
                             textFormat: Text.PlainText
@@ -186,7 +196,7 @@ CheckinBaseView {
                         id: staffPart
                         visible: row.modelData.chosen
                         anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: row.staffBelow ? texts.y + texts.height + 8 : (row.height - height) / 2
                         spacing: 12
                         Rectangle {
                             width: 1

@@ -12,8 +12,15 @@ Item {
     property var closeAction: null
     default property alias trailing: trailingRow.data
 
+    readonly property bool compact: KioskLayout.compact(width)
+
     width: parent ? parent.width : 0
-    height: Math.max(80, titleText.implicitHeight + 16)
+    height: Math.max(80, titleText.height + 16)
+
+    FontMetrics {
+        id: fontMetrics
+        font: AppTextStyles.poppinsW700(26)
+    }
 
     Item {
         id: leading
@@ -50,11 +57,17 @@ Item {
         anchors.left: leading.right
         anchors.right: trailingRow.left
         anchors.leftMargin: 8
-        anchors.rightMargin: 8 + Math.max(0, leading.width + 16 - trailingRow.width - 16)
+        // Centred on the bar; a narrow bar gives the title the room up to its right end.
+        anchors.rightMargin: 8 + (root.compact ? 0 : Math.max(0, leading.width + 16 - trailingRow.width - 16))
         anchors.verticalCenter: parent.verticalCenter
+        // On a narrow window the title shrinks until it fits the height of two lines.
+        height: root.compact ? 2 * fontMetrics.height : implicitHeight
         text: root.title
         font: AppTextStyles.poppinsW700(38)
+        fontSizeMode: root.compact ? Text.Fit : Text.FixedSize
+        minimumPixelSize: 14
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         color: "black"
         textFormat: Text.PlainText

@@ -52,15 +52,27 @@ Item {
             delegate: Text {
                 required property var modelData
                 required property int index
-                text: modelData
+                // The first row means "not chosen"; the title above already names the wheel.
+                text: index === 0 ? "\u2014" : modelData
                 height: 52
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font: AppTextStyles.poppinsW400(20)
-                color: "black"
+                color: index === 0 ? "#9E9E9E" : "black"
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
             }
         }
+    }
+
+    // One band across both wheels marks the chosen rows.
+    Rectangle {
+        objectName: "birthdaySelectionBand"
+        x: 0
+        y: 40 + 2 * 52
+        width: root.width
+        height: 52
+        radius: 12
+        color: "#F0F0F0"
     }
 
     Row {

@@ -1,0 +1,5 @@
+#include "screens/checkin/widgets/kiosk_layout.h"
+
+bool KioskLayout::compact(qreal windowWidth) {
+    return windowWidth < kSideBySideFrom;
+}
