@@ -521,13 +521,17 @@ TEST_P(KioskSizes, ThePhoneScreenKeepsItsKeysAndQrCodeInsideTheWindow) {
     const auto [size, keySize] = GetParam();
     openKiosk({}, size);
     const QRectF bounds(QPointF(0, 0), QSizeF(window().size()));
+    // The key's size on screen: the keypad is laid out at its size, never scaled down.
+    const auto onScreen = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).width();
+    };
     const bool sized = waitUntil([&] {
         QQuickItem* key = findItem(&window(), QStringLiteral("kioskKey_1"));
-        return key && qRound(key->width()) == keySize;
+        return key && qRound(onScreen(key)) == keySize;
     });
     QQuickItem* key = findItem(&window(), QStringLiteral("kioskKey_1"));
     ASSERT_TRUE(sized) << size.width() << " window " << window().width() << " key "
-                       << (key ? key->width() : -1);
+                       << (key ? onScreen(key) : -1);
     for (const char* name : {"kioskKey_1", "kioskKey_3", "kioskKey_x", "kioskKey_next", "qrPanel",
                              "consentRow", "kioskBack", "kioskShopName"}) {
         QQuickItem* item = waitItem(QString::fromLatin1(name));
@@ -552,6 +556,49 @@ INSTANTIATE_TEST_SUITE_P(Windows, KioskSizes,
                                            std::pair{QSize(1920, 1080), 95},
                                            std::pair{QSize(768, 1024), 60},
                                            std::pair{QSize(390, 844), 60}));
+
+// On a phone held upright: the number typed on the keys goes on, the titles keep to two
+// lines and the e-mail chips show whole and still fill the field.
+TEST_F(KioskApp, APhoneSizedKioskTakesANewWalkInThroughItsSteps) {
+    const QSize phone(390, 844);
+    openKiosk(kioskSettings(false, true, true, false), phone);
+    const QRectF bounds(QPointF(0, 0), QSizeF(phone));
+    const auto inside = [&](QQuickItem* item) {
+        return bounds.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    };
+    typeDigits(QStringLiteral("5550001237"));
+    EXPECT_EQ(textOf(QStringLiteral("keypadNumber")), QStringLiteral("(555) 000-1237"));
+    ASSERT_TRUE(click(QStringLiteral("kioskKey_next")));
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillName")));
+    QQuickItem* name = waitItem(QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    typeInto(findItem(name, QStringLiteral("kioskFieldInput")), QStringLiteral("Jo"));
+    clickItem(findItem(name->parentItem(), QStringLiteral("nextButton")));
+
+    ASSERT_TRUE(onRoute(QStringLiteral("/fillEmail")));
+    QQuickItem* screen = waitItem(QStringLiteral("FillEmailScreen"));
+    ASSERT_TRUE(screen);
+    QQuickItem* title = findItem(screen, QStringLiteral("checkinTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_LE(title->property("lineCount").toInt(), 2);
+    QQuickItem* email = waitItem(QStringLiteral("emailField"));
+    typeInto(findItem(email, QStringLiteral("kioskFieldInput")), QStringLiteral("jo"));
+    for (const QString& chip : cubit().emailSuggestions()) {
+        QQuickItem* item = waitItem(QStringLiteral("emailChip_") + chip);
+        ASSERT_TRUE(item) << chip.toStdString();
+        EXPECT_TRUE(inside(item)) << chip.toStdString();
+    }
+    ASSERT_TRUE(click(QStringLiteral("emailChip_@yahoo.com")));
+    QQuickItem* next = findItem(screen, QStringLiteral("nextButton"));
+    ASSERT_TRUE(waitUntil([&] { return !next->property("disabled").toBool(); }));
+    clickItem(next);
+
+    ASSERT_TRUE(onRoute(QStringLiteral("/selectService")));
+    EXPECT_EQ(cubit().customer().email, QStringLiteral("jo@yahoo.com"));
+    QQuickItem* services = waitItem(QStringLiteral("SelectServiceScreen"));
+    ASSERT_TRUE(services);
+    EXPECT_LE(findItem(services, QStringLiteral("checkinTitle"))->property("lineCount").toInt(), 2);
+}
 
 TEST_F(KioskApp, TheQrAreaShowsAWhiteSquareWithASpinnerUntilTheTextArrives) {
     CheckinSuccessModel::setReturnDelayMs(300);

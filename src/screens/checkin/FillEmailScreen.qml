@@ -43,8 +43,7 @@ CheckinBaseView {
             KioskTextField {
                 id: field
                 objectName: "emailField"
-                anchors.left: page.compact ? parent.left : undefined
-                anchors.horizontalCenter: page.compact ? undefined : parent.horizontalCenter
+                x: page.compact ? 0 : (parent.width - width) / 2
                 width: page.compact ? parent.width - next.width - 16 : page.width / 2
                 placeholder: "Email"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -53,8 +52,7 @@ CheckinBaseView {
 
             Flickable {
                 id: chipScroller
-                anchors.left: page.compact ? parent.left : undefined
-                anchors.horizontalCenter: page.compact ? undefined : parent.horizontalCenter
+                x: page.compact ? 0 : (parent.width - width) / 2
                 width: Math.min(parent.width - (page.compact ? 0 : 16), chips.childrenRect.width)
                 height: chips.childrenRect.height
                 contentWidth: chips.childrenRect.width

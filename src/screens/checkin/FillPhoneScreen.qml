@@ -28,7 +28,7 @@ Rectangle {
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, page.compact
-                                ? entryPane.y + entryColumn.height + 24 + consentRow.height + 16
+                                ? entryPane.y + entryColumn.height + 16 + consentRow.height + 16
                                 : entryColumn.y + entryColumn.height + 24 + consentRow.height + 16)
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
@@ -40,14 +40,13 @@ Rectangle {
             x: 0
             y: 0
             width: page.compact ? scroller.width : scroller.width / 2
-            height: page.compact ? qrColumn.height + 36 : scroller.contentHeight
+            height: page.compact ? qrColumn.height + 28 : scroller.contentHeight
 
             Column {
                 id: qrColumn
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.verticalCenter: page.compact ? undefined : parent.verticalCenter
-                y: page.compact ? 16 : 0
-                spacing: page.compact ? 12 : 20
+                y: page.compact ? 12 : (parent.height - height) / 2
+                spacing: page.compact ? 10 : 20
 
                 Rectangle {
                     objectName: "qrPanel"
@@ -185,7 +184,7 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 anchors.bottomMargin: 16
-                height: Math.max(56, consentText.implicitHeight + 16)
+                height: Math.max(56, consentText.implicitHeight + (page.compact ? 8 : 16))
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: "Notification consent"
                 Accessible.checked: page.consent

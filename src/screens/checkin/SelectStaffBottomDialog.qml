@@ -12,14 +12,12 @@ Rectangle {
 
     color: "white"
 
-    Rectangle {
+    // The sheet's frame draws the grab handle; this keeps its room above the title.
+    Item {
         id: handle
-        anchors.horizontalCenter: parent.horizontalCenter
         y: 10
         width: 48
         height: 5
-        radius: 2.5
-        color: "#BDBDBD"
     }
     Text {
         id: title
@@ -50,9 +48,12 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
+        // As many whole tiles as fit in a row, the rows centred in the sheet.
         Flow {
             id: tiles
-            width: parent.width
+            readonly property int perRow: Math.max(1, Math.floor((parent.width + spacing) / (140 + spacing)))
+            x: (parent.width - width) / 2
+            width: perRow * (140 + spacing) - spacing
             spacing: 24
             Repeater {
                 model: page.cubit ? page.cubit.staffTiles : []
