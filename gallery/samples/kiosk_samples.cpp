@@ -26,6 +26,19 @@ void digitsTyped(QObject*) {
     }
 }
 
+// A birthday picked on both wheels (15 March).
+void birthdayPicked(QObject*) {
+    gestures::set(QStringLiteral("birthdayMonthWheel"), "currentIndex", 3);
+    gestures::set(QStringLiteral("birthdayDayWheel"), "currentIndex", 15);
+    gestures::wait(1000);
+}
+
+// An address being typed, its domain from a chip.
+void emailTyped(QObject*) {
+    gestures::type(QStringLiteral("kioskFieldInput"), QStringLiteral("evelyn.park"));
+    gestures::tap(QStringLiteral("emailChip_@gmail.com"));
+}
+
 // The staff sheet of a tapped service (the shop asks for a staff member).
 void staffSheet(QObject* holder) {
     knownCustomer(holder);
@@ -53,7 +66,13 @@ QList<GallerySample> gallery_samples::kiosk() {
          .opened = digitsTyped},
         {.route = QStringLiteral("/fillName"), .state = QStringLiteral("empty")},
         {.route = QStringLiteral("/fillBirthday"), .state = QStringLiteral("empty")},
+        {.route = QStringLiteral("/fillBirthday"),
+         .state = QStringLiteral("picked"),
+         .opened = birthdayPicked},
         {.route = QStringLiteral("/fillEmail"), .state = QStringLiteral("empty")},
+        {.route = QStringLiteral("/fillEmail"),
+         .state = QStringLiteral("typed"),
+         .opened = emailTyped},
         {.route = QStringLiteral("/selectService"),
          .state = QStringLiteral("known customer"),
          .opened = knownCustomer},
