@@ -76,12 +76,15 @@ GallerySample recordTab(const char* state, int tab) {
     return s;
 }
 
-// The record's time-off editor opened for a new entry that repeats every week.
+// The record's time-off editor opened on an existing entry, made to repeat every other
+// week: only an entry being changed offers the repeat rule.
 void repeatingTimeOff(QObject*) {
     gestures::tap(QStringLiteral("staffTab3"));
-    gestures::tap(QStringLiteral("timeOffAdd"));
+    gestures::waitForItem(QStringLiteral("timeOffCard0"));
+    gestures::tap(QStringLiteral("timeOffCard0"));
     QQuickItem* form = gestures::waitForItem(QStringLiteral("addNewTimeOff"));
     if (auto* editor = form ? form->property("model").value<AddNewTimeOffModel*>() : nullptr) {
+        editor->setOptionalOpen(true);
         editor->setSwitchRecurring(true);
         editor->setRepeatType(1);
         editor->setInterval(2);

@@ -103,4 +103,23 @@ TEST_F(ServicePages, TabletSaveWithoutCategoryFramesTheBoxInRed) {
     EXPECT_TRUE(sentTo("POST", kProducts).isEmpty());
 }
 
+// The category list opens under its box, or above it near the foot of the form: the
+// box and its chips stay in sight either way.
+TEST_F(ServicePages, TabletCategoryListNeverCoversItsBox) {
+    start(QSize(1280, 800));
+    navigator().pushNamed(
+        QStringLiteral("/serviceDetail"),
+        QVariant::fromValue(EnterServiceInformationArgument{std::nullopt, categories()}));
+    QQuickItem* frame = item(QStringLiteral("serviceCategoriesFrame"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(tap(QStringLiteral("serviceCategoriesFrame")));
+    QQuickItem* list = item(QStringLiteral("categoryPopover"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
+    const QRectF box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    EXPECT_FALSE(box.intersects(shown)) << "box " << box.y() << "-" << box.bottom() << ", list "
+                                        << shown.y() << "-" << shown.bottom();
+}
+
 }  // namespace

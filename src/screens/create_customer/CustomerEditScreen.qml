@@ -36,9 +36,9 @@ Rectangle {
 
         CreateCustomerView {
             id: formView
-            x: 20
+            x: (parent.width - width) / 2
             y: 20
-            width: Math.min(parent.width - 40, 640)
+            width: FormWidth.of(parent.width - 40)
             editArg: page.route ? page.route.argument : undefined
             onDone: (result) => MyApp.navigator.pop()
         }

@@ -54,9 +54,9 @@ Rectangle {
 
     Column {
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.margins: 16
+        width: FormWidth.of(parent.width - 32)
         spacing: 8
         visible: page.cubit !== null && !page.cubit.isLoading
 

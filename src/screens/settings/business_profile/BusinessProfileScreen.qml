@@ -21,8 +21,8 @@ Rectangle {
     Rectangle {
         anchors.top: bar.bottom
         anchors.topMargin: 16
-        x: 16
-        width: parent.width - 32
+        x: (parent.width - width) / 2
+        width: FormWidth.of(parent.width - 32)
         height: rows.height
         radius: 12
         color: "white"

@@ -69,7 +69,8 @@ Rectangle {
         }
 
         Column {
-            width: flick.width
+            x: (flick.width - width) / 2
+            width: FormWidth.of(flick.width - 32) + 32
             height: 1000
             padding: 16
             spacing: 16

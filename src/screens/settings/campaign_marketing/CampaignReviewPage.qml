@@ -49,7 +49,8 @@ Rectangle {
 
         Column {
             id: content
-            width: parent.width
+            x: (parent.width - width) / 2
+            width: FormWidth.of(parent.width - 32) + 32
             padding: 16
             spacing: 16
 

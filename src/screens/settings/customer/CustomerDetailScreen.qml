@@ -57,9 +57,9 @@ Rectangle {
 
         Column {
             id: body
-            x: 16
+            x: (parent.width - width) / 2
             y: 16
-            width: Math.min(parent.width - 32, 640)
+            width: FormWidth.of(parent.width - 32)
             spacing: 16
 
             CustomerInfoView {

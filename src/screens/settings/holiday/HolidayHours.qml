@@ -101,7 +101,8 @@ Rectangle {
                         Rectangle {
                             id: dayButton
                             objectName: "holidayDay"
-                            width: dayLabel.implicitWidth + 24
+                            // One width for every day, so that the rows' controls line up.
+                            width: Math.max(dayLabel.implicitWidth, widestDay.width) + 24
                             height: 40
                             radius: 6
                             border.width: 1
@@ -115,6 +116,11 @@ Rectangle {
                                 text: entry.modelData.dayText
                                 font: AppTextStyles.poppinsW500(15)
                                 color: "#111111"
+                            }
+                            TextMetrics {
+                                id: widestDay
+                                font: dayLabel.font
+                                text: "Wed, Mmm 00"
                             }
                             PickerPopover {
                                 id: dayPopover

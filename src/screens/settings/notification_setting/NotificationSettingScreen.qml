@@ -77,8 +77,8 @@ Rectangle {
             clip: true
             Column {
                 id: body
-                x: 16; y: 16
-                width: parent.width - 32
+                x: (parent.width - width) / 2; y: 16
+                width: FormWidth.of(parent.width - 32)
                 spacing: 20
                 Section {
                     cubit: root.cubit

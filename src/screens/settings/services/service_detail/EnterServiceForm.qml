@@ -195,10 +195,13 @@ Item {
         id: popover
         objectName: "categoryPopover"
         visible: false
+        // Below the box, or above it when the form has no room below: never over it.
         function openAt(anchor) {
             const p = anchor.mapToItem(root, 0, anchor.height + 4)
+            const above = p.y - anchor.height - 8 - height
             x = Math.min(p.x, root.width - width)
-            y = Math.min(p.y, root.height - height)
+            y = p.y + height <= root.height || above < 0 ? Math.min(p.y, root.height - height)
+                                                          : above
             visible = true
         }
         parent: root

@@ -15,7 +15,7 @@ Item {
 
     Text {
         id: title
-        x: 20
+        x: (parent.width - FormWidth.of(parent.width - 40)) / 2
         y: 12
         text: "Details"
         font: AppTextStyles.poppinsW600(18)

@@ -50,7 +50,7 @@ Rectangle {
     Text {
         id: paneTitle
         visible: !bar.visible
-        x: 20
+        x: (parent.width - FormWidth.of(parent.width - 40)) / 2
         y: 20
         height: visible ? implicitHeight : 0
         text: "New Staff Member"

@@ -45,9 +45,9 @@ Item {
 
         Column {
             id: form
-            x: 20
+            x: (flick.width - width) / 2
             y: 16
-            width: flick.width - 40
+            width: FormWidth.of(flick.width - 40)
             spacing: 16
             visible: root.cubit !== null
 
@@ -171,6 +171,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // Under the right edge of the form's column.
+        anchors.rightMargin: (root.width - form.width) / 2 - 4
         spacing: 12
         AppButton {
             objectName: "staffInfoCancel"

@@ -173,8 +173,11 @@ Item {
 
             Loader {
                 objectName: "staffSectionPage"
-                anchors.fill: parent
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
                 anchors.margins: 8
+                width: FormWidth.of(parent.width - 16)
                 active: root.cubit !== null && root.cubit.hasStaff
                 source: StaffSectionPages.tabletPage(root.section)
                 onLoaded: {

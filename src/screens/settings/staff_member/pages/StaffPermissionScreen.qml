@@ -38,7 +38,8 @@ Item {
 
         Column {
             id: content
-            width: flick.width
+            x: (flick.width - width) / 2
+            width: FormWidth.of(flick.width)
 
             Column {
                 width: parent.width

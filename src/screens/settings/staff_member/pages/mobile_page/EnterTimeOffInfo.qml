@@ -60,10 +60,10 @@ Rectangle {
     Rectangle {
         id: panel
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.margins: 20
+        width: FormWidth.of(parent.width - 40)
         radius: 10
         color: "white"
 

@@ -126,9 +126,9 @@ Rectangle {
         objectName: "staffDetailMenu"
         visible: page.cubit !== null && !page.cubit.isLoading && page.cubit.hasStaff
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.margins: 16
+        width: FormWidth.of(parent.width - 32)
         height: menu.height
         radius: 12
         color: "white"

@@ -10,6 +10,8 @@ Rectangle {
 
     property var route
     readonly property StaffServiceForMobileCubit cubit: route ? route.holder : null
+    // The search, the count and the rows share the forms' width rule.
+    readonly property real sideMargin: (width - FormWidth.of(width - 32)) / 2
 
     // A tap outside the field hides the keyboard.
     MouseArea {
@@ -52,7 +54,9 @@ Rectangle {
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 16
+        anchors.topMargin: 16
+        anchors.leftMargin: page.sideMargin
+        anchors.rightMargin: page.sideMargin
         hintText: "Search"
         delay: 0
         border: ({ radius: 10, width: 0, color: "transparent" })
@@ -65,8 +69,8 @@ Rectangle {
         anchors.topMargin: 12
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: page.sideMargin
+        anchors.rightMargin: page.sideMargin
         height: 32
         Text {
             objectName: "staffServicesCount"
@@ -147,8 +151,8 @@ Rectangle {
         }
         ListView {
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: page.sideMargin
+            anchors.rightMargin: page.sideMargin
             visible: page.cubit !== null && !page.cubit.isLoading
             clip: true
             spacing: 8

@@ -68,11 +68,9 @@ Rectangle {
         objectName: "timeOffMobileList"
         visible: page.cubit !== null && !page.cubit.loading && !page.empty
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 30
-        anchors.rightMargin: 30
+        width: FormWidth.of(parent.width - 60)
         anchors.topMargin: 40
         anchors.bottomMargin: 40
         spacing: 8

@@ -46,9 +46,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         Column {
             id: days
-            x: 16
+            x: (parent.width - width) / 2
             y: 16
-            width: parent.width - 32
+            width: FormWidth.of(parent.width - 32)
             spacing: 10
             Repeater {
                 model: page.cubit ? page.cubit.rows : []
