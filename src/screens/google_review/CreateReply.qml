@@ -10,6 +10,22 @@ Rectangle {
 
     property var route
     readonly property GoogleReviewCubit cubit: route ? route.holder : null
+
+    // A reviewer or the shop without a picture: the person picture on a grey disc, as the
+    // default picture is drawn white.
+    Component {
+        id: noPicture
+        Rectangle {
+            radius: width / 2
+            color: "#C4CAD4"
+            AvatarDefault {
+                anchors.centerIn: parent
+                imageWidth: parent.width * 0.6
+                imageHeight: imageWidth
+                sourceSize.width: imageWidth * Screen.devicePixelRatio
+            }
+        }
+    }
     readonly property var review: cubit ? cubit.parent : ({})
 
     MouseArea {
@@ -44,7 +60,7 @@ Rectangle {
 
             Row {
                 spacing: 10
-                AppInternetImage { width: 40; height: 40; radius: 20; url: page.review.photo || "" }
+                AppInternetImage { width: 40; height: 40; radius: 20; url: page.review.photo || ""; errorView: noPicture }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: page.review.name || ""
@@ -69,7 +85,7 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 10
-                AppInternetImage { width: 40; height: 40; radius: 20 }
+                AppInternetImage { width: 40; height: 40; radius: 20; errorView: noPicture }
                 TextArea {
                     id: replyField
                     objectName: "replyField"

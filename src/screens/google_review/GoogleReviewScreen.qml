@@ -11,6 +11,22 @@ Rectangle {
     property var route
     readonly property GoogleReviewCubit cubit: route ? route.holder : null
 
+    // A reviewer or the shop without a picture: the person picture on a grey disc, as the
+    // default picture is drawn white.
+    Component {
+        id: noPicture
+        Rectangle {
+            radius: width / 2
+            color: "#C4CAD4"
+            AvatarDefault {
+                anchors.centerIn: parent
+                imageWidth: parent.width * 0.6
+                imageHeight: imageWidth
+                sourceSize.width: imageWidth * Screen.devicePixelRatio
+            }
+        }
+    }
+
     Component.onCompleted: if (cubit) cubit.loadFirst()
 
     MouseArea {
@@ -83,6 +99,7 @@ Rectangle {
                         height: 40
                         radius: 20
                         url: review.modelData.photo
+                        errorView: noPicture
                     }
                     Column {
                         spacing: 2
@@ -159,6 +176,7 @@ Rectangle {
                                 width: 30
                                 height: 30
                                 radius: 15
+                                errorView: noPicture
                             }
                             Column {
                                 anchors.left: shopPicture.right
