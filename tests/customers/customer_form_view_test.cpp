@@ -3,10 +3,10 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include "support/running_app_fixture.h"
 #include "routes/app_navigator.h"
 #include "screens/create_customer/customer_edit_arg.h"
 #include "support/backend_fixture.h"
+#include "support/running_app_fixture.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -43,7 +43,8 @@ TEST_F(CustomerFormView, CreateFromTheEditPageTypesSavesAndCloses) {
 TEST_F(CustomerFormView, EditPageCancelClosesWithoutARequest) {
     start(QStringLiteral("Admin"));
     openShell();
-    CustomerModel c;
+    CustomerModel c = CustomerModel::fromJson(
+        {{"metadata", QJsonObject{{"monthOfBirth", "3"}, {"dateOfBirth", "14"}}}});
     c.userId = QStringLiteral("cust-1");
     c.customerName = QStringLiteral("Sophia Johnson");
     c.phoneNumber = QStringLiteral("5125552000");
@@ -56,6 +57,11 @@ TEST_F(CustomerFormView, EditPageCancelClosesWithoutARequest) {
     EXPECT_TRUE(email->property("readOnly").toBool());
     EXPECT_EQ(item(QStringLiteral("customerNameField"))->property("text").toString(),
               QStringLiteral("Sophia Johnson"));
+    // The stored birthday shows as the month's name and the day.
+    EXPECT_EQ(item(QStringLiteral("customerMonthDropdown"))->property("displayText").toString(),
+              QStringLiteral("March"));
+    EXPECT_EQ(item(QStringLiteral("customerDayDropdown"))->property("displayText").toString(),
+              QStringLiteral("14"));
     savePng(QStringLiteral("customer_form_edit_tablet"));
     m_server->clearRequests();
     const int depth = navigator().depth();

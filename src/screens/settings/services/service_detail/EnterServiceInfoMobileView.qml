@@ -59,9 +59,9 @@ Rectangle {
 
             Rectangle {
                 id: card
-                x: 16
+                x: (parent.width - width) / 2
                 y: 16
-                width: parent.width - 32
+                width: FormWidth.of(parent.width - 32)
                 height: fields.implicitHeight + 32
                 radius: 12
                 color: "white"

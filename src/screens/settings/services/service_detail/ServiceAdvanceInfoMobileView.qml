@@ -39,6 +39,8 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.maximumWidth: FormWidth.of(root.width - 32)
+            Layout.alignment: Qt.AlignHCenter
             Layout.margins: 16
             Text {
                 objectName: "unselectAllStaff"
@@ -65,6 +67,8 @@ Rectangle {
 
         ListView {
             Layout.fillWidth: true
+            Layout.maximumWidth: FormWidth.of(root.width - 32) + 32
+            Layout.alignment: Qt.AlignHCenter
             Layout.fillHeight: true
             clip: true
             model: root.holder ? root.holder.staffRows : []
@@ -81,7 +85,7 @@ Rectangle {
                     AppAvatar { size: 40; avatar: modelData.avatar }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: root.width - 130
+                        width: parent.parent.width - 130
                         elide: Text.ElideRight
                         text: modelData.name
                         textFormat: Text.PlainText
