@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QJsonObject>
 
-#include "support/shop_app.h"
 #include "constants/data_constants.h"
 #include "screens/settings/notification_setting/notification_setting_cubit.h"
+#include "support/shop_app.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -58,6 +58,28 @@ TEST_F(NotificationSettingView, TickABoxSwitchTheCountryAndSave) {
     EXPECT_EQ(metadata.value("sendRemindAfter").toInt(), 1440);
     EXPECT_EQ(metadata.value("ownerPhone").toString(), QStringLiteral("610412345678"));
     EXPECT_TRUE(waitUntil([&] { return !save->property("enabledNow").toBool(); }));
+}
+
+// On a phone the delay lists go under their row: inside the page and clear of the row's
+// check boxes, which stay tappable.
+TEST_F(NotificationSettingView, PhoneDelayListsSitUnderTheirRow) {
+    start(QSize(390, 844));
+    DataConstants::shopData.metadata = ShopMetadataModel{};
+    navigator().pushNamed(QStringLiteral("/notificationSettingScreen"));
+    QQuickItem* box = item(QStringLiteral("setting_isSendReminderSMS"));
+    QQuickItem* minutes = item(QStringLiteral("delay_sendRemindAfter_minutes"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(minutes, nullptr);
+    const auto sceneRect = [](QQuickItem* i) {
+        return i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+    };
+    ASSERT_TRUE(waitUntil([&] { return sceneRect(minutes).right() <= window().width(); }))
+        << sceneRect(minutes).right();
+    EXPECT_GE(sceneRect(minutes).top(), sceneRect(box).bottom());
+    ASSERT_TRUE(tapItem(box));
+    EXPECT_TRUE(waitUntil([&] {
+        return item(QStringLiteral("notificationSettingSave"))->property("enabledNow").toBool();
+    }));
 }
 
 }  // namespace

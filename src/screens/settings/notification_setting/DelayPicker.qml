@@ -7,15 +7,17 @@ Row {
     property NotificationSettingCubit cubit: null
     property string key: ""
     property bool daysOnly: false
-    spacing: 6
+    // Three lists fit a phone's row, each wide enough for "23 Hours".
+    spacing: 4
 
     Repeater {
         model: root.daysOnly ? ["days"] : ["days", "hours", "minutes"]
         AppDropdownButton {
             required property string modelData
             objectName: "delay_" + root.key + "_" + modelData
-            width: 110
+            width: 116
             height: 40
+            horizontalPadding: 6
             items: modelData === "days" ? DurationChoices.dayLabels
                    : modelData === "hours" ? DurationChoices.hourLabels : DurationChoices.minuteLabels
             readonly property int selected: root.cubit && root.cubit.revision >= 0

@@ -23,7 +23,7 @@ Rectangle {
         // Sections with a delay picker keep its width (three lists) free on every row.
         readonly property real trailingWidth: {
             for (const row of rows) {
-                if (row.delay) return 3 * 110 + 2 * 6
+                if (row.delay) return 3 * 116 + 2 * 4
             }
             return 0
         }
