@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -33,6 +34,28 @@ protected:
         const QPointF local(column * w + w / 2 - grid->property("contentX").toDouble(),
                             slot * 25 + 12 - grid->property("contentY").toDouble());
         return grid->mapToScene(local).toPoint();
+    }
+
+    // Two dozen copies of Mia's 09:00 booking, so that her column's overlap group leaves
+    // each card a few pixels; the grid is shown with 09:00 at the top.
+    void busyHour() {
+        QJsonArray& apts = m_server->store().collection(QStringLiteral("appointments"));
+        QJsonObject mia;
+        for (const QJsonValue& v : apts) {
+            if (v.toObject().value(QStringLiteral("id")) == QStringLiteral("apt-37")) {
+                mia = v.toObject();
+            }
+        }
+        ASSERT_FALSE(mia.isEmpty());
+        for (int i = 0; i < 24; ++i) {
+            QJsonObject a = mia;
+            a.insert(QStringLiteral("id"), QStringLiteral("busy-%1").arg(i));
+            a.insert(QStringLiteral("appointmentId"), QStringLiteral("grp-busy-%1").arg(i));
+            apts.append(a);
+        }
+        load(QSize(1280, 800));
+        findItem(m_window->contentItem(), QStringLiteral("dayGrid"))
+            ->setProperty("contentY", 12 * 25);  // 09:00 at the top
     }
 };
 
@@ -172,24 +195,9 @@ TEST_F(DayGridView, ACardScrolledIntoViewShowsItsTexts) {
 // A busy hour's overlap group leaves each card a few pixels: those cards get no delegate,
 // the card painter draws them over the view, and a tap on one still selects it.
 TEST_F(DayGridView, CardsTooNarrowForTheirTextsArePaintedAndStillTapped) {
-    QJsonArray& apts = m_server->store().collection(QStringLiteral("appointments"));
-    QJsonObject mia;
-    for (const QJsonValue& v : apts) {
-        if (v.toObject().value(QStringLiteral("id")) == QStringLiteral("apt-37")) {
-            mia = v.toObject();
-        }
-    }
-    ASSERT_FALSE(mia.isEmpty());
-    for (int i = 0; i < 24; ++i) {
-        QJsonObject a = mia;
-        a.insert(QStringLiteral("id"), QStringLiteral("busy-%1").arg(i));
-        a.insert(QStringLiteral("appointmentId"), QStringLiteral("grp-busy-%1").arg(i));
-        apts.append(a);
-    }
-    load(QSize(1280, 800));
+    busyHour();
     DayGridModel* grid = m_scope->grid();
     auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
-    body->setProperty("contentY", 12 * 25);  // 09:00 at the top
     const auto painted = [grid]() -> std::optional<DayGridModel::PaintedCard> {
         for (const DayGridModel::PaintedCard& c : grid->paintedCards()) {
             if (c.aptId == QStringLiteral("busy-3")) {
@@ -209,12 +217,79 @@ TEST_F(DayGridView, CardsTooNarrowForTheirTextsArePaintedAndStillTapped) {
     const QPoint at = body->mapToScene(inBody - QPointF(body->property("contentX").toDouble(),
                                                         body->property("contentY").toDouble()))
                           .toPoint();
-    ASSERT_TRUE(waitUntil([&] { return m_window->grabWindow().pixelColor(at) == card.body; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return m_window->grabWindow().pixelColor(at) == card.look.bodyColor; }));
 
     QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
     ASSERT_TRUE(waitUntil(
         [&] { return m_scope->modify().state().kind == ModifyAptState::Kind::SelectedAptState; }));
     EXPECT_EQ(m_scope->modify().state().appointment->id, QStringLiteral("busy-3"));
+}
+
+// The painted cards are buttons of the painter's accessible group: named like the card
+// items, placed where they are drawn, and their press action selects the booking as a tap.
+TEST_F(DayGridView, PaintedCardsAreAccessibleButtonsThatPressLikeATap) {
+    busyHour();
+    DayGridModel* grid = m_scope->grid();
+    ASSERT_TRUE(waitUntil([grid] { return !grid->paintedCards().isEmpty(); }));
+    QQuickItem* painter = nullptr;
+    for (QQuickItem* item : findItems(m_window->contentItem(), QString())) {
+        if (QByteArray(item->metaObject()->className()) == "DayGridCardPainter") {
+            painter = item;
+        }
+    }
+    ASSERT_NE(painter, nullptr);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(painter);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    // The painter sits in the tree under an ancestor that lists it.
+    ASSERT_NE(group->parent(), nullptr);
+    EXPECT_GE(group->parent()->indexOfChild(group), 0);
+
+    QAccessibleInterface* card = nullptr;
+    for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface* c = group->child(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(group->indexOfChild(c), i);
+        EXPECT_EQ(c->parent(), group);
+        if (!card && c->text(QAccessible::Name).contains(QStringLiteral("am - "))) {
+            card = c;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    // The same object while the card stays in view.
+    EXPECT_EQ(group->child(group->indexOfChild(card)), card);
+    EXPECT_EQ(card->role(), QAccessible::Button);
+    const AppointmentCard& look = grid->paintedCards().constFirst().look;
+    EXPECT_FALSE(look.customerText.isEmpty());
+    EXPECT_TRUE(card->text(QAccessible::Name).contains(look.customerText));
+    EXPECT_TRUE(card->text(QAccessible::Name).contains(look.timeText));
+    // A hit inside its rectangle finds it.
+    const QRect rect = card->rect();
+    EXPECT_FALSE(rect.isEmpty());
+    EXPECT_TRUE(group->rect().contains(rect));
+    EXPECT_EQ(group->childAt(rect.center().x(), rect.center().y()), card);
+
+    // Its press selects the booking drawn inside its rectangle.
+    ASSERT_NE(card->actionInterface(), nullptr);
+    ASSERT_TRUE(
+        card->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // Where each card is drawn (the side panel that the selection opens narrows the grid).
+    QHash<QString, QPoint> centres;
+    for (const DayGridModel::PaintedCard& c : grid->paintedCards()) {
+        const QPointF scene = painter->mapToScene(c.box.center() - painter->position());
+        centres.insert(c.aptId, m_window->mapToGlobal(scene.toPoint()));
+    }
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil(
+        [&] { return m_scope->modify().state().kind == ModifyAptState::Kind::SelectedAptState; }));
+    const QString selected = m_scope->modify().state().appointment->id.value_or(QString());
+    ASSERT_TRUE(centres.contains(selected)) << selected.toStdString();
+    EXPECT_TRUE(rect.contains(centres.value(selected))) << selected.toStdString();
+
+    // Scrolled out of view, the cards leave the group.
+    findItem(m_window->contentItem(), QStringLiteral("dayGrid"))->setProperty("contentY", 1400);
+    EXPECT_TRUE(waitUntil([&] { return group->childCount() == 0; }));
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ double AppointmentCard::gridTop(const QDateTime& shopStart) {
     return minutes * 5.0 / 3.0 - 1.0;
 }
 
+QString AppointmentCard::spokenName() const {
+    QStringList parts;
+    const QString service = blocked ? QString() : serviceRows.join(QLatin1Char('\n'));
+    for (const QString& part : {service, customerText, timeText, chip}) {
+        if (!part.isEmpty()) {
+            parts.append(part);
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 QVariant AppointmentCard::lookValue(int lookRole) const {
     switch (lookRole) {
         case StripColorRole:

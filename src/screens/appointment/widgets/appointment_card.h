@@ -42,6 +42,11 @@ struct AppointmentCard {
     static double gridTop(const QDateTime& shopStart);
     // Height of a card in the day grid (the look's gridHeight), without making the look.
     static double gridHeightOf(const AppointmentModel& apt);
+    // What assistive technology reads for the card: the service rows (not for blocked
+    // time), the customer, the time and the chip, as the day grid's card items read.
+    QString spokenName() const;
+
+    friend bool operator==(const AppointmentCard&, const AppointmentCard&) = default;
 
     // The look as the card list models hand it to the views: roles numbered from a
     // model's first look role, in this order.

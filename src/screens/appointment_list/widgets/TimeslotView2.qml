@@ -36,6 +36,8 @@ Item {
             font.pixelSize: 11
             font.weight: Font.DemiBold
             color: parent.light ? "#1DA1F2" : "white"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -113,6 +115,8 @@ Item {
                         font.pixelSize: 10
                         font.weight: Font.Medium
                         color: "#9EA6B8"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -188,8 +192,10 @@ Item {
             model: root.grid
         }
 
-        // The cards too narrow for their texts, drawn in one item over the viewport.
+        // The cards too narrow for their texts, drawn in one item over the viewport; in the
+        // accessibility tree a group of one button per card in view.
         DayGridCardPainter {
+            Accessible.role: Accessible.Grouping
             x: body.contentX
             y: body.contentY
             width: body.width

@@ -3,6 +3,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "screens/appointment_list/widgets/painted_cards_accessible.h"
+
+DayGridCardPainter::DayGridCardPainter(QQuickItem* parent) : DayGridViewportPainter(parent) {
+    installPaintedCardsAccessibility();
+}
+
 void DayGridCardPainter::watch(DayGridModel& model) {
     const auto repaint = [this] { update(); };
     connect(&model, &DayGridModel::paintedChanged, this, repaint);
@@ -23,10 +29,10 @@ void DayGridCardPainter::paint(QPainter* p) {
         if (!c.box.intersects(view) || c.key == lifted) {
             continue;
         }
-        p->fillRect(c.box, c.strip);
+        p->fillRect(c.box, c.look.stripColor);
         const QRectF body(c.box.x(), c.box.y() + 2, c.box.width(),
                           std::max(0.0, c.box.height() - 2));
-        p->fillRect(body, c.body);
+        p->fillRect(body, c.look.bodyColor);
         if (!selected.isEmpty() && c.aptId == selected) {
             p->setPen(QPen(QColor(0xFF828282), 1));
             p->setBrush(Qt::NoBrush);

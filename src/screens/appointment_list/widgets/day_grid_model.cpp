@@ -417,8 +417,7 @@ void DayGridModel::updateVisible() {
                     c.apt = {};
                 }
                 if (c.width <= kTextInset && c.look.chip.isEmpty()) {
-                    painted.append({QRectF(c.x, c.y, c.width, c.height), c.look.stripColor,
-                                    c.look.bodyColor, c.key, c.aptId});
+                    painted.append({QRectF(c.x, c.y, c.width, c.height), c.look, c.key, c.aptId});
                     continue;
                 }
                 next.append(&c);

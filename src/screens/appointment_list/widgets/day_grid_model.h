@@ -78,11 +78,11 @@ public:
     static constexpr double kTextInset = 8;
 
     // A card near the viewport too narrow for its texts (and without a chip): drawn by
-    // the card painter with its strip, body and selection border instead of a delegate.
+    // the card painter with its strip, body and selection border instead of a delegate,
+    // and read by assistive technology through the painter's accessible children.
     struct PaintedCard {
         QRectF box;
-        QColor strip;
-        QColor body;
+        AppointmentCard look;
         QString key;
         QString aptId;
         friend bool operator==(const PaintedCard&, const PaintedCard&) = default;
