@@ -51,6 +51,8 @@ Item {
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW500(root.tablet ? 14 : 16)
                 color: root.tablet ? "black" : "white"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Text {
                 id: menuIcon
@@ -112,6 +114,8 @@ Item {
                 text: "Checkout could not be loaded"
                 font: AppTextStyles.poppinsW400(16)
                 color: "#878787"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             ColumnLayout {
@@ -232,6 +236,8 @@ Item {
                                     text: modelData.title
                                     textFormat: Text.PlainText
                                     font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                 }
                                 Text {
                                     visible: !modelData.divider
@@ -240,6 +246,8 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.amountText
                                     font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                 }
                             }
                         }
@@ -348,6 +356,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Subtotal"
                             font: AppTextStyles.poppinsW500(16)
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                         Text {
                             objectName: "subtotalText"
@@ -356,6 +366,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.ready ? root.model.subtotalText : ""
                             font: AppTextStyles.poppinsW500(16)
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
                     Rectangle {

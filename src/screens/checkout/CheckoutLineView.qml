@@ -61,6 +61,8 @@ Column {
                 visible: !root.open || root.editing
                 text: root.editing && root.pageModel ? root.pageModel.keypadController.text : (root.line.priceText || "")
                 font: AppTextStyles.poppinsW400(16)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             AppImage {
                 objectName: "lineBin"
@@ -143,10 +145,13 @@ Column {
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW400(14)
                 color: "#555555"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         TapTarget {
             name: "Staff of " + (root.line.name || "")
+            description: root.line.staffName || ""
             active: !root.completed
             onTapped: root.pageModel.chooseStaff(root.line.id)
         }

@@ -31,9 +31,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Add Discount"
             font: AppTextStyles.poppinsW500(20)
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
+        // A percentage or an amount: a tab list of two.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.PageTabList
+            Accessible.name: "Discount type"
             Repeater {
                 model: ["%", "$"]
                 Rectangle {
@@ -51,7 +56,10 @@ Rectangle {
                         color: dialog.mode === index ? "white" : "#7A7A7A"
                     }
                     TapTarget {
+                        role: Accessible.PageTab
                         name: modelData
+                        selected: dialog.mode === index
+                        ringRadius: 0
                         onTapped: dialog.switchMode(index)
                     }
                 }

@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import Plumeo
 
 // "Payment details": subtotal, tip, total, the parts paid with the remaining balance, the
-// amount to charge and the two ways to pay; every amount is typed on the keypad.
+// amount to charge and the two ways to pay; every amount is typed on the keypad. Each
+// control is a TapTarget (Tab, Return, the press action) and each shown text is in the
+// accessibility tree, in reading order.
 Item {
     id: root
     objectName: "paymentDetailPage"
@@ -12,6 +14,14 @@ Item {
     property PaymentPageModel model: null
     property bool tablet: false
     signal back()
+
+    // The field whose keypad is open: it takes the keyboard back when the keypad closes.
+    property Item keypadOpener: null
+    readonly property bool keypadOpen: root.model !== null && root.model.keypadOpen
+    onKeypadOpenChanged: {
+        if (!keypadOpen && keypadOpener && keypadOpener.visible)
+            keypadOpener.forceActiveFocus()
+    }
 
     component MoneyRow: Item {
         property string title
@@ -25,12 +35,16 @@ Item {
             text: parent.title
             textFormat: Text.PlainText
             font: parent.bold ? AppTextStyles.poppinsW600(16) : AppTextStyles.poppinsW400(16)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: parent.amount
             font: parent.bold ? AppTextStyles.poppinsW600(16) : AppTextStyles.poppinsW400(16)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -38,6 +52,8 @@ Item {
         id: field
         property TextEditingController controller
         property string hint: "$0.00"
+        // What assistive technology calls the field (the label beside it).
+        property string label
         property int fieldKind: PaymentPageModel.NoField
         property real fieldWidth: 120
         width: fieldWidth
@@ -46,6 +62,7 @@ Item {
         color: root.model && root.model.editingField === fieldKind ? "#E8F4FD" : "#F2F2F2"
         border.color: root.model && root.model.editingField === fieldKind ? "#1DA1F2" : "transparent"
         Text {
+            id: fieldText
             anchors.fill: parent
             anchors.rightMargin: 10
             horizontalAlignment: Text.AlignRight
@@ -54,10 +71,15 @@ Item {
             color: field.controller && field.controller.text.length > 0 ? "black" : "#AAAAAA"
             font: AppTextStyles.poppinsW400(16)
         }
-        Accessible.role: Accessible.EditableText
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
+        // Opens the keypad for this amount; reads the amount shown.
+        TapTarget {
+            id: fieldTap
+            role: Accessible.EditableText
+            name: field.label
+            description: fieldText.text
+            ringRadius: 6
+            onTapped: {
+                root.keypadOpener = fieldTap
                 root.model.openField(field.fieldKind)
                 scrollToEnd.restart()
             }
@@ -79,15 +101,19 @@ Item {
                 text: "‹"
                 font.pixelSize: 28
                 color: root.tablet ? "black" : "white"
-                Accessible.role: Accessible.Button
-                Accessible.name: "Back"
-                MouseArea { anchors.fill: parent; onClicked: root.back() }
+                TapTarget {
+                    objectName: "paymentBack"
+                    name: "Back"
+                    onTapped: root.back()
+                }
             }
             Text {
                 anchors.centerIn: parent
                 text: "Payment details"
                 font: AppTextStyles.poppinsW500(root.tablet ? 14 : 16)
                 color: root.tablet ? "black" : "white"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
 
@@ -122,6 +148,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Tip"
                         font: AppTextStyles.poppinsW400(16)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Row {
                         anchors.right: tipField.left
@@ -143,9 +171,12 @@ Item {
                                     font: AppTextStyles.poppinsW500(13)
                                     color: "#1DA1F2"
                                 }
-                                Accessible.role: Accessible.Button
-                                Accessible.name: modelData + "%"
-                                MouseArea { anchors.fill: parent; onClicked: root.model.chooseTip(modelData) }
+                                TapTarget {
+                                    name: modelData + "%"
+                                    description: "Tip"
+                                    ringRadius: 5
+                                    onTapped: root.model.chooseTip(modelData)
+                                }
                             }
                         }
                     }
@@ -155,6 +186,7 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         fieldWidth: 100
+                        label: "Tip"
                         controller: root.model ? root.model.tipController : null
                         fieldKind: PaymentPageModel.TipField
                     }
@@ -179,6 +211,8 @@ Item {
                                 text: modelData.title
                                 textFormat: Text.PlainText
                                 font: AppTextStyles.poppinsW400(15)
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                             Text {
                                 id: dots
@@ -187,9 +221,12 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "⋯"
                                 font.pixelSize: 20
-                                Accessible.role: Accessible.Button
-                                Accessible.name: "Reverse " + modelData.title
-                                MouseArea { anchors.fill: parent; onClicked: reverseMenu.visible = !reverseMenu.visible }
+                                // Opens the menu with "Reverse".
+                                TapTarget {
+                                    name: "Reverse " + modelData.title
+                                    ringRadius: 4
+                                    onTapped: reverseMenu.visible = !reverseMenu.visible
+                                }
                             }
                             Rectangle {
                                 id: reverseMenu
@@ -207,9 +244,10 @@ Item {
                                     font: AppTextStyles.poppinsW400(14)
                                     color: "#FF3B30"
                                 }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: {
+                                TapTarget {
+                                    name: "Reverse"
+                                    ringRadius: 6
+                                    onTapped: {
                                         reverseMenu.visible = false
                                         root.model.reverse(modelData.id)
                                     }
@@ -221,6 +259,8 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.amountText
                                 font: AppTextStyles.poppinsW400(15)
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                         }
                     }
@@ -242,11 +282,14 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Amount to charge"
                         font: AppTextStyles.poppinsW500(16)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     AmountField {
                         objectName: "amountField"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
+                        label: "Amount to charge"
                         controller: root.model ? root.model.amountController : null
                         fieldKind: PaymentPageModel.AmountField
                     }
@@ -261,6 +304,8 @@ Item {
                     font.italic: true
                     font.pixelSize: 13
                     color: "#FF3B30"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
 
                 // Four digits of the card, or the two ways to pay.
@@ -271,14 +316,26 @@ Item {
                     Column {
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
-                        Text { text: "External Card"; font: AppTextStyles.poppinsW500(16) }
-                        Text { text: "4 digits number"; font: AppTextStyles.poppinsW400(12); color: "#878787" }
+                        Text {
+                            text: "External Card"
+                            font: AppTextStyles.poppinsW500(16)
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        Text {
+                            text: "4 digits number"
+                            font: AppTextStyles.poppinsW400(12)
+                            color: "#878787"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
                     }
                     AmountField {
                         objectName: "digitsField"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         hint: "0000"
+                        label: "4 digits number"
                         controller: root.model ? root.model.digitsController : null
                         fieldKind: PaymentPageModel.DigitsField
                     }
@@ -309,12 +366,12 @@ Item {
                                 anchors.centerIn: parent
                                 visible: parent.busy
                             }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: modelData.title
-                            MouseArea {
-                                anchors.fill: parent
-                                enabled: root.model && root.model.buttonsEnabled
-                                onClicked: modelData.card ? root.model.payExternalCard() : root.model.payCash()
+                            // Stays in the Tab chain while a payment is under way, doing nothing.
+                            TapTarget {
+                                name: modelData.title
+                                active: root.model !== null && root.model.buttonsEnabled
+                                ringRadius: 6
+                                onTapped: modelData.card ? root.model.payExternalCard() : root.model.payCash()
                             }
                         }
                     }

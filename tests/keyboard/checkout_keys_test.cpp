@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QJsonObject>
+#include <QTest>
+
+#include "focus_walk.h"
+#include "screens/checkout/checkout_page_model.h"
+#include "screens/checkout/payment_page_model.h"
+#include "screens/services/di/get_it.h"
+#include "screens/services/local_storage/preference_keys.h"
+#include "screens/services/local_storage/shared_pref_manager.h"
+#include "support/page_fixture.h"
+#include "support/qml_finder.h"
+#include "support/wait_until.h"
+
+namespace {
+
+using namespace focus_walk;
+
+bool eventually(const std::function<bool()>& condition) {
+    return waitUntil(condition, 15000);
+}
+
+// The checkout of a one-service $50 booking on a phone-sized window, driven by keyboard.
+class CheckoutKeys : public PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        getIt().get<SharedPrefManager>()->setString(PrefKeys::shopId,
+                                                    QStringLiteral("shop-demo-1"));
+        m_server->store()
+            .collection(QStringLiteral("appointments"))
+            .append(QJsonObject{{"id", "ck-1"},
+                                {"appointmentId", "grp-ck"},
+                                {"providerId", "staff-1"},
+                                {"providerName", "Mia"},
+                                {"status", "CONFIRMED"},
+                                {"metadata", QJsonObject{{"productName", "Gel Manicure"},
+                                                         {"productId", "svc-ck"},
+                                                         {"productCost", 50.0}}}});
+    }
+
+    void open() {
+        AppointmentModel apt;
+        apt.appointmentId = QStringLiteral("grp-ck");
+        ASSERT_TRUE(
+            openPage(QStringLiteral("/checkoutPage"), QVariant::fromValue(apt), QSize(390, 844)));
+        ASSERT_TRUE(eventually([&] { return model()->hasRecord() && !model()->isLoading(); }));
+        m_window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    }
+
+    // From the detail page, "GO TO PAYMENTS" on Return.
+    void toPayments() {
+        ASSERT_NE(tabTo(*m_window, QStringLiteral("GO TO PAYMENTS")), nullptr);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        ASSERT_TRUE(eventually([&] {
+            return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
+        }));
+    }
+
+    static bool ringShows(QQuickItem* focusedItem) {
+        const QList<QQuickItem*> children = focusedItem->childItems();
+        return std::any_of(children.begin(), children.end(), [](QQuickItem* c) {
+            return c->isVisible() && c->property("border").isValid() &&
+                   c->width() > c->parentItem()->width();
+        });
+    }
+
+    CheckoutPageModel* model() const { return static_cast<CheckoutPageModel*>(holder()); }
+};
+
+// Tab walks the payment page in reading order, each control with its role and ring; a
+// tip acts on the press action, the tip field opens the keypad on Return and takes the
+// keyboard back after it, and Return on "Cash" pays.
+TEST_F(CheckoutKeys, PaymentPageTabsInReadingOrderAndReturnPays) {
+    open();
+    toPayments();
+    PaymentPageModel* payment = model()->payment();
+    ASSERT_NE(payment, nullptr);
+
+    QQuickItem* back = tabTo(*m_window, QStringLiteral("Back"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(ringShows(back));
+    EXPECT_EQ(walk(*m_window, 7), (QStringList{"18%", "20%", "22%", "Tip", "Amount to charge",
+                                               "Cash", "External Card"}));
+    EXPECT_EQ(tab(*m_window), QStringLiteral("Back"));
+    EXPECT_EQ(tab(*m_window, false), QStringLiteral("External Card"));
+
+    const struct {
+        const char* name;
+        QAccessible::Role role;
+    } roles[] = {{"20%", QAccessible::Button},
+                 {"Tip", QAccessible::EditableText},
+                 {"Cash", QAccessible::Button}};
+    for (const auto& r : roles) {
+        QQuickItem* item = tabTo(*m_window, QString::fromLatin1(r.name));
+        ASSERT_NE(item, nullptr) << r.name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(item)->role(), r.role) << r.name;
+        EXPECT_TRUE(ringShows(item)) << r.name;
+    }
+
+    // The press action chooses a tip; the shown amounts are in the tree.
+    ASSERT_TRUE(act(tabTo(*m_window, QStringLiteral("20%"))));
+    EXPECT_EQ(payment->tipController()->text(), QStringLiteral("$10.00"));
+    QQuickItem* tipField = tabTo(*m_window, QStringLiteral("Tip"));
+    ASSERT_NE(tipField, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tipField)->text(QAccessible::Description),
+              QStringLiteral("$10.00"));
+    bool totalInTree = false;
+    for (QQuickItem* item : findItems(m_window->contentItem(), QString())) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        if (item->isVisible() && iface && iface->role() == QAccessible::StaticText &&
+            iface->text(QAccessible::Name) == payment->totalText()) {
+            totalInTree = true;
+        }
+    }
+    EXPECT_TRUE(totalInTree) << payment->totalText().toStdString();
+
+    // Return opens the tip's keypad, typed keys go to it, Return is "Done", and the
+    // keyboard is back on the tip field.
+    QTest::keyClick(m_window, Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return payment->keypadOpen(); }));
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    QTest::keyClick(m_window, Qt::Key_5);
+    QTest::keyClick(m_window, Qt::Key_0);
+    QTest::keyClick(m_window, Qt::Key_0);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return !payment->keypadOpen(); }));
+    EXPECT_EQ(payment->tipController()->text(), QStringLiteral("$5.00"));
+    EXPECT_EQ(focused(*m_window), tipField);
+
+    ASSERT_NE(tabTo(*m_window, QStringLiteral("Cash")), nullptr);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return model()->isCompleted() && model()->pageIndex() == 0; }));
+    EXPECT_TRUE(textOf(QStringLiteral("ticketText")).startsWith(QStringLiteral("Ticket #")));
+}
+
+}  // namespace
