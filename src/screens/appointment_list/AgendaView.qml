@@ -56,6 +56,8 @@ Item {
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
                             color: "#433B54"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                         Item {
                             objectName: "sectionAdd_" + row.model.section
@@ -70,9 +72,10 @@ Item {
                                 imageHeight: 20
                                 tint: "#9E9E9E"
                             }
-                            MouseArea { anchors.fill: parent; onClicked: root.agenda.addInSection(row.model.section) }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "Add"
+                            TapTarget {
+                                name: "Add"
+                                onTapped: root.agenda.addInSection(row.model.section)
+                            }
                         }
                     }
                 }

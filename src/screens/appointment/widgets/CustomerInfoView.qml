@@ -104,12 +104,16 @@ Item {
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW500(16)
                     color: "black"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     objectName: "customerInfoLastVisit"
                     text: info.lastVisitText
                     font: AppTextStyles.poppinsW400(12)
                     color: "#7A7A7A"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
             AppImage {
@@ -133,8 +137,18 @@ Item {
             Column {
                 width: 55
                 spacing: 6
-                Text { height: 20; text: "Phone"; font: AppTextStyles.poppinsW400(13); color: "#7A7A7A" }
-                Text { height: 20; text: "Email"; font: AppTextStyles.poppinsW400(13); color: "#7A7A7A" }
+                Repeater {
+                    model: ["Phone", "Email"]
+                    Text {
+                        required property string modelData
+                        height: 20
+                        text: modelData
+                        font: AppTextStyles.poppinsW400(13)
+                        color: "#7A7A7A"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
             }
             Column {
                 width: parent.width - 55
@@ -149,6 +163,8 @@ Item {
                         text: info.phoneText
                         font: AppTextStyles.poppinsW400(14)
                         color: "black"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     AppImage {
                         objectName: "customerInfoCopy"
@@ -186,6 +202,8 @@ Item {
                         text: info.emailText
                         font: AppTextStyles.poppinsW400(14)
                         color: "black"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     AppImage {
                         objectName: "customerInfoEmailBadge"
@@ -204,7 +222,13 @@ Item {
             visible: root.hasNoteField
             width: parent.width
             spacing: 6
-            Text { text: "Add note"; font: AppTextStyles.poppinsW400(13); color: "#7A7A7A" }
+            Text {
+                text: "Add note"
+                font: AppTextStyles.poppinsW400(13)
+                color: "#7A7A7A"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
             AppFormField {
                 objectName: "customerNoteField"
                 width: parent.width
@@ -233,6 +257,8 @@ Item {
                 wrapMode: Text.Wrap
                 font: AppTextStyles.poppinsW400(14)
                 color: "black"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 

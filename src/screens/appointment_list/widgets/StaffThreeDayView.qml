@@ -105,6 +105,8 @@ Item {
                         font.pixelSize: 10
                         font.weight: Font.Medium
                         color: "#9EA6B8"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -129,6 +131,8 @@ Item {
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: "white"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }

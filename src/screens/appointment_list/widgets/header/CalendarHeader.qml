@@ -168,6 +168,8 @@ Column {
                 text: modelData
                 font.pixelSize: 12
                 color: "#9EA6B8"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }
