@@ -173,8 +173,9 @@ QAccessible::Role PaintedCardsAccessible::role() const {
 }
 
 QAccessible::State PaintedCardsAccessible::state() const {
+    // Without painted cards in view the group is not shown: it draws nothing.
     QAccessible::State state;
-    state.invisible = !painter() || !painter()->isVisible();
+    state.invisible = childCount() == 0;
     return state;
 }
 

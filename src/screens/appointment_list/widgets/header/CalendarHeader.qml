@@ -99,7 +99,7 @@ Column {
                             color: "black"
                             Accessible.ignored: true
                             TapTarget {
-                                name: parent.text
+                                name: parent.text.trim()
                                 description: "Select Month"
                                 ringRadius: 4
                                 onTapped: root.header.chooseMonth()
