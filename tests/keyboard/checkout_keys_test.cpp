@@ -71,6 +71,18 @@ protected:
     CheckoutPageModel* model() const { return static_cast<CheckoutPageModel*>(holder()); }
 };
 
+// The detail page in reading order: header, customer, the line with its staff, then
+// "ADD SERVICE", the points and "GO TO PAYMENTS"; Return opens a line.
+TEST_F(CheckoutKeys, DetailPageTabsInReadingOrder) {
+    open();
+    EXPECT_EQ(walk(*m_window, 6),
+              (QStringList{"CANCEL", "Search or add customer", "Gel Manicure",
+                           "Staff of Gel Manicure", "ADD SERVICE", "GO TO PAYMENTS"}));
+    ASSERT_NE(tabTo(*m_window, QStringLiteral("Gel Manicure")), nullptr);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    EXPECT_TRUE(eventually([&] { return tabTo(*m_window, QStringLiteral("Price"), 10); }));
+}
+
 // Tab walks the payment page in reading order, each control with its role and ring; a
 // tip acts on the press action, the tip field opens the keypad on Return and takes the
 // keyboard back after it, and Return on "Cash" pays.

@@ -179,93 +179,104 @@ Item {
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEEEEE" }
 
                 // The lines (or the editor of one line).
-                ListView {
+                // A checkout has a few lines: one column of them with the footer under
+                // them, so that Tab and assistive technology meet them in reading order.
+                Flickable {
                     id: lineList
                     objectName: "checkoutLines"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
                     visible: root.ready && root.model.expandedLineId === ""
-                    model: root.ready ? root.model.lines : []
-                    delegate: CheckoutLineView {
-                        required property var modelData
+                    contentWidth: width
+                    contentHeight: linesColumn.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: linesColumn
                         width: lineList.width
-                        line: modelData
-                        completed: root.model.isCompleted
-                        pageModel: root.model
-                    }
-                    footer: Column {
-                        width: lineList.width
-                        Rectangle {
-                            visible: root.ready && !root.model.isCompleted
-                            width: parent.width
-                            height: 52
-                            color: "white"
-                            Text {
-                                objectName: "addServiceButton"
-                                anchors.left: parent.left
-                                anchors.leftMargin: 16
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "+  ADD SERVICE"
-                                font: AppTextStyles.poppinsW500(14)
-                                color: "#1DA1F2"
-                                Accessible.ignored: true
-                            }
-                            TapTarget {
-                                name: "ADD SERVICE"
-                                ringRadius: 0
-                                onTapped: root.model.addService()
+                        Repeater {
+                            model: root.ready ? root.model.lines : []
+                            CheckoutLineView {
+                                required property var modelData
+                                width: lineList.width
+                                line: modelData
+                                completed: root.model.isCompleted
+                                pageModel: root.model
                             }
                         }
-                        // The payment summary of a paid checkout: the totals, a divider,
-                        // the payments, then the booking's activity.
-                        Repeater {
-                            model: root.ready && root.model.isCompleted ? root.model.summaryRows : []
-                            // A row of a title and an amount; the divider row is the line.
+                        Column {
+                            width: lineList.width
                             Rectangle {
-                                required property var modelData
-                                x: modelData.divider ? 16 : 0
-                                width: lineList.width - 2 * x
-                                height: modelData.divider ? 1 : 36
-                                color: modelData.divider ? "#EEEEEE" : "transparent"
+                                visible: root.ready && !root.model.isCompleted
+                                width: parent.width
+                                height: 52
+                                color: "white"
                                 Text {
-                                    visible: !modelData.divider
+                                    objectName: "addServiceButton"
                                     anchors.left: parent.left
                                     anchors.leftMargin: 16
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: modelData.title
-                                    textFormat: Text.PlainText
-                                    font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: text
+                                    text: "+  ADD SERVICE"
+                                    font: AppTextStyles.poppinsW500(14)
+                                    color: "#1DA1F2"
+                                    Accessible.ignored: true
                                 }
-                                Text {
-                                    visible: !modelData.divider
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 16
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: modelData.amountText
-                                    font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: text
+                                TapTarget {
+                                    name: "ADD SERVICE"
+                                    ringRadius: 0
+                                    onTapped: root.model.addService()
                                 }
                             }
-                        }
-                        Item {
-                            visible: root.ready && root.model.isCompleted
-                            width: lineList.width
-                            height: visible ? ticketHistory.implicitHeight + 24 : 0
-                            AptHistoryDetail {
-                                id: ticketHistory
-                                objectName: "ticketHistory"
-                                x: 16
-                                y: 12
-                                width: parent.width - 32
-                                createdText: root.ready ? root.model.createdText : ""
-                                sourceText: root.ready ? root.model.sourceText : ""
-                                expanded: root.ready && root.model.historyExpanded
-                                activities: root.ready ? root.model.activities : null
-                                onExpand: root.model.expandHistory()
+                            // The payment summary of a paid checkout: the totals, a divider,
+                            // the payments, then the booking's activity.
+                            Repeater {
+                                model: root.ready && root.model.isCompleted ? root.model.summaryRows : []
+                                // A row of a title and an amount; the divider row is the line.
+                                Rectangle {
+                                    required property var modelData
+                                    x: modelData.divider ? 16 : 0
+                                    width: lineList.width - 2 * x
+                                    height: modelData.divider ? 1 : 36
+                                    color: modelData.divider ? "#EEEEEE" : "transparent"
+                                    Text {
+                                        visible: !modelData.divider
+                                        anchors.left: parent.left
+                                        anchors.leftMargin: 16
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: modelData.title
+                                        textFormat: Text.PlainText
+                                        font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
+                                    Text {
+                                        visible: !modelData.divider
+                                        anchors.right: parent.right
+                                        anchors.rightMargin: 16
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: modelData.amountText
+                                        font: modelData.bold ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
+                                }
+                            }
+                            Item {
+                                visible: root.ready && root.model.isCompleted
+                                width: lineList.width
+                                height: visible ? ticketHistory.implicitHeight + 24 : 0
+                                AptHistoryDetail {
+                                    id: ticketHistory
+                                    objectName: "ticketHistory"
+                                    x: 16
+                                    y: 12
+                                    width: parent.width - 32
+                                    createdText: root.ready ? root.model.createdText : ""
+                                    sourceText: root.ready ? root.model.sourceText : ""
+                                    expanded: root.ready && root.model.historyExpanded
+                                    activities: root.ready ? root.model.activities : null
+                                    onExpand: root.model.expandHistory()
+                                }
                             }
                         }
                     }
