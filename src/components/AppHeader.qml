@@ -53,7 +53,12 @@ Rectangle {
             font.pixelSize: 12
             font.underline: true
             color: root.tablet ? "black" : "white"
-            TapHandler { onTapped: root.link() }
+            TapTarget {
+                role: Accessible.Link
+                name: root.linkText
+                ringRadius: 2
+                onTapped: root.link()
+            }
         }
     }
 
@@ -76,6 +81,10 @@ Rectangle {
             font: AppTextStyles.poppinsW400(14)
             color: "black"
         }
-        TapHandler { onTapped: root.cancel() }
+        TapTarget {
+            name: "CANCEL"
+            ringRadius: 4
+            onTapped: root.cancel()
+        }
     }
 }
