@@ -121,6 +121,7 @@ Column {
             color: "#878787"
             TapTarget {
                 name: "add discount"
+                description: root.line.discountText || ""
                 onTapped: root.pageModel.addDiscount(root.line.id)
             }
         }
