@@ -292,4 +292,66 @@ TEST_F(DayGridView, PaintedCardsAreAccessibleButtonsThatPressLikeATap) {
     EXPECT_TRUE(waitUntil([&] { return group->childCount() == 0; }));
 }
 
+// From the keyboard the painter is one Tab stop that steps through its cards with a ring;
+// assistive technology follows the focused card, and Return taps it.
+TEST_F(DayGridView, TabStepsThroughThePaintedCardsAndReturnTapsOne) {
+    busyHour();
+    DayGridModel* grid = m_scope->grid();
+    ASSERT_TRUE(waitUntil([grid] { return grid->paintedCards().size() > 2; }));
+    QQuickItem* painter = nullptr;
+    for (QQuickItem* item : findItems(m_window->contentItem(), QString())) {
+        if (QByteArray(item->metaObject()->className()) == "DayGridCardPainter") {
+            painter = item;
+        }
+    }
+    ASSERT_NE(painter, nullptr);
+    m_window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    for (int i = 0; i < 200 && m_window->activeFocusItem() != painter; ++i) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+    }
+    ASSERT_EQ(m_window->activeFocusItem(), painter);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(painter);
+    const auto focusedIndex = [group] {
+        QAccessibleInterface* f = group->focusChild();
+        return f && f->state().focused ? group->indexOfChild(f) : -1;
+    };
+    EXPECT_EQ(focusedIndex(), 0);
+
+    // The ring around the first card, drawn over its neighbours.
+    const DayGridModel::PaintedCard first = grid->paintedCards().constFirst();
+    const QPointF left = painter->mapToScene(QPointF(first.box.left(), first.box.center().y()) -
+                                             painter->position());
+    const auto ringAt = [&] {
+        const QImage shot = m_window->grabWindow();
+        for (int dx = 1; dx <= 5; ++dx) {
+            if (shot.pixelColor(left.toPoint() - QPoint(dx, 0)) == QColor(0x1D, 0xA1, 0xF2)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(ringAt));
+
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    EXPECT_EQ(m_window->activeFocusItem(), painter);
+    EXPECT_EQ(focusedIndex(), 1);
+    QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedIndex(), 0);
+
+    QTest::keyClick(m_window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] { return m_scope->modify().state().kind == ModifyAptState::Kind::SelectedAptState; }));
+    EXPECT_EQ(m_scope->modify().state().appointment->id.value_or(QString()), first.aptId);
+
+    // Past the last card the focus moves on.
+    painter->forceActiveFocus(Qt::TabFocusReason);
+    const int count = group->childCount();
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+    }
+    EXPECT_NE(m_window->activeFocusItem(), painter);
+}
+
 }  // namespace

@@ -59,33 +59,13 @@ QAccessibleInterface* PaintedCardsAccessible::parent() const {
 }
 
 std::optional<DayGridModel::PaintedCard> PaintedCardsAccessible::card(const QString& key) const {
-    const DayGridCardPainter* item = painter();
-    if (!item || !item->model() || !item->isVisible()) {
-        return std::nullopt;
-    }
-    const QRectF view = viewOf(*item);
-    for (const DayGridModel::PaintedCard& c : item->model()->paintedCards()) {
-        if (c.key == key) {
-            if (c.box.intersects(view) && c.key != item->model()->liftedKey()) {
-                return c;
-            }
-            break;
-        }
-    }
-    return std::nullopt;
+    return painter() ? painter()->cardInView(key) : std::nullopt;
 }
 
 QStringList PaintedCardsAccessible::keysInView() const {
     QStringList keys;
-    const DayGridCardPainter* item = painter();
-    if (!item || !item->model() || !item->isVisible()) {
-        return keys;
-    }
-    // The cards the painter draws (see DayGridCardPainter::paint).
-    const QRectF view = viewOf(*item);
-    const QString lifted = item->model()->liftedKey();
-    for (const DayGridModel::PaintedCard& c : item->model()->paintedCards()) {
-        if (c.box.intersects(view) && c.key != lifted) {
+    if (painter()) {
+        for (const DayGridModel::PaintedCard& c : painter()->cardsInView()) {
             keys.append(c.key);
         }
     }
@@ -135,6 +115,15 @@ QAccessibleInterface* PaintedCardsAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
+QAccessibleInterface* PaintedCardsAccessible::focusChild() const {
+    const QString key = painter() ? painter()->focusedKey() : QString();
+    if (key.isEmpty()) {
+        return nullptr;
+    }
+    sync();
+    return QAccessible::accessibleInterface(m_children.value(key));
+}
+
 int PaintedCardsAccessible::childCount() const {
     sync();
     return static_cast<int>(m_keys.size());
@@ -176,6 +165,8 @@ QAccessible::State PaintedCardsAccessible::state() const {
     // Without painted cards in view the group is not shown: it draws nothing.
     QAccessible::State state;
     state.invisible = childCount() == 0;
+    state.focusable = !state.invisible;
+    state.focused = painter() && painter()->hasActiveFocus();
     return state;
 }
 
@@ -214,6 +205,8 @@ QRect PaintedCardAccessible::rect() const {
 QAccessible::State PaintedCardAccessible::state() const {
     QAccessible::State state;
     state.invisible = !isValid();
+    state.focusable = true;
+    state.focused = m_painter && m_painter->focusedKey() == m_key;
     return state;
 }
 
@@ -243,20 +236,9 @@ QStringList PaintedCardAccessible::actionNames() const {
 }
 
 void PaintedCardAccessible::doAction(const QString& actionName) {
-    if (actionName != QAccessibleActionInterface::pressAction() || !m_painter ||
-        !m_painter->model()) {
-        return;
+    if (actionName == QAccessibleActionInterface::pressAction() && m_painter) {
+        m_painter->pressCard(m_key);
     }
-    const PaintedCardsAccessible* g = group();
-    const auto card = g ? g->card(m_key) : std::nullopt;
-    if (!card) {
-        return;
-    }
-    // A tap on the card's body, as the pointer would give it.
-    const QPointF at(card->box.center().x(), card->box.y() + 2 + (card->box.height() - 2) / 2);
-    DayGridGestures* gestures = m_painter->model()->gestures();
-    gestures->press(at.x(), at.y());
-    gestures->release(at.x(), at.y());
 }
 
 void installPaintedCardsAccessibility() {

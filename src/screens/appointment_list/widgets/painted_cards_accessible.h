@@ -26,6 +26,7 @@ public:
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QRect rect() const override;
