@@ -217,8 +217,7 @@ TEST_F(DayGridView, CardsTooNarrowForTheirTextsArePaintedAndStillTapped) {
     const QPoint at = body->mapToScene(inBody - QPointF(body->property("contentX").toDouble(),
                                                         body->property("contentY").toDouble()))
                           .toPoint();
-    ASSERT_TRUE(
-        waitUntil([&] { return m_window->grabWindow().pixelColor(at) == card.look.bodyColor; }));
+    ASSERT_TRUE(waitUntil([&] { return m_window->grabWindow().pixelColor(at) == card.body; }));
 
     QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
     ASSERT_TRUE(waitUntil(
@@ -260,10 +259,11 @@ TEST_F(DayGridView, PaintedCardsAreAccessibleButtonsThatPressLikeATap) {
     // The same object while the card stays in view.
     EXPECT_EQ(group->child(group->indexOfChild(card)), card);
     EXPECT_EQ(card->role(), QAccessible::Button);
-    const AppointmentCard& look = grid->paintedCards().constFirst().look;
-    EXPECT_FALSE(look.customerText.isEmpty());
-    EXPECT_TRUE(card->text(QAccessible::Name).contains(look.customerText));
-    EXPECT_TRUE(card->text(QAccessible::Name).contains(look.timeText));
+    const auto look = grid->lookOf(grid->paintedCards().constFirst().key);
+    ASSERT_TRUE(look.has_value());
+    EXPECT_FALSE(look->customerText.isEmpty());
+    EXPECT_TRUE(card->text(QAccessible::Name).contains(look->customerText));
+    EXPECT_TRUE(card->text(QAccessible::Name).contains(look->timeText));
     // A hit inside its rectangle finds it.
     const QRect rect = card->rect();
     EXPECT_FALSE(rect.isEmpty());

@@ -46,8 +46,6 @@ struct AppointmentCard {
     // time), the customer, the time and the chip, as the day grid's card items read.
     QString spokenName() const;
 
-    friend bool operator==(const AppointmentCard&, const AppointmentCard&) = default;
-
     // The look as the card list models hand it to the views: roles numbered from a
     // model's first look role, in this order.
     enum LookRole {

@@ -149,10 +149,10 @@ void DayGridCardPainter::paint(QPainter* p) {
         if (!c.box.intersects(view) || c.key == lifted) {
             continue;
         }
-        p->fillRect(c.box, c.look.stripColor);
+        p->fillRect(c.box, c.strip);
         const QRectF body(c.box.x(), c.box.y() + 2, c.box.width(),
                           std::max(0.0, c.box.height() - 2));
-        p->fillRect(body, c.look.bodyColor);
+        p->fillRect(body, c.body);
         if (!selected.isEmpty() && c.aptId == selected) {
             p->setPen(QPen(QColor(0xFF828282), 1));
             p->setBrush(Qt::NoBrush);

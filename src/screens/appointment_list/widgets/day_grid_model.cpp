@@ -417,7 +417,8 @@ void DayGridModel::updateVisible() {
                     c.apt = {};
                 }
                 if (c.width <= kTextInset && c.look.chip.isEmpty()) {
-                    painted.append({QRectF(c.x, c.y, c.width, c.height), c.look, c.key, c.aptId});
+                    painted.append({QRectF(c.x, c.y, c.width, c.height), c.look.stripColor,
+                                    c.look.bodyColor, c.key, c.aptId});
                     continue;
                 }
                 next.append(&c);
@@ -613,6 +614,19 @@ std::optional<DayGridModel::CardHit> DayGridModel::cardAt(double x, double y) co
     for (const Card& c : layout->cards) {
         if (c.key != lifted && x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height) {
             return CardHit{c.aptId, c.staffId, c.column};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AppointmentCard> DayGridModel::lookOf(const QString& key) const {
+    const auto layout = m_layouts.constFind(key.section(QLatin1Char('|'), 0, 0));
+    if (layout == m_layouts.constEnd()) {
+        return std::nullopt;
+    }
+    for (const Card& c : layout->cards) {
+        if (c.key == key) {
+            return c.hasLook ? std::optional<AppointmentCard>(c.look) : std::nullopt;
         }
     }
     return std::nullopt;

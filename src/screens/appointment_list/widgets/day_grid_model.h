@@ -82,7 +82,8 @@ public:
     // and read by assistive technology through the painter's accessible children.
     struct PaintedCard {
         QRectF box;
-        AppointmentCard look;
+        QColor strip;
+        QColor body;
         QString key;
         QString aptId;
         friend bool operator==(const PaintedCard&, const PaintedCard&) = default;
@@ -125,6 +126,9 @@ public:
     QString liftedKey() const;
     QVariantList ghostCards() const { return m_ghosts; }
     const QList<PaintedCard>& paintedCards() const { return m_painted; }
+    // The look of the card of this key ("staffId|aptId") once it has been near the view
+    // (what assistive technology reads for a painted card), or none.
+    std::optional<AppointmentCard> lookOf(const QString& key) const;
     QString selectedAptId() const { return m_selectedAptId; }
     DayGridGestures* gestures() const { return m_gestures.get(); }
     DayGridScroll* scroll() const { return m_scroll.get(); }

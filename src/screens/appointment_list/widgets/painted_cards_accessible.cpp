@@ -211,16 +211,18 @@ QAccessible::State PaintedCardAccessible::state() const {
 }
 
 QString PaintedCardAccessible::text(QAccessible::Text kind) const {
-    const PaintedCardsAccessible* g = group();
-    const auto card = g ? g->card(m_key) : std::nullopt;
-    if (!card) {
+    if (!isValid() || !m_painter->model()) {
+        return {};
+    }
+    const auto look = m_painter->model()->lookOf(m_key);
+    if (!look) {
         return {};
     }
     switch (kind) {
         case QAccessible::Name:
-            return card->look.spokenName();
+            return look->spokenName();
         case QAccessible::Description:
-            return card->look.noteText;
+            return look->noteText;
         default:
             return {};
     }
