@@ -57,15 +57,18 @@ Item {
                 color: "#433B54"
                 elide: Text.ElideRight
                 maximumLineCount: 1
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: actions.tappable
             }
         }
     }
-    MouseArea {
+    // A button where a tap offers the member's actions; elsewhere the name is a text.
+    TapTarget {
         objectName: "staffHeaderTap"
-        anchors.fill: parent
-        enabled: actions.tappable
-        onClicked: actions.tap(cell)
+        visible: actions.tappable
+        name: cell.name
+        ringRadius: 0
+        onTapped: actions.tap(cell)
     }
-    Accessible.role: Accessible.Button
-    Accessible.name: cell.name
 }
