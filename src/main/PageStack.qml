@@ -9,9 +9,13 @@ Item {
     property var pages: []
     readonly property int depth: pages.length
 
-    // Escape presses the top page's back control; the first page has no way out.
+    // Escape presses the top page's back control; the first page has no way out, but may
+    // close what it has open itself (its own handleEscape()).
     function handleEscape() {
-        return pages.length > 1 && EscapeKey.pressClose(pages[pages.length - 1])
+        const top = pages.length > 0 ? pages[pages.length - 1] : null
+        if (pages.length > 1)
+            return EscapeKey.pressClose(top)
+        return top !== null && typeof top.handleEscape === "function" && top.handleEscape()
     }
 
     function make(url, route) {

@@ -9,6 +9,7 @@
 
 #include "local_store.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "support/demo_wednesday_clock.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
@@ -22,10 +23,7 @@ class SidePanelDetail : public CustomerApp {
 protected:
     void SetUp() override {
         CustomerApp::SetUp();
-        const QDateTime now = QDateTime::currentDateTime();
-        m_day = now.date().addDays((Qt::Wednesday - now.date().dayOfWeek() + 7) % 7);
-        const qint64 shift = now.date().daysTo(m_day);
-        AppClock::setSource([shift] { return QDateTime::currentDateTime().addDays(shift); });
+        m_day = pinDemoWednesday();
     }
     void TearDown() override {
         CustomerApp::TearDown();

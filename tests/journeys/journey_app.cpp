@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "routes/app_navigator.h"
+#include "support/demo_wednesday_clock.h"
 #include "support/local_server_fixture.h"
 #include "support/wait_until.h"
 #include "utils/app_clock.h"
@@ -30,10 +31,7 @@ void collect(QQuickItem* item, const QString& text, QList<QQuickItem*>& out) {
 
 void JourneyApp::SetUp() {
     SignedInApp::SetUp();
-    const QDateTime now = QDateTime::currentDateTime();
-    m_day = now.date().addDays((Qt::Wednesday - now.date().dayOfWeek() + 7) % 7);
-    const qint64 shift = now.date().daysTo(m_day);
-    AppClock::setSource([shift] { return QDateTime::currentDateTime().addDays(shift); });
+    m_day = pinDemoWednesday();
     m_server = startLocalServer(LocalStore::demo(m_day));
 }
 

@@ -8,6 +8,7 @@
 #include "local_store.h"
 #include "routes/app_navigator.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "support/demo_wednesday_clock.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
@@ -23,11 +24,7 @@ class ShellKeys : public CustomerApp {
 protected:
     void SetUp() override {
         CustomerApp::SetUp();
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDate day = now.date().addDays((Qt::Wednesday - now.date().dayOfWeek() + 7) % 7);
-        m_day = day;
-        const qint64 shift = now.date().daysTo(day);
-        AppClock::setSource([shift] { return QDateTime::currentDateTime().addDays(shift); });
+        m_day = pinDemoWednesday();
     }
     void TearDown() override {
         CustomerApp::TearDown();
@@ -102,6 +99,10 @@ TEST_F(ShellKeys, CalendarHeaderAndACardActFromTheKeyboard) {
     ASSERT_NE(previous, nullptr);
     ASSERT_TRUE(act(previous));
     EXPECT_TRUE(waitUntil([&] { return strip->property("currentIndex").toInt() == page; }));
+
+    // Escape closes the side panel as its close control does.
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !panel->isVisible(); }));
 }
 
 // The bottom bar is a tab list; its Settings tab and a settings card act on Return, and

@@ -122,4 +122,23 @@ TEST_F(EscapeKeyTest, AFormWithTypedChangesAsksFirstAsItsBackDoes) {
     EXPECT_EQ(navigator().depth(), 1);
 }
 
+// On the payment page an open keypad is closed first, as its Cancel does; the sheet stays.
+TEST_F(EscapeKeyTest, ClosesTheKeypadBeforeTheCheckout) {
+    start(QSize(390, 844));
+    AppointmentModel booking;
+    booking.appointmentId = QStringLiteral("grp-37");
+    NavigationStateExt::showCupertinoModalNamed(navigator(), QStringLiteral("/checkoutPage"),
+                                                QVariant::fromValue(booking));
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(tap(QStringLiteral("tipField")));
+    QQuickItem* keypad = item(QStringLiteral("paymentKeypad"));
+    ASSERT_NE(keypad, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return keypad->isVisible(); }));
+
+    escape();
+    EXPECT_TRUE(waitUntil([&] { return !keypad->isVisible(); }));
+    EXPECT_NE(navigator().sheet(), nullptr);
+    EXPECT_TRUE(item(QStringLiteral("paymentDetailPage"))->isVisible());
+}
+
 }  // namespace

@@ -47,6 +47,12 @@ Rectangle {
         anchors.right: parent.right
         height: 56
 
+        // Escape presses the close cross.
+        function handleEscape() {
+            root.screen.closePage()
+            return true
+        }
+
         IconButton {
             objectName: "detailClose"
             x: 8

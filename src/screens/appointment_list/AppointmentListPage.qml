@@ -11,6 +11,10 @@ Item {
     onTabletChanged: scope.onLayoutChanged()
     // The side panel takes its width only while it shows something.
     readonly property bool panelShown: tablet && scope.panel.shown
+    // Escape presses the side panel's close control (or what its page closes first).
+    function handleEscape() {
+        return page.panelShown && panelPage.item !== null && EscapeKey.pressClose(panelPage.item)
+    }
 
     CalendarTabScope { id: scope }
 

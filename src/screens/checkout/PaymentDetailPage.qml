@@ -23,6 +23,14 @@ Item {
             keypadOpener.forceActiveFocus()
     }
 
+    // Escape closes an open keypad as its Cancel does, before it leaves the page.
+    function handleEscape() {
+        if (!root.keypadOpen)
+            return false
+        root.model.cancel()
+        return true
+    }
+
     component MoneyRow: Item {
         property string title
         property string amount

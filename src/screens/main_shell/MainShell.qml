@@ -15,6 +15,13 @@ Item {
 
     Component.onCompleted: if (model) model.start()
 
+    // Escape goes to the tab on show, where that page has something of its own to close.
+    function handleEscape() {
+        const loader = tabPages.itemAt(pages.currentIndex)
+        const page = loader ? loader.item : null
+        return page !== null && typeof page.handleEscape === "function" && page.handleEscape()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -27,6 +34,7 @@ Item {
             currentIndex: shell.model ? shell.model.currentIndex : 0
 
             Repeater {
+                id: tabPages
                 model: shell.model ? shell.model.tabs : []
 
                 Loader {
