@@ -16,6 +16,7 @@
 #include "screens/services/event_bus/event_bus.h"
 #include "screens/services/event_bus/ui_events.h"
 #include "screens/services/local_storage/shared_pref_manager.h"
+#include "support/demo_clock.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
@@ -27,6 +28,15 @@ namespace {
 // The calendar tab of the running application against the stand-in's demo shop.
 class CalendarTabView : public CustomerApp {
 protected:
+    // Today, at half past nine of the shop's day: the same hours under the swipes.
+    void SetUp() override {
+        CustomerApp::SetUp();
+        pinDemoClock(QDate::currentDate(), QTime(9, 30));
+    }
+    void TearDown() override {
+        CustomerApp::TearDown();
+        AppClock::setSource({});
+    }
     void begin(const QString& role, QSize size) {
         start(role, size);
         // Start-up shows the window full screen; the test pins its size.

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "routes/app_navigator.h"
-#include "support/demo_wednesday_clock.h"
+#include "support/demo_clock.h"
 #include "support/local_server_fixture.h"
 #include "support/wait_until.h"
 #include "utils/app_clock.h"

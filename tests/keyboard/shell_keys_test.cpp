@@ -8,7 +8,7 @@
 #include "local_store.h"
 #include "routes/app_navigator.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
-#include "support/demo_wednesday_clock.h"
+#include "support/demo_clock.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
