@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 
 #include "components/accessibility/masked_text_accessible.h"
+#include "components/accessibility/shown_page_accessible.h"
+#include "components/accessibility/shown_text_exposer.h"
 #include "components/asset_image_provider.h"
 #include "components/image_cache_factory.h"
 #include "screens/services/logging/app_logger.h"
@@ -37,6 +39,8 @@ void loadAppFonts() {
 void installUiKit(QQmlEngine& engine) {
     loadAppFonts();
     installMaskedTextAccessibility();
+    installShownPageAccessibility();
+    installShownTextAccessibility();
     // The module's QML types live under qrc:/qt/qml, which Qt 6.4 does not search by
     // itself: without it, views find the module's C++ types but not its QML ones.
     const QString modules = QStringLiteral("qrc:/qt/qml");

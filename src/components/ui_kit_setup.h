@@ -7,6 +7,7 @@ class QQmlEngine;
 void loadAppFonts();
 
 // Prepares a QML engine for the view components: the module's import path, the fonts,
-// the asset image provider, the cached network behind network images and the masked
-// accessible view of text inputs.
+// the asset image provider, the cached network behind network images, and the
+// accessibility views: masked text inputs, stacks that list only their shown page, and
+// shown texts in the tree while assistive technology is on.
 void installUiKit(QQmlEngine& engine);

@@ -1,6 +1,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "components/accessibility/accessible_tree.h"
+#include "components/accessibility/shown_text_exposer.h"
 #include "view_fixture.h"
 
 namespace {
@@ -119,6 +121,110 @@ TEST_F(AccessibilityTest, KitControlsAreReachedByTabAndActOnKeysAndPress) {
     QTest::keyClick(&window(), Qt::Key_Return);
     EXPECT_EQ(root->property("segment").toInt(), 1);
     EXPECT_TRUE(to->state().selected);
+}
+
+// As when a screen reader runs: assistive technology is on.
+class AssistedAccessibilityTest : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        QAccessible::setActive(true);
+        AccessibilityTest::SetUp();
+    }
+    void TearDown() override {
+        AccessibilityTest::TearDown();
+        QAccessible::setActive(false);
+    }
+    static QStringList childNames(QAccessibleInterface* parent) {
+        QStringList names;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            names.append(parent->child(i)->text(QAccessible::Name));
+        }
+        return names;
+    }
+};
+
+TEST_F(AssistedAccessibilityTest, ObscuredFieldKeepsItsNameWhenQtQuickDropsIt) {
+    QQuickItem* root = load(R"(
+        AppFormField { width: 300; hintText: "Password"; maximumLines: 1; obscureText: true })");
+    ASSERT_TRUE(root);
+    QQuickItem* input = item("appFormFieldInput");
+    typeInto(input, "s3cret");
+    QAccessibleInterface* field = accessible(input);
+    // What Qt Quick does to an obscured field once assistive technology is on (the
+    // offscreen platform never turns it on): its own accessible name then reads empty.
+    accessible_tree::attachedOf(input)->setProperty("passwordEdit", true);
+    EXPECT_TRUE(field->state().passwordEdit);
+    EXPECT_EQ(field->text(QAccessible::Name), "Password");
+    EXPECT_EQ(field->text(QAccessible::Value), "******");
+}
+
+// A stack of pages lists only the page on show; the others' controls are out of the tree
+// until their page is shown.
+TEST_F(AssistedAccessibilityTest, PageStackListsOnlyTheShownPage) {
+    QQuickItem* root = load(R"(
+        import QtQuick.Layouts
+        StackLayout {
+            objectName: "pages"
+            width: 300; height: 200
+            Accessible.role: Accessible.Pane
+            Accessible.name: "Pages"
+            Item {
+                AppButton { objectName: "calendarButton"; width: 100; height: 40; text: "Today" }
+            }
+            Column {
+                AppButton { width: 100; height: 40; text: "Logout" }
+                AppButton { width: 100; height: 40; text: "Services" }
+            }
+        })");
+    ASSERT_TRUE(root);
+    QAccessibleInterface* pages = accessible(root);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->text(QAccessible::Name), "Pages");
+    EXPECT_EQ(childNames(pages), QStringList{"Today"});
+    QAccessibleInterface* today = accessible(item("calendarButton"));
+    EXPECT_EQ(today->parent(), pages);
+    EXPECT_EQ(pages->indexOfChild(today), 0);
+
+    root->setProperty("currentIndex", 1);
+    EXPECT_EQ(childNames(pages), (QStringList{"Logout", "Services"}));
+    EXPECT_LT(pages->indexOfChild(today), 0);
+    EXPECT_EQ(pages->childAt(-1, -1), nullptr);
+}
+
+// Shown texts enter the tree named by what they show, and follow it; texts a control
+// speaks for, hidden ones and those the QML keeps out stay out.
+TEST_F(AssistedAccessibilityTest, ShownTextsAreInTheTreeUnlessAControlSpeaksForThem) {
+    QQuickItem* root = load(R"(
+        Column {
+            Accessible.role: Accessible.Grouping
+            Text { objectName: "title"; text: "Booking details" }
+            Text { objectName: "styled"; textFormat: Text.StyledText; text: "<b>$45.00</b> paid" }
+            Text { objectName: "empty"; text: "" }
+            Text { objectName: "hidden"; visible: false; text: "Secret" }
+            Text { objectName: "ignored"; text: "Check in mode"; Accessible.ignored: true }
+            Item {
+                width: 200; height: 40
+                Text { objectName: "cardLabel"; text: "Business Setup" }
+                TapTarget { name: "Business Setup"; description: "Business hours" }
+            }
+            AppButton { width: 100; height: 40; text: "Save" }
+        })");
+    ASSERT_TRUE(root);
+    ShownTextExposer::exposeUnder(window().contentItem());
+    QAccessibleInterface* group = accessible(root);
+    EXPECT_EQ(childNames(group),
+              (QStringList{"Booking details", "$45.00 paid", "Business Setup", "Save"}));
+    QAccessibleInterface* title = accessible(item("title"));
+    EXPECT_EQ(title->role(), QAccessible::StaticText);
+    EXPECT_EQ(title->parent(), group);
+    item("title")->setProperty("text", "Sophia Johnson");
+    EXPECT_EQ(title->text(QAccessible::Name), "Sophia Johnson");
+    for (const char* name : {"empty", "hidden", "ignored", "cardLabel"}) {
+        QAccessibleInterface* text = accessible(item(name));
+        EXPECT_TRUE(text == nullptr || group->indexOfChild(text) < 0) << name;
+    }
+    // The "Business Setup" child is the tap area, not its label.
+    EXPECT_EQ(group->child(2)->role(), QAccessible::Button);
 }
 
 }  // namespace

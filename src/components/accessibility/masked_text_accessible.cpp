@@ -1,5 +1,7 @@
 #include "components/accessibility/masked_text_accessible.h"
 
+#include "components/accessibility/accessible_tree.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -65,14 +67,7 @@ QWindow* MaskedTextAccessible::window() const {
 QAccessibleInterface* MaskedTextAccessible::parent() const {
     // The nearest ancestor that lists this input among its accessible children; items
     // that are not in the tree are skipped, as for every other item.
-    for (QQuickItem* ancestor = input()->parentItem(); ancestor != nullptr;
-         ancestor = ancestor->parentItem()) {
-        QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(ancestor);
-        if (candidate && candidate->indexOfChild(this) >= 0) {
-            return candidate;
-        }
-    }
-    return input()->window() ? QAccessible::queryAccessibleInterface(input()->window()) : nullptr;
+    return accessible_tree::treeParent(input(), this);
 }
 
 QAccessibleInterface* MaskedTextAccessible::child(int) const {
@@ -126,8 +121,12 @@ QAccessible::State MaskedTextAccessible::state() const {
 
 QString MaskedTextAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
-        case QAccessible::Name:
-            return attached("name").toString();
+        case QAccessible::Name: {
+            // Qt Quick gives an obscured input no accessible name once assistive technology
+            // is on; the kit's field says it again in `accessibleName`.
+            const QString name = attached("name").toString();
+            return name.isEmpty() ? input()->property("accessibleName").toString() : name;
+        }
         case QAccessible::Description:
             return attached("description").toString();
         case QAccessible::Value:

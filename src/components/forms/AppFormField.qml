@@ -217,6 +217,8 @@ Item {
             passwordCharacter: "*"
             passwordMaskDelay: 0
             Accessible.name: root.accessibleName
+            // Read by the masked accessible view, which Qt Quick leaves unnamed when obscured.
+            readonly property string accessibleName: root.accessibleName
             // Qt Quick sends the whole typed text with its change events to an input of the
             // text role; an obscured one gets none. Its accessible view still reports a
             // password field (see MaskedTextAccessible).

@@ -32,6 +32,14 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: shell.model ? shell.model.currentIndex : 0
+            // In the accessibility tree only the page on show lists what it holds (see
+            // ShownPageAccessible); the stack is named after the current tab.
+            Accessible.role: Accessible.Pane
+            Accessible.name: {
+                const tab = shell.model ? shell.model.currentTab : -1
+                const entry = shell.model ? shell.model.barItems.find(i => i.tab === tab) : null
+                return entry ? entry.name : ""
+            }
 
             Repeater {
                 id: tabPages
