@@ -146,4 +146,35 @@ TEST_F(ShellKeys, BottomBarSettingsCardAndDialogFromTheKeyboard) {
     EXPECT_TRUE(waitUntil([&] { return task.isReady(); }));
 }
 
+// Only the page on show is in the accessibility tree: the calendar kept alive behind the
+// settings menu is out of it, and back on the calendar the menu is.
+TEST_F(ShellKeys, HiddenPagesAreOutOfTheAccessibilityTree) {
+    openGrid();
+    QQuickItem* pages = waitItem(QStringLiteral("mainShellPages"));
+    ASSERT_NE(pages, nullptr);
+    QAccessibleInterface* stack = QAccessible::queryAccessibleInterface(pages);
+    ASSERT_NE(stack, nullptr);
+    const auto shown = [stack] {
+        QStringList names;
+        for (int i = 0; i < stack->childCount(); ++i) {
+            names.append(stack->child(i)->text(QAccessible::Name));
+        }
+        return names;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown().contains(QStringLiteral("TODAY")); }));
+    EXPECT_EQ(stack->text(QAccessible::Name), "Calendar");
+    EXPECT_EQ(stack->parent()->role(), QAccessible::Window);
+
+    ASSERT_NE(tabTo(window(), QStringLiteral("Settings"), 300), nullptr);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shown().contains(QStringLiteral("Logout")); }, 8000));
+    EXPECT_FALSE(shown().contains(QStringLiteral("TODAY"))) << shown().join(", ").toStdString();
+    EXPECT_EQ(stack->text(QAccessible::Name), "Settings");
+
+    ASSERT_NE(tabTo(window(), QStringLiteral("Calendar"), 300), nullptr);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shown().contains(QStringLiteral("TODAY")); }, 8000));
+    EXPECT_FALSE(shown().contains(QStringLiteral("Logout"))) << shown().join(", ").toStdString();
+}
+
 }  // namespace

@@ -191,14 +191,21 @@ TEST_F(AssistedAccessibilityTest, PageStackListsOnlyTheShownPage) {
     EXPECT_EQ(pages->childAt(-1, -1), nullptr);
 }
 
-// Shown texts enter the tree named by what they show, and follow it; texts a control
-// speaks for, hidden ones and those the QML keeps out stay out.
+// Shown texts enter the tree named by what they show, and follow it; texts a control or a
+// line speaks for, hidden ones and those the QML keeps out stay out.
 TEST_F(AssistedAccessibilityTest, ShownTextsAreInTheTreeUnlessAControlSpeaksForThem) {
     QQuickItem* root = load(R"(
         Column {
             Accessible.role: Accessible.Grouping
             Text { objectName: "title"; text: "Booking details" }
             Text { objectName: "styled"; textFormat: Text.StyledText; text: "<b>$45.00</b> paid" }
+            TextEdit { objectName: "phone"; readOnly: true; text: "(555) ***-**01" }
+            Row {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "with Mia"
+                Text { objectName: "lead"; text: "with" }
+                Text { text: "Mia" }
+            }
             Text { objectName: "empty"; text: "" }
             Text { objectName: "hidden"; visible: false; text: "Secret" }
             Text { objectName: "ignored"; text: "Check in mode"; Accessible.ignored: true }
@@ -212,19 +219,21 @@ TEST_F(AssistedAccessibilityTest, ShownTextsAreInTheTreeUnlessAControlSpeaksForT
     ASSERT_TRUE(root);
     ShownTextExposer::exposeUnder(window().contentItem());
     QAccessibleInterface* group = accessible(root);
-    EXPECT_EQ(childNames(group),
-              (QStringList{"Booking details", "$45.00 paid", "Business Setup", "Save"}));
+    EXPECT_EQ(childNames(group), (QStringList{"Booking details", "$45.00 paid", "(555) ***-**01",
+                                              "with Mia", "Business Setup", "Save"}));
     QAccessibleInterface* title = accessible(item("title"));
     EXPECT_EQ(title->role(), QAccessible::StaticText);
     EXPECT_EQ(title->parent(), group);
     item("title")->setProperty("text", "Sophia Johnson");
     EXPECT_EQ(title->text(QAccessible::Name), "Sophia Johnson");
-    for (const char* name : {"empty", "hidden", "ignored", "cardLabel"}) {
+    item("phone")->setProperty("text", "(555) 010-0001");
+    EXPECT_EQ(accessible(item("phone"))->text(QAccessible::Name), "(555) 010-0001");
+    for (const char* name : {"lead", "empty", "hidden", "ignored", "cardLabel"}) {
         QAccessibleInterface* text = accessible(item(name));
         EXPECT_TRUE(text == nullptr || group->indexOfChild(text) < 0) << name;
     }
     // The "Business Setup" child is the tap area, not its label.
-    EXPECT_EQ(group->child(2)->role(), QAccessible::Button);
+    EXPECT_EQ(group->child(4)->role(), QAccessible::Button);
 }
 
 }  // namespace

@@ -38,8 +38,17 @@ bool isControlRole(QAccessible::Role role) {
     }
 }
 
+// A Text, or a read-only TextEdit (a value shown selectable, as a phone number).
 bool isText(const QQuickItem* item) {
-    return item->inherits("QQuickText");
+    return item->inherits("QQuickText") ||
+           (item->inherits("QQuickTextEdit") && item->property("readOnly").toBool());
+}
+
+// An item that reads as one line for the texts inside it (a row of label and value that
+// names itself with the whole line).
+bool isTextGroup(const QQuickItem* item, const QObject* attached) {
+    return !isText(item) && accessible_tree::roleOf(item) == QAccessible::StaticText &&
+           !attached->property("name").toString().isEmpty();
 }
 
 QString plainTextOf(const QQuickItem* text) {
@@ -65,7 +74,7 @@ struct Scan {
         const QObject* attached = accessible_tree::attachedOf(item);
         if (attached != nullptr) {
             if (!attached->property("ignored").toBool() &&
-                isControlRole(accessible_tree::roleOf(item))) {
+                (isControlRole(accessible_tree::roleOf(item)) || isTextGroup(item, attached))) {
                 inside = true;
                 note(item, attached);
             }
@@ -118,7 +127,12 @@ class TextNameFollower : public QObject {
     Q_OBJECT
 public:
     TextNameFollower(QQuickItem* text, QObject* attached) : QObject(attached), m_text(text) {
-        connect(text, SIGNAL(textChanged(QString)), this, SLOT(follow()));
+        // Text tells the new text with its signal; TextEdit does not.
+        if (text->metaObject()->indexOfSignal("textChanged(QString)") >= 0) {
+            connect(text, SIGNAL(textChanged(QString)), this, SLOT(follow()));
+        } else {
+            connect(text, SIGNAL(textChanged()), this, SLOT(follow()));
+        }
     }
 
 public Q_SLOTS:

@@ -11,8 +11,9 @@
 // of the tree unless its QML gives it an `Accessible`; while assistive technology is
 // active, this gives every shown, non-empty Text of the windows a static-text role named
 // by its text, so that titles, descriptions and the values of a detail are read as they
-// are seen. Texts that a control already speaks for are left alone: those inside a
-// control, and those a nearby control carries in its name or description. A text whose
+// are seen (read-only TextEdits too). Texts that something already speaks for are left
+// alone: those inside a control or inside an item that reads as one line (a static-text
+// role with a name), and those a nearby control carries in its name or description. A text whose
 // QML says how it is read (its own `Accessible`, or ignored) is never changed.
 class ShownTextExposer : public QObject, public QAccessible::ActivationObserver {
     Q_OBJECT

@@ -22,6 +22,9 @@ Item {
         property alias valueItem: valueText
         width: parent ? parent.width : 0
         spacing: 4
+        // Read as one line ("with Mia request: requested") rather than word by word.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: [lead, value, leadRight, valueRight].filter(s => s.length > 0).join(" ")
         Text {
             text: pair.lead
             font: AppTextStyles.poppinsW400(13)
