@@ -12,6 +12,7 @@ Row {
 
     spacing: 31
     Accessible.role: Accessible.PageTabList
+    Accessible.name: "Login by"
 
     Repeater {
         model: LoginFormRules.tabTitles()
