@@ -61,7 +61,13 @@ Item {
         font: root.linkFont
         color: root.linkColor
 
+        Accessible.ignored: true
         HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.collapsed = !root.collapsed }
+        TapTarget {
+            role: Accessible.Link
+            name: link.text
+            ringRadius: 4
+            onTapped: root.collapsed = !root.collapsed
+        }
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import Plumeo
 
-// The navigator's pages, one on top of another; only the top one shows. Each page is
-// made from its route's component with the route as its "route" property.
-Item {
+// The navigator's pages, one on top of another; only the top one shows, and only the top
+// one is in the accessibility tree. Each page is made from its route's component with the
+// route as its "route" property.
+ShownPagesStack {
     id: stack
+    Accessible.role: Accessible.Pane
 
     property var pages: []
     readonly property int depth: pages.length

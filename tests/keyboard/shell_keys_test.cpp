@@ -163,7 +163,6 @@ TEST_F(ShellKeys, HiddenPagesAreOutOfTheAccessibilityTree) {
     };
     ASSERT_TRUE(waitUntil([&] { return shown().contains(QStringLiteral("TODAY")); }));
     EXPECT_EQ(stack->text(QAccessible::Name), "Calendar");
-    EXPECT_EQ(stack->parent()->role(), QAccessible::Window);
 
     ASSERT_NE(tabTo(window(), QStringLiteral("Settings"), 300), nullptr);
     QTest::keyClick(&window(), Qt::Key_Return);

@@ -7,7 +7,8 @@
 namespace {
 
 QAccessibleInterface* shownPageFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QQuickStackLayout")) {
+    if (className != QLatin1String("QQuickStackLayout") &&
+        className != QLatin1String("ShownPagesStack")) {
         return nullptr;
     }
     auto* item = qobject_cast<QQuickItem*>(object);

@@ -3,9 +3,9 @@
 #include <QAccessibleObject>
 #include <QQuickItem>
 
-// The accessible view of a stack of pages (a StackLayout that takes part in the tree):
-// only the page on show lists its controls and texts, so the pages kept alive behind it
-// stay out of the tree, as they are out of sight.
+// The accessible view of a stack of pages (a StackLayout or a ShownPagesStack that takes
+// part in the tree): only the page on show lists its controls and texts, so the pages kept
+// alive behind it stay out of the tree, as they are out of sight.
 class ShownPageAccessible : public QAccessibleObject {
 public:
     explicit ShownPageAccessible(QQuickItem* stack);
@@ -27,6 +27,6 @@ private:
     QList<QQuickItem*> shownChildren() const;
 };
 
-// Makes every StackLayout of the process that takes part in the accessibility tree use
-// ShownPageAccessible. Installed once; later calls do nothing.
+// Makes every StackLayout and ShownPagesStack of the process that takes part in the
+// accessibility tree use ShownPageAccessible. Installed once; later calls do nothing.
 void installShownPageAccessibility();

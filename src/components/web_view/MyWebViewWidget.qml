@@ -55,8 +55,6 @@ Item {
         height: 24
         radius: 12
         color: "#F6F6F6"
-        Accessible.role: Accessible.Button
-        Accessible.name: "Close"
         AppImage {
             anchors.centerIn: parent
             asset: "assets/icons/ic_close.svg"
@@ -64,6 +62,10 @@ Item {
             imageHeight: 16
             tint: "#000000"
         }
-        TapHandler { onTapped: if (root.request) root.request.close() }
+        TapTarget {
+            name: "Close"
+            ringRadius: 12
+            onTapped: if (root.request) root.request.close()
+        }
     }
 }
