@@ -99,7 +99,9 @@ Item {
                                 imageHeight: 20
                                 tint: "#7A7A7A"
                             }
-                            TapHandler {
+                            TapTarget {
+                                name: "Clear search"
+                                ringRadius: 12
                                 onTapped: {
                                     selection.clear()
                                     search.text = ""
@@ -135,7 +137,11 @@ Item {
                         color: "#1DA1F2"
                     }
                 }
-                TapHandler { onTapped: root.addNew() }
+                TapTarget {
+                    name: "Add '" + selection.addText + "'"
+                    ringRadius: 0
+                    onTapped: root.addNew()
+                }
             }
 
             ProgressBar {
@@ -204,7 +210,13 @@ Item {
             height: 1
             color: "#DDDDDD"
         }
-        TapHandler { onTapped: root.pick(frame.row.ref) }
+        TapTarget {
+            // The whole row, paddings too (not the content's inner item).
+            parent: frame
+            name: frame.row.name || frame.row.text || ""
+            ringRadius: 0
+            onTapped: root.pick(frame.row.ref)
+        }
     }
 
     Component {
