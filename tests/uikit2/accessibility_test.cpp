@@ -198,6 +198,7 @@ TEST_F(AssistedAccessibilityTest, ShownTextsAreInTheTreeUnlessAControlSpeaksForT
         Column {
             Accessible.role: Accessible.Grouping
             Text { objectName: "title"; text: "Booking details" }
+            Text { text: "Mia" }
             Text { objectName: "styled"; textFormat: Text.StyledText; text: "<b>$45.00</b> paid" }
             TextEdit { objectName: "phone"; readOnly: true; text: "(555) ***-**01" }
             Row {
@@ -219,8 +220,10 @@ TEST_F(AssistedAccessibilityTest, ShownTextsAreInTheTreeUnlessAControlSpeaksForT
     ASSERT_TRUE(root);
     ShownTextExposer::exposeUnder(window().contentItem());
     QAccessibleInterface* group = accessible(root);
-    EXPECT_EQ(childNames(group), (QStringList{"Booking details", "$45.00 paid", "(555) ***-**01",
-                                              "with Mia", "Business Setup", "Save"}));
+    // A line speaks only for the texts inside it, not for one beside it.
+    EXPECT_EQ(childNames(group),
+              (QStringList{"Booking details", "Mia", "$45.00 paid", "(555) ***-**01", "with Mia",
+                           "Business Setup", "Save"}));
     QAccessibleInterface* title = accessible(item("title"));
     EXPECT_EQ(title->role(), QAccessible::StaticText);
     EXPECT_EQ(title->parent(), group);
@@ -233,7 +236,7 @@ TEST_F(AssistedAccessibilityTest, ShownTextsAreInTheTreeUnlessAControlSpeaksForT
         EXPECT_TRUE(text == nullptr || group->indexOfChild(text) < 0) << name;
     }
     // The "Business Setup" child is the tap area, not its label.
-    EXPECT_EQ(group->child(4)->role(), QAccessible::Button);
+    EXPECT_EQ(group->child(5)->role(), QAccessible::Button);
 }
 
 }  // namespace

@@ -73,10 +73,15 @@ struct Scan {
         bool inside = insideControl;
         const QObject* attached = accessible_tree::attachedOf(item);
         if (attached != nullptr) {
-            if (!attached->property("ignored").toBool() &&
-                (isControlRole(accessible_tree::roleOf(item)) || isTextGroup(item, attached))) {
-                inside = true;
-                note(item, attached);
+            if (!attached->property("ignored").toBool()) {
+                // A control speaks for its texts and for the ones beside it that it
+                // names; a line speaks only for the texts inside it.
+                if (isControlRole(accessible_tree::roleOf(item))) {
+                    inside = true;
+                    note(item, attached);
+                } else if (isTextGroup(item, attached)) {
+                    inside = true;
+                }
             }
         } else if (!insideControl && isText(item)) {
             texts.append(item);
