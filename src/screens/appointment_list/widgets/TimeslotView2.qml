@@ -342,6 +342,7 @@ Item {
         ScrollBar.horizontal: ScrollBar {
             id: thumb
             policy: ScrollBar.AlwaysOn
+            Accessible.name: "Staff columns"
             height: 10
             padding: 0
             leftPadding: 3
