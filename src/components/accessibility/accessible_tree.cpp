@@ -69,4 +69,13 @@ QAccessibleInterface* treeParent(const QQuickItem* item, const QAccessibleInterf
     return item->window() ? QAccessible::queryAccessibleInterface(item->window()) : nullptr;
 }
 
+QRect screenRect(const QQuickItem* item) {
+    if (!item->window() || !item->isVisible()) {
+        return {};
+    }
+    const QPointF scene = item->mapToScene(QPointF(0, 0));
+    return {item->window()->mapToGlobal(scene.toPoint()),
+            QSize(static_cast<int>(item->width()), static_cast<int>(item->height()))};
+}
+
 }  // namespace accessible_tree

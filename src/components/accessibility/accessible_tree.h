@@ -21,5 +21,7 @@ QList<QQuickItem*> treeChildren(const QQuickItem* item, bool shownOnly = false);
 // The interface of the nearest ancestor that lists `child` among its children, else the
 // window's.
 QAccessibleInterface* treeParent(const QQuickItem* item, const QAccessibleInterface* child);
+// The item's rectangle on the screen; empty while it is hidden or has no window.
+QRect screenRect(const QQuickItem* item);
 
 }  // namespace accessible_tree

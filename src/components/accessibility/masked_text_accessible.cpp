@@ -1,11 +1,11 @@
 #include "components/accessibility/masked_text_accessible.h"
 
-#include "components/accessibility/accessible_tree.h"
-
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickWindow>
+
+#include "components/accessibility/accessible_tree.h"
 
 namespace {
 
@@ -91,13 +91,7 @@ int MaskedTextAccessible::indexOfChild(const QAccessibleInterface*) const {
 }
 
 QRect MaskedTextAccessible::rect() const {
-    const QQuickItem* item = input();
-    if (!item->window() || !item->isVisible()) {
-        return {};
-    }
-    const QPointF scene = item->mapToScene(QPointF(0, 0));
-    return {item->window()->mapToGlobal(scene.toPoint()),
-            QSize(static_cast<int>(item->width()), static_cast<int>(item->height()))};
+    return accessible_tree::screenRect(input());
 }
 
 QAccessible::Role MaskedTextAccessible::role() const {

@@ -78,13 +78,7 @@ int ShownPageAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QRect ShownPageAccessible::rect() const {
-    const QQuickItem* item = stack();
-    if (!item->window() || !item->isVisible()) {
-        return {};
-    }
-    const QPointF scene = item->mapToScene(QPointF(0, 0));
-    return {item->window()->mapToGlobal(scene.toPoint()),
-            QSize(static_cast<int>(item->width()), static_cast<int>(item->height()))};
+    return accessible_tree::screenRect(stack());
 }
 
 QAccessible::Role ShownPageAccessible::role() const {
