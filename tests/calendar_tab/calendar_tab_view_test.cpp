@@ -29,14 +29,7 @@ namespace {
 class CalendarTabView : public CustomerApp {
 protected:
     // Today, at half past nine of the shop's day: the same hours under the swipes.
-    void SetUp() override {
-        CustomerApp::SetUp();
-        pinDemoClock(QDate::currentDate(), QTime(9, 30));
-    }
-    void TearDown() override {
-        CustomerApp::TearDown();
-        AppClock::setSource({});
-    }
+    const PinnedDemoClock m_clock{QDate::currentDate()};
     void begin(const QString& role, QSize size) {
         start(role, size);
         // Start-up shows the window full screen; the test pins its size.

@@ -13,7 +13,6 @@
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
-#include "utils/app_clock.h"
 
 namespace {
 
@@ -21,15 +20,6 @@ namespace {
 // second booking of her own that day with another member of staff.
 class SidePanelDetail : public CustomerApp {
 protected:
-    void SetUp() override {
-        CustomerApp::SetUp();
-        m_day = pinDemoWednesday();
-    }
-    void TearDown() override {
-        CustomerApp::TearDown();
-        AppClock::setSource({});
-    }
-
     // The demo day with one more booking of cust-1 (her first is Dip Powder at 09:00).
     void startWithSecondBooking() {
         const QDate day = m_day;
@@ -138,7 +128,8 @@ protected:
         return out;
     }
 
-    QDate m_day;
+    const PinnedDemoClock m_clock{comingWednesday()};
+    const QDate m_day = m_clock.day();
 };
 
 TEST_F(SidePanelDetail, TheCustomersOtherBookingOfTheDayShowsAfterTheDoubleChevron) {

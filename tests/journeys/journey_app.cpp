@@ -7,10 +7,8 @@
 #include <functional>
 
 #include "routes/app_navigator.h"
-#include "support/demo_clock.h"
 #include "support/local_server_fixture.h"
 #include "support/wait_until.h"
-#include "utils/app_clock.h"
 
 namespace {
 
@@ -31,13 +29,7 @@ void collect(QQuickItem* item, const QString& text, QList<QQuickItem*>& out) {
 
 void JourneyApp::SetUp() {
     SignedInApp::SetUp();
-    m_day = pinDemoWednesday();
     m_server = startLocalServer(LocalStore::demo(m_day));
-}
-
-void JourneyApp::TearDown() {
-    SignedInApp::TearDown();
-    AppClock::setSource({});
 }
 
 bool JourneyApp::signIn(const QString& email, const QString& password) {

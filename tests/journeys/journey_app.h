@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "support/demo_clock.h"
 #include "support/signed_in_app.h"
 
 // The whole application offscreen over the stand-in back end, driven the way a person at
@@ -12,11 +13,11 @@
 class JourneyApp : public SignedInApp {
 protected:
     // The journeys run on a working weekday: the device's clock is pinned to the coming
-    // Wednesday (at the current time of day) and the stand-in's demo bookings are placed
+    // Wednesday (at half past nine in the shop) and the stand-in's demo bookings are placed
     // around it, so that the demo staff work that day whatever day the tests run.
     void SetUp() override;
-    void TearDown() override;
-    QDate m_day;
+    const PinnedDemoClock m_clock{comingWednesday()};
+    const QDate m_day = m_clock.day();
 
     // Signs in through the login screen with an e-mail and password and waits for the
     // main shell.

@@ -12,7 +12,6 @@
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
-#include "utils/app_clock.h"
 #include "utils/dialog_utils.h"
 
 namespace {
@@ -22,14 +21,6 @@ using namespace focus_walk;
 // The owner's shell on a tablet, on a working Wednesday of the demo shop.
 class ShellKeys : public CustomerApp {
 protected:
-    void SetUp() override {
-        CustomerApp::SetUp();
-        m_day = pinDemoWednesday();
-    }
-    void TearDown() override {
-        CustomerApp::TearDown();
-        AppClock::setSource({});
-    }
     void openGrid() {
         const QDate day = m_day;
         start(QStringLiteral("Admin"), QSize(1280, 800),
@@ -67,7 +58,8 @@ protected:
         return std::any_of(children.begin(), children.end(), hasCard);
     }
 
-    QDate m_day;
+    const PinnedDemoClock m_clock{comingWednesday()};
+    const QDate m_day = m_clock.day();
 };
 
 // The header's controls act on Return and on the press action; a booking card is
