@@ -296,7 +296,7 @@ int main(int argc, char* argv[]) {
             }
         }
         const QDateTime to = QDateTime::fromString(*changed.toDate, Qt::ISODate);
-        changed.toDate = bench::wireTime(to.addSecs(15 * 60).toTimeZone(chicago));
+        changed.toDate = scheduling::wireTime(to.addSecs(15 * 60), chicago);
         bool merged = false;
         const auto c =
             QObject::connect(&list, &BaseCubit::stateChanged, &list, [&merged] { merged = true; });

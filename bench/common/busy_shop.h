@@ -6,26 +6,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
-#include <cstdlib>
 
 #include "local_store.h"
+#include "routes/scheduling_support.h"
 
 namespace bench {
 
 constexpr int kBusyColumns = 12;
 constexpr int kBusyPerColumn = 300;
 inline const QDate kBusyDay(2030, 6, 5);  // a Wednesday
-
-// A time as the services write it, with its offset.
-inline QString wireTime(const QDateTime& t) {
-    const int offset = t.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
 
 // The demo shop with twelve members ("bench-user-0" ...) and 300 bookings each on the day.
 inline LocalStore busyStore() {
@@ -59,8 +48,8 @@ inline LocalStore busyStore() {
             a.insert(QStringLiteral("id"), id);
             a.insert(QStringLiteral("appointmentId"), QStringLiteral("grp-") + id);
             a.insert(QStringLiteral("providerId"), userId);
-            a.insert(QStringLiteral("fromDate"), wireTime(start));
-            a.insert(QStringLiteral("toDate"), wireTime(start.addSecs(45 * 60)));
+            a.insert(QStringLiteral("fromDate"), scheduling::wireTime(start, zone));
+            a.insert(QStringLiteral("toDate"), scheduling::wireTime(start.addSecs(45 * 60), zone));
             a.insert(QStringLiteral("customerId"), QStringLiteral("bench-cust-%1").arg(k));
             QJsonObject meta = a.value(QStringLiteral("metadata")).toObject();
             meta.insert(QStringLiteral("providerId"), userId);
