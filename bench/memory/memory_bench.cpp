@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimeZone>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include <memory>
 
 #include "common/busy_shop.h"
+#include "common/offscreen_home.h"
 #include "common/spin_until.h"
 #include "constants/app_settings.h"
 #include "local_server.h"
@@ -128,11 +128,7 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && QByteArray(argv[1]) == "--serve") {
         return serve(argc, argv);
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    const bench::OffscreenHome home;
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(quiet);
 
