@@ -175,4 +175,27 @@ TEST_F(SidePanelDetail, ThePanelTakesItsWidthOnlyWhileItShowsSomething) {
     EXPECT_EQ(panel->width(), 350);
 }
 
+// A tapped blocked time opens its own form in the panel, for a change or a delete; its
+// "CANCEL" closes the panel.
+TEST_F(SidePanelDetail, ABlockedTimeOpensItsFormInThePanel) {
+    startWithSecondBooking();
+    ASSERT_NE(openGrid(), nullptr);
+    ASSERT_TRUE(tapCard(QString(), QStringLiteral("Blocked time")));
+    QQuickItem* panel = waitItem(QStringLiteral("calendarSidePanel"));
+    ASSERT_NE(panel, nullptr);
+    QQuickItem* form = waitItem(QStringLiteral("createBlockTimeScreen"), 8000);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(panel->isAncestorOf(form));
+    QQuickItem* remove = waitItem(QStringLiteral("blockDelete"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->isVisible());
+    QQuickItem* note = waitItem(QStringLiteral("blockNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->property("text").toString(), QStringLiteral("Lunch"));
+
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    clickItem(waitItem(QStringLiteral("appHeaderCancel")));
+    EXPECT_TRUE(waitUntil([&] { return !panel->isVisible(); }));
+}
+
 }  // namespace

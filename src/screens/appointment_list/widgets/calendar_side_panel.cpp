@@ -7,6 +7,7 @@
 #include "screens/appointment_list/cubits/appointment_preview_cubit.h"
 #include "screens/checkout/checkout_page_argument.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
+#include "screens/create_block_time/create_block_time_controller.h"
 #include "screens/services/api/review/review_api_client.h"
 #include "screens/services/di/get_it.h"
 
@@ -172,10 +173,20 @@ std::unique_ptr<RoutePage> CalendarSidePanel::build(const ModifyAptState& state,
                                                  *state.appointment, std::move(sameCustomer), false,
                                                  std::move(hosts));
         }
-        case Content::BlockForm:
+        case Content::BlockForm: {
+            // The tapped block, for a change or a delete; the panel closes after either.
+            CreateBlockTimeController::Options options;
+            options.date = shopStart(*state.appointment);
+            options.block = state.appointment;
+            options.onClose = dismiss;
+            auto* controller = new CreateBlockTimeController(
+                ModifyAptCubit::staffOf(*state.appointment), std::move(options));
             return std::make_unique<RoutePage>(
                 QStringLiteral("/create_block"), QVariant(),
-                RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
+                RoutesManager::pageUrl(
+                    QStringLiteral("screens/create_block_time/CreateBlockTimeScreen.qml")),
+                controller);
+        }
     }
     return nullptr;
 }
