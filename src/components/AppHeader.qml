@@ -73,7 +73,7 @@ Rectangle {
         radius: 4
         color: "white"
         border.color: "black"
-        border.width: 0.5
+        border.width: 1
 
         Text {
             anchors.centerIn: parent
