@@ -61,9 +61,10 @@ Rectangle {
         id: panel
         anchors.top: bar.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
         anchors.margins: 20
         width: FormWidth.of(parent.width - 40)
+        // It ends 20 below the end picker, and scrolls once that no longer fits.
+        height: Math.min(body.implicitHeight + 30, parent.height - bar.height - 40)
         radius: 10
         color: "white"
 
