@@ -235,8 +235,16 @@ TEST_F(CheckoutView, ADoubleClickedCashPaysTheTypedAmountOnce) {
     }));
     model()->payment()->amountController()->setText(QStringLiteral("$20.00"));
     QQuickItem* cash = find(QStringLiteral("payCash"));
-    const QPoint centre =
-        cash->mapToScene(QPointF(cash->width() / 2, cash->height() / 2)).toPoint();
+    // The typed amount may move the rows: the clicks go where "Cash" stands still.
+    QPoint centre;
+    QPoint last(-1, -1);
+    int still = 0;
+    ASSERT_TRUE(eventually([&] {
+        centre = cash->mapToScene(QPointF(cash->width() / 2, cash->height() / 2)).toPoint();
+        still = centre == last ? still + 1 : 0;
+        last = centre;
+        return still >= 5;
+    }));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
     // Both clicks were delivered before the part's answer: the second found the page busy.
