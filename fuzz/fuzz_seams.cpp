@@ -2,7 +2,7 @@
 // themselves: the session's shop zone and the logging front ends (silent here, so the
 // fuzzer's throughput is not spent on log output).
 #include "constants/data_constants.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 
 QString shopTimezoneName;
 

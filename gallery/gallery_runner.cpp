@@ -11,6 +11,10 @@
 #include <exception>
 
 #include "contact_sheet.h"
+#include "core/di/get_it.h"
+#include "core/network/dio_client.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "gallery_sample.h"
 #include "gallery_session.h"
 #include "local_server.h"
@@ -23,10 +27,6 @@
 #include "routes/routes_manager.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_request.h"
 #include "utils/dialog_utils.h"

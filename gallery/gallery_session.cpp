@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <QCoro/QCoroTask>
 
 #include "constants/app_settings.h"
+#include "core/logging/report_sink.h"
+#include "core/storage/credential_store.h"
 #include "gallery_photos.h"
 #include "gallery_runner.h"
 #include "local_server.h"
 #include "local_store.h"
 #include "main/plumeo_application.h"
 #include "main/web_view_setup.h"
-#include "screens/services/local_storage/credential_store.h"
-#include "screens/services/logging/report_sink.h"
 #include "showcase_data.h"
 #include "utils/app_clock.h"
 

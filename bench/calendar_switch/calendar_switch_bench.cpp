@@ -27,16 +27,16 @@
 #include "constants/app_settings.h"
 #include "constants/config.h"
 #include "constants/data_constants.h"
+#include "core/di/dependence_injection.h"
+#include "core/di/get_it.h"
+#include "core/storage/credential_store.h"
+#include "core/storage/shared_pref_manager.h"
 #include "local_server.h"
 #include "screens/appointment_list/agenda_controller.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
-#include "screens/services/di/dependence_injection.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/credential_store.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 
 namespace {
 

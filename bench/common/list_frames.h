@@ -20,8 +20,8 @@
 #include <QTemporaryDir>
 
 #include "components/ui_kit_setup.h"
-#include "screens/services/di/dependence_injection.h"
-#include "screens/services/local_storage/credential_store.h"
+#include "core/di/dependence_injection.h"
+#include "core/storage/credential_store.h"
 
 namespace bench {
 
@@ -35,11 +35,10 @@ inline void useOffscreen() {
 // credential store, as the views expect them.
 inline bool initServices(const QTemporaryDir& dir) {
     bool done = false;
-    DependenceInjection::Options options{
-        dir.filePath(QStringLiteral("preferences.ini")),
-        []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
-            co_return std::make_unique<MemoryCredentialStore>();
-        }};
+    DependenceInjection::Options options{dir.filePath(QStringLiteral("preferences.ini")),
+                                         []() -> QCoro::Task<std::unique_ptr<CredentialStore>> {
+                                             co_return std::make_unique<MemoryCredentialStore>();
+                                         }};
     const std::function<QCoro::Task<>()> init = [&]() -> QCoro::Task<> {
         auto running = DependenceInjection::init(options);
         co_await std::move(running);

@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/network/dio_client.h"
 #include "local_server.h"
-#include "screens/services/dio/dio_client.h"
 
 namespace {
 

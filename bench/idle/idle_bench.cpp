@@ -28,19 +28,19 @@
 
 #include "constants/app_settings.h"
 #include "constants/data_constants.h"
+#include "core/di/get_it.h"
+#include "core/logging/crash_reporting.h"
+#include "core/network/dio_client.h"
+#include "core/storage/credential_store.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/shared_pref_manager.h"
 #include "local_server.h"
 #include "main/my_app.h"
 #include "main/plumeo_application.h"
 #include "models/appointment/appointment_model.h"
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/local_storage/credential_store.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/preference_store.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/crash_reporting.h"
 
 Q_IMPORT_QML_PLUGIN(PlumeoPlugin)
 

@@ -25,6 +25,8 @@
 #include "common/offscreen_home.h"
 #include "common/spin_until.h"
 #include "constants/app_settings.h"
+#include "core/logging/report_sink.h"
+#include "core/storage/credential_store.h"
 #include "local_server.h"
 #include "main/my_app.h"
 #include "main/plumeo_application.h"
@@ -36,8 +38,6 @@
 #include "screens/checkout/checkout_page_argument.h"
 #include "screens/login/login_cubit.h"
 #include "screens/main_shell/main_shell_model.h"
-#include "screens/services/local_storage/credential_store.h"
-#include "screens/services/logging/report_sink.h"
 #include "utils/app_clock.h"
 
 namespace {

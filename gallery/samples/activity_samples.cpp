@@ -3,9 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "app/app_bottom_bar_enum.h"
 #include "gallery_gestures.h"
 #include "models/conversation/conversation_dto.h"
-#include "screens/00_common/app_bottom_bar_enum.h"
 #include "screens/chat_ai/chat_screen_arg.h"
 #include "screens/main_shell/main_shell_model.h"
 #include "screens/notification/activity_cubit.h"

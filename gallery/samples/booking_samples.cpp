@@ -10,7 +10,7 @@
 #include "models/customer/customer_model.h"
 #include "models/service/service_model.h"
 #include "models/staff/staff_model.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "utils/app_clock.h"
 
@@ -125,7 +125,7 @@ void statusMenu(QObject*) {
 }
 
 void activityList(QObject* holder) {
-    if (auto* detail = qobject_cast<AppointmentDetailScreen*>(holder)) {
+    if (auto* detail = qobject_cast<AppointmentDetailModel*>(holder)) {
         detail->expandHistory();
     }
 }

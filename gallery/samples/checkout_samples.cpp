@@ -57,8 +57,8 @@ QList<GallerySample> reportSamples() {
 
 #include "gallery_gestures.h"
 #include "models/appointment/appointment_model.h"
-#include "screens/biiling/payment_method_cubit.h"
-#include "screens/biiling/payment_success_argument.h"
+#include "screens/billing/payment_method_cubit.h"
+#include "screens/billing/payment_success_argument.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/checkout/payment_page_model.h"
 #include "utils/text_editing_controller.h"

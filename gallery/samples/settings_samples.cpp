@@ -6,12 +6,12 @@
 #include <QCoreApplication>
 
 #include "constants/data_constants.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "gallery_gestures.h"
 #include "gallery_photos.h"
 #include "models/timezone/timezone_dto.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "screens/settings/business_profile/business_detail_cubit.h"
 
 namespace {

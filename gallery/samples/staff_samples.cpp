@@ -11,7 +11,7 @@
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_argument.h"
 #include "screens/settings/staff_member/cubits/time_off/add_new_time_off_model.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_argument.h"
-#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+#include "screens/staff_passcode_to_action/verify_passcode_to_action_controller.h"
 #include "utils/app_clock.h"
 
 namespace {
@@ -57,8 +57,8 @@ QVariant miaSelected() {
 
 // A protected action's keypad over the staff list, two digits typed; it never lets in.
 void passcodeKeypad(QObject*) {
-    [](VerifyPasscodeToAction::Verifier verifier) -> QCoro::Task<> {
-        co_await VerifyPasscodeToAction::show(std::move(verifier));
+    [](VerifyPasscodeToActionController::Verifier verifier) -> QCoro::Task<> {
+        co_await VerifyPasscodeToActionController::show(std::move(verifier));
     }([](QString) -> QCoro::Task<bool> { co_return false; });
     gestures::waitForItem(QStringLiteral("verifyPasscodePage"));
     gestures::tap(QStringLiteral("passcodeKey_1"));

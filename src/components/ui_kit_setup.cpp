@@ -11,7 +11,7 @@
 #include "components/accessibility/shown_text_exposer.h"
 #include "components/asset_image_provider.h"
 #include "components/image_cache_factory.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 
 void loadAppFonts() {
     static const bool loaded = [] {

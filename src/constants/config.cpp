@@ -1,9 +1,9 @@
 #include "constants/config.h"
 
 #include "constants/app_settings.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 
 namespace {
 

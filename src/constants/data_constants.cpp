@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "utils/dialog_utils.h"
 
 QString shopTimezoneName;

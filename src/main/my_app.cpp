@@ -4,15 +4,15 @@
 #include <QKeyEvent>
 #include <QQmlEngine>
 
+#include "app/app_cubit.h"
+#include "core/di/get_it.h"
+#include "core/platform/window_manager.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
-#include "screens/00_common/app_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/checkin/checkin_cubit.h"
 #include "screens/notification/notification_cubit.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/window/window_manager.h"
 #include "screens/settings/customer/customer_cubit.h"
 #include "utils/dialog_utils.h"
 #include "utils/orientation.h"

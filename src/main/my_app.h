@@ -7,8 +7,8 @@
 
 #include "utils/dialog_error_presenter.h"
 
+#include "app/app_cubit.h"
 #include "routes/app_navigator.h"
-#include "screens/00_common/app_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/checkin/checkin_cubit.h"
 #include "screens/notification/notification_cubit.h"

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "constants/app_settings.h"
-#include "screens/services/di/dependence_injection.h"
-#include "screens/services/logging/report_sink.h"
-#include "screens/services/window/window_manager.h"
+#include "core/di/dependence_injection.h"
+#include "core/logging/report_sink.h"
+#include "core/platform/window_manager.h"
 
 class MyApp;
 class QQmlApplicationEngine;

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "core/logging/app_logger.h"
 #include "main/build_info.h"
-#include "screens/services/logging/app_logger.h"
 
 namespace reporting_setup {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "screens/services/logging/crash_reporting.h"
+#include "core/logging/crash_reporting.h"
 
 // How start-up configures crash and usage reporting.
 namespace reporting_setup {

@@ -4,13 +4,13 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include "core/logging/app_logger.h"
 #include "models/appointment/appointment_model.h"
 #include "routes/app_navigator.h"
 #include "routes/route_arguments.h"
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/app_utils.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "routes/route_page.h"
 
-#include "base/base_cubit.h"
+#include "core/base/base_cubit.h"
 
 RoutePage::RoutePage(QString name, QVariant argument, QUrl pageUrl, BaseCubit* ownedHolder,
                      QObject* givenHolder)

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/logging/app_logger.h"
 #include "models/campaign_marketing/campaign_marketing_dto.h"
 #include "models/customer/customer_model.h"
 #include "models/service/service_category_dto.h"
@@ -16,7 +17,6 @@
 #include "screens/create_customer/customer_edit_arg.h"
 #include "screens/google_review/google_review_cubit.h"
 #include "screens/main_shell/main_shell_model.h"
-#include "screens/services/logging/app_logger.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
 #include "screens/settings/setting_route_arg.h"
 #include "utils/app_utils.h"

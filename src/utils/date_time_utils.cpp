@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "constants/data_constants.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 #include "utils/app_clock.h"
 #include "utils/date_pattern.h"
 #include "utils/iso_date_parser.h"

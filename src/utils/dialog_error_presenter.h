@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/error_dialog_presenter.h"
+#include "core/base/error_dialog_presenter.h"
 
 // Shows a failed call's message in the application's OK dialog.
 class DialogErrorPresenter final : public ErrorDialogPresenter {

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 #include "utils/dialog_request.h"
 #include "utils/popover_geometry.h"
 
@@ -37,7 +37,8 @@ void warnNoAnchor(const QUrl& component) {
 }
 
 QUrl viewUrl(const char* file) {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/utils/%1").arg(QLatin1String(file)));
+    return QUrl(
+        QStringLiteral("qrc:/qt/qml/Plumeo/components/dialogs/%1").arg(QLatin1String(file)));
 }
 
 const QColor kBlue(0x1D, 0xA1, 0xF2);

@@ -5,7 +5,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 #include "utils/app_utils.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <utility>
 
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QJsonObject>
 #include <functional>
 
+#include "core/api/auth/auth_api_client.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
 #include "models/checkout/checkout_dto.h"
 #include "screens/notification/activity_cubit.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
 #include "support/coro_wait.h"
 #include "support/shop_app.h"
 

@@ -5,9 +5,9 @@
 #include <QJsonObject>
 
 #include "constants/data_constants.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "screens/notification/notification_cubit.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
 #include "support/wait_until.h"

@@ -3,8 +3,8 @@
 #include <QJsonObject>
 
 #include "constants/data_constants.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "screens/settings/notification_setting/notification_setting_cubit.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"

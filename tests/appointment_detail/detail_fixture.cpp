@@ -3,9 +3,9 @@
 #include <QTimeZone>
 
 #include "constants/data_constants.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "support/coro_wait.h"
 
 void DetailFixture::SetUp() {
@@ -16,8 +16,8 @@ void DetailFixture::SetUp() {
 }
 
 void DetailFixture::TearDown() {
-    AppointmentDetailScreen::setPosStarter({});
-    AppointmentDetailScreen::setActivityLimit(std::chrono::seconds(10));
+    AppointmentDetailModel::setPosStarter({});
+    AppointmentDetailModel::setActivityLimit(std::chrono::seconds(10));
     setNavigatorKey(nullptr);
     m_navigator.reset();
     BookingFixture::TearDown();
@@ -27,7 +27,7 @@ AppointmentModel DetailFixture::readGroup(const QString& groupId) {
     const auto client = getIt().get<PlatformPlumeoAIClient>();
     auto response = runTask(client->getAppointmentDetail(groupId));
     EXPECT_TRUE(response.data.has_value());
-    return AppointmentDetailScreen::completeFromItems(response.data.value_or(AppointmentModel{}));
+    return AppointmentDetailModel::completeFromItems(response.data.value_or(AppointmentModel{}));
 }
 
 QString DetailFixture::seedGroup(const QString& customerId, int daysAgo,

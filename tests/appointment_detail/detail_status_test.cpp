@@ -5,10 +5,10 @@
 
 #include "appointment_detail/detail_fixture.h"
 #include "constants/data_constants.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
+#include "core/events/appointment_events.h"
+#include "core/events/event_bus.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "screens/appointment_detail/apt_activities_cubit.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "support/coro_wait.h"
 #include "support/wait_until.h"
 
@@ -35,9 +35,9 @@ TEST_P(StatusTable, ShowsTheStatusAndItsQuickAction) {
     AppointmentModel apt = readGroup(kGroup);
     apt.status = c.status;
     int checkouts = 0;
-    AppointmentDetailScreen::Hosts hosts;
+    AppointmentDetailModel::Hosts hosts;
     hosts.onCheckout = [&](const AppointmentModel&) { ++checkouts; };
-    AppointmentDetailScreen screen(apt, {}, false, hosts);
+    AppointmentDetailModel screen(apt, {}, false, hosts);
 
     EXPECT_EQ(screen.statusLabel(), c.label);
     EXPECT_EQ(screen.statusArea(), c.area);
@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DetailFixture, CheckInStartsThePushBeforeTheRequestAndOtherStatusesDoNot) {
     QList<qsizetype> putsAtPush;
-    AppointmentDetailScreen::setPosStarter([&](const AppointmentModel& apt) {
+    AppointmentDetailModel::setPosStarter([&](const AppointmentModel& apt) {
         EXPECT_EQ(apt.status, BookingStatus::WAITING);
         putsAtPush.append(statusPuts(kGroup).size());
     });
     std::vector<BookingStatus> posted;
     EventBus::Subscription events = EventBusManager::eventBus().on<UpdateAptStatusEvent>(
         nullptr, [&](const UpdateAptStatusEvent& e) { posted.push_back(*e.appointment.status); });
-    AppointmentDetailScreen screen(readGroup(kGroup), {}, false);
+    AppointmentDetailModel screen(readGroup(kGroup), {}, false);
 
     // The menu: Confirmed, Check-in, In service, Check out, No-show.
     screen.chooseStatus(1);
@@ -118,14 +118,14 @@ TEST_F(DetailFixture, AFailedChangeRestoresTheStatusAndPostsNothing) {
     int posted = 0;
     EventBus::Subscription events = EventBusManager::eventBus().on<UpdateAptStatusEvent>(
         nullptr, [&](const UpdateAptStatusEvent&) { ++posted; });
-    AppointmentDetailScreen screen(readGroup(kGroup), {}, false);
+    AppointmentDetailModel screen(readGroup(kGroup), {}, false);
     m_server->failures().add({.method = "PUT", .pathPrefix = "/scheduling", .status = 500});
 
     screen.nextStatus();
     EXPECT_EQ(screen.statusLabel(), "Check-in");
     ASSERT_TRUE(waitUntil([&] { return !screen.updating(); }));
     EXPECT_EQ(screen.apt().status, BookingStatus::CONFIRMED);
-    EXPECT_EQ(m_host->failed, QStringList{AppointmentDetailScreen::kLoadFailed});
+    EXPECT_EQ(m_host->failed, QStringList{AppointmentDetailModel::kLoadFailed});
     EXPECT_TRUE(hasLog("apt updateStatus failed"));
     spinFor(20);
     EXPECT_EQ(posted, 0);
@@ -133,14 +133,14 @@ TEST_F(DetailFixture, AFailedChangeRestoresTheStatusAndPostsNothing) {
     // A record without a group id asks nothing.
     AppointmentModel lost = readGroup(kGroup);
     lost.appointmentId.reset();
-    AppointmentDetailScreen orphan(lost, {}, false);
+    AppointmentDetailModel orphan(lost, {}, false);
     orphan.nextStatus();
     EXPECT_FALSE(orphan.updating());
     EXPECT_EQ(m_host->failed.size(), 2);
 }
 
 TEST_F(DetailFixture, StatusEventsOfAnotherGroupAreIgnored) {
-    AppointmentDetailScreen screen(readGroup(kGroup), {}, false);
+    AppointmentDetailModel screen(readGroup(kGroup), {}, false);
     AppointmentModel other = readGroup(QStringLiteral("grp-40"));
     other.status = BookingStatus::NO_SHOW;
     EventBusManager::eventBus().fire(UpdateAptStatusEvent{other});
@@ -160,7 +160,7 @@ TEST_F(DetailFixture, ALiteRecordIsReadInFullWithItsIncludedItemsBeforeTheCard) 
     AppointmentModel lite;
     lite.appointmentId = group;
     lite.isLite = true;
-    AppointmentDetailScreen screen(lite, {}, false);
+    AppointmentDetailModel screen(lite, {}, false);
     EXPECT_TRUE(screen.loading());
     EXPECT_FALSE(screen.showActions());
     ASSERT_TRUE(waitUntil([&] {
@@ -183,7 +183,7 @@ TEST_F(DetailFixture, ALiteRecordIsReadInFullWithItsIncludedItemsBeforeTheCard) 
     // A record with metadata is not read again; the role "Staff" gets no e-mail.
     DataConstants::role = QStringLiteral("Staff");
     m_server->clearRequests();
-    AppointmentDetailScreen again(screen.apt(), {}, true);
+    AppointmentDetailModel again(screen.apt(), {}, true);
     ASSERT_TRUE(waitUntil([&] { return m_server->requests().size() >= 2; }));
     EXPECT_TRUE(requestsTo("GET", "/scheduling/v3/scheduling/appointments/" + group).isEmpty());
     EXPECT_EQ(again.customer().value("email"), "");
@@ -196,13 +196,13 @@ TEST_F(DetailFixture, DeleteSendsEveryItemAndClosesOrShowsTheFailure) {
     std::vector<QString> deleted;
     EventBus::Subscription events = EventBusManager::eventBus().on<DeleteAppointmentEvent>(
         nullptr, [&](const DeleteAppointmentEvent& e) { deleted.push_back(*e.appointment.id); });
-    AppointmentDetailScreen::Hosts hosts;
+    AppointmentDetailModel::Hosts hosts;
     hosts.onClose = [&] { ++closes; };
-    AppointmentDetailScreen screen(readGroup(group), {}, false, hosts);
+    AppointmentDetailModel screen(readGroup(group), {}, false, hosts);
 
     // A failure keeps the screen open and says so.
     const QString other = seedGroup("cust-1", 0, {"Pedicure"});
-    AppointmentDetailScreen failing(readGroup(other), {}, false, hosts);
+    AppointmentDetailModel failing(readGroup(other), {}, false, hosts);
     m_server->failures().add({.method = "DELETE", .pathPrefix = "/scheduling", .status = 500});
     runTask(failing.deleteAppointment());
     EXPECT_EQ(closes, 0);
@@ -218,13 +218,13 @@ TEST_F(DetailFixture, DeleteSendsEveryItemAndClosesOrShowsTheFailure) {
                            {"items", QJsonArray{group + "-item-1", group + "-item-2"}},
                            {"source", "SHOP_APP"}}));
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(m_host->succeeded, QStringList{AppointmentDetailScreen::kDeleted});
+    EXPECT_EQ(m_host->succeeded, QStringList{AppointmentDetailModel::kDeleted});
     ASSERT_TRUE(waitUntil([&] { return !deleted.empty(); }));
     EXPECT_EQ(deleted.front(), group + "-item-1");
 }
 
 TEST_F(DetailFixture, ActivitiesAreReadOnlyWhenTheSectionOpensAndGiveUpAtTheLimit) {
-    AppointmentDetailScreen screen(readGroup(kGroup), {}, false);
+    AppointmentDetailModel screen(readGroup(kGroup), {}, false);
     spinFor(50);
     EXPECT_TRUE(requestsTo("GET", "/api/v3/audit/trail").isEmpty());
     EXPECT_EQ(screen.activities(), nullptr);
@@ -240,9 +240,9 @@ TEST_F(DetailFixture, ActivitiesAreReadOnlyWhenTheSectionOpensAndGiveUpAtTheLimi
     EXPECT_TRUE(rows.first().toMap().value("rich").toString().startsWith("<b>"));
 
     // A read slower than the limit ends as a failure; its late answer is dropped.
-    AppointmentDetailScreen::setActivityLimit(std::chrono::milliseconds(100));
+    AppointmentDetailModel::setActivityLimit(std::chrono::milliseconds(100));
     m_server->failures().add({.method = "GET", .pathPrefix = "/api/v3/audit", .delayMs = 1500});
-    AppointmentDetailScreen slow(readGroup(kGroup), {}, false);
+    AppointmentDetailModel slow(readGroup(kGroup), {}, false);
     slow.expandHistory();
     ASSERT_TRUE(waitUntil([&] { return !slow.activities()->isLoading(); }));
     EXPECT_TRUE(slow.activities()->rows().isEmpty());

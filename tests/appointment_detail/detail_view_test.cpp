@@ -11,7 +11,7 @@
 
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_side_panel.h"
 #include "support/backend_fixture.h"
@@ -26,7 +26,7 @@ const QString kGroup = QStringLiteral("grp-39");
 class DetailView : public CustomerApp {
 protected:
     void TearDown() override {
-        AppointmentDetailScreen::setPosStarter({});
+        AppointmentDetailModel::setPosStarter({});
         CustomerApp::TearDown();
     }
     // Opens the detail sheet the way the calendar does, with the light copy it keeps.

@@ -5,8 +5,8 @@
 #include "appointment_detail/detail_fixture.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
-#include "screens/appointment/views/history_appointment_screen.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
+#include "screens/appointment/views/history_appointment_controller.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -36,16 +36,16 @@ protected:
         }
         return pages;
     }
-    static QVariantList lines(HistoryAppointmentScreen& screen, int row) {
+    static QVariantList lines(HistoryAppointmentController& screen, int row) {
         return screen.entries()
-            ->data(screen.entries()->index(row), HistoryAppointmentScreen::LinesRole)
+            ->data(screen.entries()->index(row), HistoryAppointmentController::LinesRole)
             .toList();
     }
 };
 
 TEST_F(History, PagesToTheEndThenAsksNothingMore) {
     seedBookings();
-    HistoryAppointmentScreen screen(kCustomer);
+    HistoryAppointmentController screen(kCustomer);
     EXPECT_TRUE(screen.loading());
     ASSERT_TRUE(waitUntil([&] { return !screen.loading(); }));
     ASSERT_EQ(screen.entries()->rowCount(), 10);
@@ -91,14 +91,14 @@ TEST_F(History, AClosedDetailReloadsTheFirstPageAndAPullClosesTheSheetOnce) {
         std::make_unique<RoutePage>(QStringLiteral("/appointmentHistory"), kCustomer,
                                     RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml"))),
         1.0);
-    HistoryAppointmentScreen screen(kCustomer);
+    HistoryAppointmentController screen(kCustomer);
     ASSERT_TRUE(waitUntil([&] { return !screen.loading(); }));
     screen.onScrolled(500, 500);
     ASSERT_TRUE(waitUntil([&] { return screen.entries()->rowCount() == 20; }));
 
     screen.openEntry(12);
     ASSERT_NE(screen.detail(), nullptr);
-    auto* detail = qobject_cast<AppointmentDetailScreen*>(screen.detail()->holder());
+    auto* detail = qobject_cast<AppointmentDetailModel*>(screen.detail()->holder());
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->isFromHistory());
     EXPECT_FALSE(detail->showActions());
@@ -116,7 +116,7 @@ TEST_F(History, AClosedDetailReloadsTheFirstPageAndAPullClosesTheSheetOnce) {
 }
 
 TEST_F(History, ACustomerWithoutBookingsHasAnEmptyLastPage) {
-    HistoryAppointmentScreen screen(QStringLiteral("cust-nobody"));
+    HistoryAppointmentController screen(QStringLiteral("cust-nobody"));
     ASSERT_TRUE(waitUntil([&] { return !screen.loading(); }));
     EXPECT_TRUE(screen.isEmpty());
     EXPECT_TRUE(screen.atEnd());

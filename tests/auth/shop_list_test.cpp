@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "constants/data_constants.h"
+#include "core/storage/preference_keys.h"
 #include "routes/app_navigator.h"
 #include "screens/list_shops/cubit/list_shop_cubit.h"
 #include "screens/list_shops/list_shop_screen_argument.h"
 #include "screens/login/login_cubit.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/signed_in_app.h"

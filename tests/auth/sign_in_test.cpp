@@ -1,15 +1,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "support/signed_in_app.h"
 #include "constants/data_constants.h"
+#include "core/storage/preference_keys.h"
 #include "routes/app_navigator.h"
 #include "screens/login/login_by.h"
 #include "screens/login/login_cubit.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "screens/verify/verify_phone_number_arg.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
+#include "support/signed_in_app.h"
 #include "support/wait_until.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "screens/biiling/credit_package.h"
-#include "screens/biiling/payment_method_cubit.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
+#include "screens/billing/credit_package.h"
+#include "screens/billing/payment_method_cubit.h"
 #include "support/backend_fixture.h"
 #include "support/booking_fixture.h"
 #include "support/coro_wait.h"

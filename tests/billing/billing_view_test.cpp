@@ -3,10 +3,10 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "screens/biiling/payment_method_cubit.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
+#include "screens/billing/payment_method_cubit.h"
 #include "support/page_fixture.h"
 #include "support/wait_until.h"
 

@@ -4,11 +4,11 @@
 #include <QJsonDocument>
 
 #include "constants/data_constants.h"
+#include "core/events/appointment_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
 #include "screens/create_block_time/create_block_time_controller.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/booking_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"

@@ -4,13 +4,13 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/events/appointment_events.h"
+#include "core/events/event_bus.h"
 #include "models/base/record_shop_time.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "screens/create_appointment/cubit/service_change_diff.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "support/booking_fixture.h"
 #include "support/lost_answer.h"
 #include "support/short_receive_timeout.h"

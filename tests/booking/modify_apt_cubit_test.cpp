@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "constants/data_constants.h"
+#include "core/events/appointment_events.h"
+#include "core/events/event_bus.h"
 #include "routes/route_page.h"
 #include "screens/appointment_list/cubits/appointment_preview_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_side_panel.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "support/booking_fixture.h"
 #include "support/wait_until.h"
 

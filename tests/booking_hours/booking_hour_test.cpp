@@ -6,8 +6,8 @@
 #include <QStyleHints>
 
 #include "constants/data_constants.h"
+#include "core/storage/preference_keys.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "screens/settings/business_hours/booking_hour_cubit.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"

@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 
+#include "core/storage/calendar_bootstrap_cache.h"
 #include "models/shop/shop_model.h"
 #include "models/staff/staff_model.h"
-#include "screens/services/cache/calendar_bootstrap_cache.h"
 #include "support/captured_reports.h"
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"

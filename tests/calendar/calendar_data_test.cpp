@@ -2,8 +2,8 @@
 
 #include "calendar/calendar_support.h"
 #include "constants/data_constants.h"
+#include "core/events/appointment_events.h"
 #include "screens/appointment_list/appointment_utils.h"
-#include "screens/services/event_bus/appointment_events.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/error_dialog_presenter.h"
 #include "calendar/calendar_support.h"
+#include "core/base/error_dialog_presenter.h"
 #include "support/coro_wait.h"
 #include "utils/date_time_utils.h"
 

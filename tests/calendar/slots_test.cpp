@@ -2,10 +2,10 @@
 
 #include "calendar/calendar_support.h"
 #include "constants/data_constants.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/prefs_fixture.h"
 #include "utils/app_clock.h"
 #include "utils/haptics.h"

@@ -4,7 +4,7 @@
 
 #include "calendar/calendar_support.h"
 #include "constants/data_constants.h"
-#include "screens/services/cache/calendar_bootstrap_cache.h"
+#include "core/storage/calendar_bootstrap_cache.h"
 #include "support/coro_wait.h"
 #include "utils/app_clock.h"
 

@@ -5,6 +5,10 @@
 #include <QTest>
 
 #include "constants/data_constants.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/agenda_controller.h"
@@ -12,10 +16,6 @@
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/demo_clock.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"

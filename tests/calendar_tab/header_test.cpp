@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar_support.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/header/calendar_header_model.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
 #include "utils/app_clock.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "screens/settings/campaign_marketing/campaign_info_cubit.h"
 #include "screens/settings/campaign_marketing/campaign_list_cubit.h"
 #include "screens/settings/campaign_marketing/campaign_review_cubit.h"

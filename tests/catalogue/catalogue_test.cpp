@@ -3,10 +3,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "screens/settings/services/catalogue/catalogue_grouping.h"
 #include "screens/settings/services/catalogue/catalogue_rows.h"
 #include "screens/settings/services/catalogue/setting_service_cubit.h"

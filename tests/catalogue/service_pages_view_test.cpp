@@ -4,8 +4,8 @@
 #include <QJsonObject>
 
 #include "catalogue/catalogue_app.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
 #include "screens/settings/services/service_detail/service_detail_cubit.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
 #include "support/coro_wait.h"

@@ -4,9 +4,9 @@
 #include <QQmlComponent>
 #include <QTimeZone>
 
+#include "core/events/chat_events.h"
+#include "core/events/event_bus.h"
 #include "screens/chat_ai/conversation_cubit.h"
-#include "screens/services/event_bus/chat_events.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/settings_page_fixture.h"
@@ -165,8 +165,9 @@ TEST_F(ConversationInboxTest, SentMessagesUpsertAndTheTenCharacterRule) {
     cubit.openConversation(2);  // the first seeded guest, read already
     EXPECT_EQ(cubit.state().conversations[2].isRead, true);
     ASSERT_TRUE(waitUntil([&] { return !requestsTo("PATCH", QString()).isEmpty(); }));
-    EXPECT_EQ(requestsTo("PATCH", QString()).last().query.queryItemValue("identityId",
-                                                                         QUrl::FullyDecoded),
+    EXPECT_EQ(requestsTo("PATCH", QString())
+                  .last()
+                  .query.queryItemValue("identityId", QUrl::FullyDecoded),
               cubit.state().conversations[2].customerId.value());
 }
 

@@ -5,14 +5,14 @@
 #include <QQmlComponent>
 
 #include "constants/data_constants.h"
+#include "core/events/chat_events.h"
+#include "core/events/event_bus.h"
+#include "core/storage/preference_keys.h"
 #include "routes/app_navigator.h"
 #include "screens/appointment_list/widgets/confirm_appointment_dialog.h"
 #include "screens/chat_ai/chat_cubit.h"
 #include "screens/chat_ai/chat_item.h"
 #include "screens/chat_ai/conversation_cubit.h"
-#include "screens/services/event_bus/chat_events.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/settings_page_fixture.h"

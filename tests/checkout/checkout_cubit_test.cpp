@@ -3,11 +3,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "screens/checkout/checkout_cubit.h"
 #include "screens/checkout/discount_type.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
 #include "support/lost_answer.h"

@@ -4,13 +4,13 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "core/di/get_it.h"
+#include "core/events/appointment_events.h"
+#include "core/events/event_bus.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/checkout/payment_page_model.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/page_fixture.h"
 #include "support/wait_until.h"
 

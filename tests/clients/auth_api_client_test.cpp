@@ -2,14 +2,14 @@
 
 #include <QJsonArray>
 
-#include "base/parse_dio_error.h"
 #include "clients_fixture.h"
 #include "constants/config.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/api/user/user_api_client.h"
+#include "core/base/parse_dio_error.h"
+#include "core/network/dio_exception.h"
 #include "models/base/json_reader.h"
 #include "routes/verification_codes.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/api/user/user_api_client.h"
-#include "screens/services/dio/dio_exception.h"
 
 namespace {
 

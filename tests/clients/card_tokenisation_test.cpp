@@ -6,9 +6,9 @@
 #include "clients_fixture.h"
 #include "constants/app_settings.h"
 #include "constants/config.h"
-#include "screens/services/api/credit/credit_api_client.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/stripe_payment/stripe_payment_api.h"
+#include "core/api/credit/credit_api_client.h"
+#include "core/platform/stripe_payment_api.h"
+#include "core/storage/preference_keys.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "constants/app_settings.h"
 #include "constants/config.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/logging/crash_reporting.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/logging/crash_reporting.h"
+#include "core/network/dio_client.h"
+#include "core/storage/preference_keys.h"
 #include "support/local_server_fixture.h"
 
 DioClient& ClientsFixture::dio() const {

@@ -2,11 +2,11 @@
 
 #include "clients_fixture.h"
 #include "constants/config.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/api/permission/permission_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/api/user/user_api_client.h"
 #include "routes/verification_codes.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/api/permission/permission_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/api/user/user_api_client.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "clients_fixture.h"
 #include "constants/config.h"
+#include "core/api/review/review_api_client.h"
+#include "core/network/dio_exception.h"
+#include "core/storage/preference_keys.h"
 #include "models/base/json_reader.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/dio/dio_exception.h"
-#include "screens/services/local_storage/preference_keys.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include "clients_fixture.h"
 #include "constants/config.h"
-#include "screens/services/api/api_client/api_client.h"
-#include "screens/services/api/audit/audit_api_client.h"
-#include "screens/services/api/credit/credit_api_client.h"
-#include "screens/services/api/identity/identity_api_client.h"
-#include "screens/services/api/notification/notification_client.h"
-#include "screens/services/api/permission/permission_client.h"
-#include "screens/services/api/pos/pos_client.h"
-#include "screens/services/api/user/user_api_client.h"
-#include "screens/services/dio/dio_exception.h"
+#include "core/api/api_client/api_client.h"
+#include "core/api/audit/audit_api_client.h"
+#include "core/api/credit/credit_api_client.h"
+#include "core/api/identity/identity_api_client.h"
+#include "core/api/notification/notification_client.h"
+#include "core/api/permission/permission_client.h"
+#include "core/api/pos/pos_client.h"
+#include "core/api/user/user_api_client.h"
+#include "core/network/dio_exception.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "constants/app_settings.h"
 #include "constants/config.h"
 #include "constants/data_constants.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "core/storage/preference_keys.h"
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/services/logging/log_redactor.h"
+#include "core/logging/log_redactor.h"
 
 namespace {
 

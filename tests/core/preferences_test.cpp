@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "screens/services/di/dependence_injection.h"
-#include "screens/services/local_storage/credential_store.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/preference_store.h"
+#include "core/di/dependence_injection.h"
+#include "core/storage/credential_store.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/preference_store.h"
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"
 

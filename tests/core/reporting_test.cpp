@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "core/logging/app_logger.h"
+#include "core/logging/crash_reporting.h"
 #include "main/build_info.h"
 #include "main/reporting_setup.h"
-#include "screens/services/logging/app_logger.h"
-#include "screens/services/logging/crash_reporting.h"
 
 namespace {
 

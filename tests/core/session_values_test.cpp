@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "constants/data_constants.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "core/storage/preference_keys.h"
 #include "support/prefs_fixture.h"
 #include "utils/dialog_utils.h"
 

@@ -8,14 +8,14 @@
 #include <QTest>
 
 #include "constants/data_constants.h"
+#include "core/logging/crash_reporting.h"
+#include "core/storage/credential_store.h"
+#include "core/storage/preference_keys.h"
 #include "main/build_info.h"
 #include "main/my_app.h"
 #include "main/plumeo_application.h"
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
-#include "screens/services/local_storage/credential_store.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/logging/crash_reporting.h"
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"
 #include "support/qml_finder.h"

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 
 #include "constants/data_constants.h"
+#include "core/storage/preference_keys.h"
 #include "screens/create_customer/customer_form_controller.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
 #include "utils/dialog_utils.h"

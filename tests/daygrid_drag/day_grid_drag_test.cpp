@@ -8,6 +8,7 @@
 
 #include "components/ui_kit_setup.h"
 #include "constants/data_constants.h"
+#include "core/storage/preference_keys.h"
 #include "local_store.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
@@ -20,7 +21,6 @@
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "screens/appointment_list/widgets/day_grid_scroll.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/page_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"

@@ -5,7 +5,7 @@
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
 #include "screens/appointment/cubit/history_point_cubit.h"
-#include "screens/appointment/views/history_appointment_screen.h"
+#include "screens/appointment/views/history_appointment_controller.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
@@ -23,7 +23,7 @@ protected:
         window().resize(QSize(390, 844));
         ASSERT_TRUE(waitUntil([&] { return window().size() == QSize(390, 844); }));
     }
-    HistoryAppointmentScreen* openHistory() {
+    HistoryAppointmentController* openHistory() {
         openShell();
         if (!waitItem(QStringLiteral("AppointmentListPage"), 10000)) {
             return nullptr;
@@ -34,7 +34,7 @@ protected:
             return nullptr;
         }
         RoutePage* sheet = navigator().sheet();
-        return sheet ? qobject_cast<HistoryAppointmentScreen*>(sheet->holder()) : nullptr;
+        return sheet ? qobject_cast<HistoryAppointmentController*>(sheet->holder()) : nullptr;
     }
     int listCount() const {
         QQuickItem* list = item(QStringLiteral("historyList"));
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DemoHistory, TheRegularsBookingsPageInTensToTheEnd) {
     startPhone();
-    HistoryAppointmentScreen* screen = openHistory();
+    HistoryAppointmentController* screen = openHistory();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitUntil([&] { return listCount() == 10; }));
     savePng(QStringLiteral("demo_history_first_page"));
@@ -73,7 +73,7 @@ TEST_F(DemoHistory, TheRegularsBookingsPageInTensToTheEnd) {
     for (int row = 0; row < 25; ++row) {
         const QVariantList lines =
             screen->entries()
-                ->data(screen->entries()->index(row), HistoryAppointmentScreen::LinesRole)
+                ->data(screen->entries()->index(row), HistoryAppointmentController::LinesRole)
                 .toList();
         const QString icon = lines.first().toMap().value("icon").toString();
         missed += icon.endsWith("ic_no_show.svg");

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "screens/00_common/app_bottom_bar_enum.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "app/app_bottom_bar_enum.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST(EventBus, SubscriptionEndsWithItsOwner) {
 
 }  // namespace
 
-#include "screens/services/event_bus/chat_events.h"
+#include "core/events/chat_events.h"
 
 namespace {
 

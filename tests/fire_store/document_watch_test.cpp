@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/realtime/document_database.h"
+#include "core/realtime/document_value.h"
 #include "routes/document_routes.h"
-#include "screens/services/fire_store/document_database.h"
-#include "screens/services/fire_store/document_value.h"
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
 #include "support/wait_until.h"

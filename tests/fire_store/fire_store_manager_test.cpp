@@ -7,12 +7,12 @@
 #include <QNetworkReply>
 #include <QTest>
 
+#include "core/events/appointment_events.h"
+#include "core/events/event_bus.h"
+#include "core/realtime/document_database.h"
+#include "core/realtime/fire_store_manager.h"
+#include "core/storage/preference_keys.h"
 #include "routes/document_routes.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/fire_store/document_database.h"
-#include "screens/services/fire_store/fire_store_manager.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
 #include "support/prefs_fixture.h"

@@ -5,10 +5,10 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include "core/network/console_log_format.h"
+#include "core/network/console_log_interceptor.h"
 #include "http_fixture.h"
 #include "http_outcome.h"
-#include "screens/services/dio/console_log_format.h"
-#include "screens/services/dio/console_log_interceptor.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "constants/app_settings.h"
 #include "constants/config.h"
-#include "screens/services/dio/session_hooks.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/logging/crash_reporting.h"
+#include "core/logging/crash_reporting.h"
+#include "core/network/session_hooks.h"
+#include "core/storage/preference_keys.h"
 #include "support/local_server_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/logging/report_sink.h"
+#include "core/network/dio_client.h"
 #include "local_server.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/logging/report_sink.h"
 #include "support/prefs_fixture.h"
 
 // A signed-in session against the in-process stand-in back end, the shared HTTP client,

@@ -9,12 +9,12 @@
 
 #include "constants/app_settings.h"
 #include "constants/config.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
+#include "core/platform/stripe_payment_api.h"
+#include "core/upload/image_transfer.h"
 #include "http_fixture.h"
 #include "http_outcome.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/stripe_payment/stripe_payment_api.h"
-#include "screens/settings/services/image_transfer.h"
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/dio/dio_exception.h"
+#include "core/network/dio_client.h"
+#include "core/network/dio_exception.h"
 
 // What one request ended with.
 struct HttpOutcome {

@@ -2,9 +2,9 @@
 
 #include <QJsonObject>
 
+#include "core/storage/preference_keys.h"
 #include "http_fixture.h"
 #include "http_outcome.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include "core/di/get_it.h"
+#include "core/network/auth_interceptor.h"
+#include "core/storage/preference_keys.h"
 #include "http_fixture.h"
 #include "http_outcome.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/auth_interceptor.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 
 namespace {

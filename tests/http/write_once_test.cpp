@@ -2,9 +2,9 @@
 
 #include <QJsonObject>
 
+#include "core/network/write_outcome.h"
 #include "http_fixture.h"
 #include "http_outcome.h"
-#include "screens/services/dio/write_outcome.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <functional>
 
+#include "core/realtime/cloud_options.h"
+#include "core/realtime/fire_store_manager.h"
 #include "journey_app.h"
 #include "realtime_publisher.h"
 #include "routes/appointment_book.h"
-#include "screens/services/fire_store/cloud_options.h"
-#include "screens/services/fire_store/fire_store_manager.h"
 #include "support/wait_until.h"
 
 namespace {

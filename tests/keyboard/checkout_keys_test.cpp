@@ -4,12 +4,12 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "focus_walk.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/checkout/payment_page_model.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "support/page_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"

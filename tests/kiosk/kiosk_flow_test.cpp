@@ -8,12 +8,12 @@
 #include <QTimeZone>
 
 #include "constants/data_constants.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
 #include "main/my_app.h"
 #include "routes/app_navigator.h"
 #include "screens/checkin/checkin_cubit.h"
 #include "screens/checkin/checkin_success_model.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"

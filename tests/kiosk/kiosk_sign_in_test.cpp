@@ -3,9 +3,9 @@
 #include <QJsonArray>
 #include <QTimeZone>
 
+#include "core/storage/preference_keys.h"
 #include "routes/app_navigator.h"
 #include "screens/checkin/checkin_success_model.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/signed_in_app.h"
 #include "support/wait_until.h"
 #include "utils/app_clock.h"

@@ -2,6 +2,7 @@
 #include <QJsonObject>
 
 #include "constants/data_constants.h"
+#include "core/storage/preference_keys.h"
 #include "onboarding_app.h"
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
@@ -11,7 +12,6 @@
 #include "screens/create_shop/shop_info_form.h"
 #include "screens/list_shops/cubit/list_shop_cubit.h"
 #include "screens/login/login_cubit.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"

@@ -1,12 +1,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/storage/preference_keys.h"
 #include "routes/app_navigator.h"
 #include "routes/verification_codes.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
 #include "screens/create_shop/shop_info_form.h"
 #include "screens/login/login_cubit.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "screens/verify/cubit/verify_cubit.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"

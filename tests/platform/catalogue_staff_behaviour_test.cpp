@@ -4,11 +4,11 @@
 #include <QJsonObject>
 
 #include "constants/data_constants.h"
+#include "core/network/dio_exception.h"
 #include "models/conversation/conversation_dto.h"
 #include "models/conversation/conversation_status.h"
 #include "models/service/update_service_dto.h"
 #include "platform_fixture.h"
-#include "screens/services/dio/dio_exception.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "constants/app_settings.h"
 #include "constants/config.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/logging/crash_reporting.h"
+#include "core/di/get_it.h"
+#include "core/logging/crash_reporting.h"
+#include "core/network/dio_client.h"
 #include "support/local_server_fixture.h"
 
 std::unique_ptr<PlatformPlumeoAIClient> PlatformFixture::platform() const {

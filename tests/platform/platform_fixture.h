@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/api/message/message_api_client.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "local_server.h"
-#include "screens/services/api/message/message_api_client.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "support/backend_fixture.h"
 
 // The stand-in back end with the demo shop, the platform and messaging base URLs pointed

@@ -6,11 +6,11 @@
 #include <QJsonObject>
 
 #include "constants/data_constants.h"
+#include "core/api/platform_plumeo_ai/checkin_body.h"
+#include "core/network/dio_exception.h"
 #include "models/service/service_model.h"
 #include "platform_fixture.h"
 #include "screens/appointment_list/appointment_utils.h"
-#include "screens/services/api/platform_plumeo_ai/checkin_body.h"
-#include "screens/services/dio/dio_exception.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/platform/sync_timezone_isolate.h"
+#include "core/storage/preference_keys.h"
 #include "platform_fixture.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/worker/sync_timezone_isolate.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <QJsonObject>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/api/pos/pos_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_exception.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/api/pos/pos_client.h"
+#include "core/di/get_it.h"
+#include "core/network/dio_exception.h"
+#include "core/storage/preference_keys.h"
 #include "screens/settings/report/payroll_cubit.h"
 #include "screens/settings/report/select_staff_cubit.h"
 #include "screens/settings/report/select_time_page_model.h"

@@ -3,8 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "base/parse_dio_error.h"
-#include "screens/services/dio/dio_exception.h"
+#include "core/base/parse_dio_error.h"
+#include "core/network/dio_exception.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 
-#include "screens/services/dio/dio_client.h"
+#include "core/network/dio_client.h"
 
 void RestFixture::SetUp() {
     BackendFixture::SetUp();

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <memory>
 
+#include "core/api/rest_client.h"
 #include "local_server.h"
-#include "screens/services/api/rest_client.h"
 #include "support/backend_fixture.h"
 
 // A client for the test routes: any operation the framework can express.

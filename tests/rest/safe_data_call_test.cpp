@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "base/cubit_mixin.h"
-#include "base/error_dialog_presenter.h"
+#include "core/base/cubit_mixin.h"
+#include "core/base/error_dialog_presenter.h"
+#include "core/network/dio_client.h"
 #include "models/base/payload_readers.h"
 #include "rest_fixture.h"
-#include "screens/services/dio/dio_client.h"
 #include "support/coro_wait.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
 #include "screens/settings/booking_setting/booking_setting_cubit.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"

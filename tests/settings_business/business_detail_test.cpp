@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "constants/data_constants.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
 #include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/settings/setting_model.h"
 #include "support/coro_wait.h"

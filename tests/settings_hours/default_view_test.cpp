@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
 #include "screens/settings/default_view/default_view_setting_model.h"
 #include "support/qml_finder.h"
 #include "support/settings_page_fixture.h"

@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
 #include "screens/settings/social_media/social_media_cubit.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"

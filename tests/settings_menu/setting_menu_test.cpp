@@ -3,12 +3,12 @@
 #include <QJsonDocument>
 #include <QWindow>
 
+#include "app/app_bottom_bar_enum.h"
 #include "constants/data_constants.h"
-#include "screens/00_common/app_bottom_bar_enum.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/staff_events.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "core/events/event_bus.h"
+#include "core/events/staff_events.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
 #include "screens/settings/setting_model.h"
 #include "screens/settings/setting_page_model.h"
 #include "support/qml_finder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/00_common/app_cubit.h"
+#include "app/app_cubit.h"
 #include "screens/main_shell/main_shell_model.h"
 #include "utils/semantic_version.h"
 

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "screens/00_common/app_cubit.h"
-#include "screens/services/local_storage/preference_keys.h"
+#include "app/app_cubit.h"
+#include "core/storage/preference_keys.h"
 #include "support/captured_reports.h"
 #include "support/coro_wait.h"
 #include "support/prefs_fixture.h"

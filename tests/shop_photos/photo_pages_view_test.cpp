@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 
 #include "constants/data_constants.h"
+#include "core/api/review/review_api_client.h"
+#include "core/network/dio_client.h"
+#include "core/upload/upload_image_repo.h"
 #include "routes/route_page.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/dio/dio_client.h"
 #include "screens/settings/business_profile/business_detail_cubit.h"
 #include "screens/settings/photos/upload_photo_cubit.h"
-#include "screens/settings/services/upload_image_repo.h"
 #include "support/qml_finder.h"
 #include "support/shop_app.h"
 #include "support/wait_until.h"

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+#include "screens/staff_passcode_to_action/verify_passcode_to_action_controller.h"
 #include "staffgate/staff_gate_fixture.h"
 #include "support/wait_until.h"
 
@@ -28,8 +28,8 @@ protected:
         }));
     }
     // A coroutine of the fixture (not a lambda), so that what it uses outlives it.
-    QCoro::Task<> showKeypad(VerifyPasscodeToAction::Verifier verifier) {
-        result = co_await VerifyPasscodeToAction::show(std::move(verifier));
+    QCoro::Task<> showKeypad(VerifyPasscodeToActionController::Verifier verifier) {
+        result = co_await VerifyPasscodeToActionController::show(std::move(verifier));
         done = true;
     }
     bool tap(const QString& key) { return click(QStringLiteral("passcodeKey_") + key); }

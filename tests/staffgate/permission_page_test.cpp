@@ -4,10 +4,10 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "core/storage/preference_keys.h"
 #include "routes/route_page.h"
-#include "screens/services/local_storage/preference_keys.h"
 #include "screens/settings/staff_member/cubits/staff_passcode/staff_passcode_cubit.h"
-#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+#include "screens/staff_passcode_to_action/verify_passcode_to_action_controller.h"
 #include "staffgate/staff_gate_fixture.h"
 #include "support/wait_until.h"
 

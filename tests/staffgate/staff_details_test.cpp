@@ -8,13 +8,13 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/staff_events.h"
+#include "core/events/ui_events.h"
+#include "core/network/dio_client.h"
 #include "routes/route_page.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/staff_events.h"
-#include "screens/services/event_bus/ui_events.h"
 #include "screens/settings/staff_member/cubits/enter_staff_info/enter_staff_info_cubit.h"
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_cubit.h"
 #include "staffgate/staff_gate_fixture.h"

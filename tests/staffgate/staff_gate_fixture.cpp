@@ -6,13 +6,13 @@
 
 #include "components/ui_kit_setup.h"
 #include "constants/data_constants.h"
+#include "core/api/permission/permission_client.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/network/dio_client.h"
+#include "core/storage/preference_keys.h"
 #include "routes/route_page.h"
-#include "screens/services/api/permission/permission_client.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+#include "screens/staff_passcode_to_action/verify_passcode_to_action_controller.h"
 #include "support/qml_finder.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
@@ -188,9 +188,9 @@ void StaffGateFixture::typeText(const QString& text) {
     QCoreApplication::processEvents();
 }
 
-VerifyPasscodeToAction* StaffGateFixture::keypad() const {
+VerifyPasscodeToActionController* StaffGateFixture::keypad() const {
     RoutePage* top = m_navigator->topTransparentRoute();
-    return top ? qobject_cast<VerifyPasscodeToAction*>(top->holder()) : nullptr;
+    return top ? qobject_cast<VerifyPasscodeToActionController*>(top->holder()) : nullptr;
 }
 
 QList<LocalRequest> StaffGateFixture::requestsTo(const QByteArray& method,

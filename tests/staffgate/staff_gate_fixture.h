@@ -52,7 +52,7 @@ protected:
     void clickItem(QQuickItem* target);
     void typeText(const QString& text);
     // The keypad's holder while a keypad is open, else nullptr.
-    class VerifyPasscodeToAction* keypad() const;
+    class VerifyPasscodeToActionController* keypad() const;
     QList<LocalRequest> requestsTo(const QByteArray& method, const QString& path) const;
     // Whether the item or one of its visible descendants shows exactly the text.
     static bool showsText(QQuickItem* item, const QString& text);

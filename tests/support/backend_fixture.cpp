@@ -6,8 +6,8 @@
 
 #include "constants/app_settings.h"
 #include "constants/config.h"
-#include "screens/services/dio/dio_client.h"
-#include "screens/services/logging/crash_reporting.h"
+#include "core/logging/crash_reporting.h"
+#include "core/network/dio_client.h"
 #include "support/local_server_fixture.h"
 
 namespace {

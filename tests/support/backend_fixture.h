@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "core/logging/report_sink.h"
 #include "local_server.h"
-#include "screens/services/logging/report_sink.h"
 #include "support/prefs_fixture.h"
 
 // A fresh preference store and the stand-in back end on a free port, with every service

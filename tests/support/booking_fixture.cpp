@@ -5,9 +5,9 @@
 
 #include "components/ui_kit_setup.h"
 #include "constants/data_constants.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "support/qml_finder.h"
 #include "utils/app_clock.h"
 #include "utils/dialog_utils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "screens/services/logging/crash_reporting.h"
+#include "core/logging/crash_reporting.h"
 
 CapturedReports::CapturedReports() {
     auto sink = std::make_unique<MemoryReportSink>();

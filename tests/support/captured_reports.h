@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "screens/services/logging/report_sink.h"
+#include "core/logging/report_sink.h"
 
 // Starts the reporting layer into a memory sink for its lifetime, so a test can read
 // back what was logged.

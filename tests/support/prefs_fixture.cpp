@@ -1,9 +1,9 @@
 #include "support/prefs_fixture.h"
 
 #include "constants/data_constants.h"
-#include "screens/services/di/dependence_injection.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/credential_store.h"
+#include "core/di/dependence_injection.h"
+#include "core/di/get_it.h"
+#include "core/storage/credential_store.h"
 #include "support/coro_wait.h"
 
 void PrefsFixture::SetUp() {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/storage/shared_pref_manager.h"
 
 // A fresh preference store (temporary INI file and in-memory credential store)
 // registered on getIt(), with the session values reset.

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/storage/shared_pref_manager.h"
 #include "local_server.h"
 #include "main/plumeo_application.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 
 class AppNavigator;
 class MemoryReportSink;

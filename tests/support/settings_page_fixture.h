@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/logging/report_sink.h"
 #include "local_server.h"
 #include "routes/route_page.h"
-#include "screens/services/logging/report_sink.h"
 #include "support/prefs_fixture.h"
 #include "utils/qml_dialog_host.h"
 

@@ -1,17 +1,17 @@
 #include "support/shop_app.h"
 
-#include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <QTest>
 
 #include "constants/app_settings.h"
 #include "constants/data_constants.h"
+#include "core/di/get_it.h"
+#include "core/logging/crash_reporting.h"
+#include "core/storage/credential_store.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/shared_pref_manager.h"
 #include "main/my_app.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/credential_store.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/preference_store.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/crash_reporting.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "screens/services/dio/dio_client.h"
+#include "core/network/dio_client.h"
 
 // Shortens the shared client's receive time-out for one test, so that a slow answer of
 // the stand-in is a time-out; the base time-out is back when it goes out of scope.

@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/logging/report_sink.h"
+#include "core/storage/shared_pref_manager.h"
 #include "local_server.h"
 #include "main/plumeo_application.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/report_sink.h"
 
 class AppNavigator;
 class DialogRequest;

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QTest>
 
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_cubit.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/time_off_for_mobile_cubit.h"
 #include "support/coro_wait.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "constants/data_constants.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "screens/settings/staff_member/repos/time_off_repo.h"
 #include "support/coro_wait.h"
 #include "support/wait_until.h"

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "constants/tz_datetime_ex.h"
-#include "screens/services/logging/crash_reporting.h"
+#include "core/logging/crash_reporting.h"
 #include "utils/date_time_utils.h"
 #include "utils/iso_date_parser.h"
 #include "zone_fixture.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/realtime/document_value.h"
 #include "local_router.h"
 #include "local_store.h"
-#include "screens/services/fire_store/document_value.h"
 
 namespace {
 

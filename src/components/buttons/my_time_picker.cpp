@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "components/buttons/time_picker_state.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 #include "utils/dialog_request.h"
 #include "utils/dialog_utils.h"
 

@@ -4,9 +4,9 @@
 
 #include "components/selection_dialog/service_grouping.h"
 #include "constants/data_constants.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
 #include "utils/app_debounce.h"
 #include "utils/formatters/app_phone_formatter.h"
 #include "utils/string_extension.h"

@@ -5,10 +5,10 @@
 #include <QStringList>
 
 #include "constants/date_time_ext.h"
+#include "core/logging/app_logger.h"
 #include "models/activity/activity_diff_computer.h"
 #include "models/base/json_reader.h"
 #include "models/notification/date_time_converter.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/date_time_utils.h"
 
 namespace {

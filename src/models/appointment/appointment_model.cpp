@@ -6,11 +6,11 @@
 #include <limits>
 #include <string_view>
 
+#include "core/logging/app_logger.h"
 #include "models/appointment/appointment_list_coercion.h"
 #include "models/base/record_shop_time.h"
 #include "models/customer/customer_model.h"
 #include "models/service/service_model.h"
-#include "screens/services/logging/app_logger.h"
 
 namespace {
 

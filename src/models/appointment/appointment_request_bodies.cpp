@@ -1,7 +1,7 @@
+#include "core/logging/app_logger.h"
 #include "models/appointment/appointment_model.h"
 #include "models/base/record_shop_time.h"
 #include "models/service/service_model.h"
-#include "screens/services/logging/app_logger.h"
 
 // The request bodies that create, edit, move and block time, and the moved copy.
 

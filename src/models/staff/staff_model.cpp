@@ -1,10 +1,10 @@
 #include "models/staff/staff_model.h"
 
 #include "constants/data_constants.h"
+#include "core/logging/app_logger.h"
 #include "models/appointment/appointment_model.h"
 #include "models/base/record_shop_time.h"
 #include "models/service/service_model.h"
-#include "screens/services/logging/app_logger.h"
 
 PLUMEO_DEFINE_OUT_OF_LINE_VALUE(StaffModel)
 PLUMEO_DEFINE_RECORD(StaffModel, STAFF_MODEL_FIELDS)

@@ -1,16 +1,16 @@
 #include <QVariantMap>
 
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
 #include "models/appointment/appointment_model.h"
 #include "models/staff/staff_model.h"
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
-#include "screens/appointment/views/history_appointment_screen.h"
+#include "screens/appointment/views/history_appointment_controller.h"
 #include "screens/appointment/views/waiting_time.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "screens/create_block_time/create_block_time_controller.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
 
 namespace route_groups {
 
@@ -85,8 +85,8 @@ std::unique_ptr<RoutePage> detailAppointment(const RouteSettings& s) {
             others.append(v.value<AppointmentModel>());
         }
     }
-    return AppointmentDetailScreen::page(s.name, s.argument, *apt, std::move(others),
-                                         map.value(QStringLiteral("isFromHistory")).toBool());
+    return AppointmentDetailModel::page(s.name, s.argument, *apt, std::move(others),
+                                        map.value(QStringLiteral("isFromHistory")).toBool());
 }
 
 std::unique_ptr<RoutePage> samplePage(const RouteSettings& s, const char* file) {
@@ -120,7 +120,7 @@ std::unique_ptr<RoutePage> buildBookingRoute(const RouteSettings& s) {
             s.name, s.argument,
             RoutesManager::pageUrl(
                 QStringLiteral("screens/appointment/views/HistoryAppointmentScreen.qml")),
-            new HistoryAppointmentScreen(s.argument.toString()));
+            new HistoryAppointmentController(s.argument.toString()));
     }
     if (s.name == QStringLiteral("/choose_service")) {
         return samplePage(s, "ListServiceDialog.qml");

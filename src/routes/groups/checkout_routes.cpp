@@ -1,7 +1,7 @@
 #include "routes/route_groups.h"
 #include "routes/route_page.h"
-#include "screens/biiling/payment_method_cubit.h"
-#include "screens/biiling/payment_success_model.h"
+#include "screens/billing/payment_method_cubit.h"
+#include "screens/billing/payment_success_model.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/settings/point_and_reward/point_and_reward_cubit.h"
 #include "screens/settings/report/payroll_cubit.h"
@@ -26,7 +26,7 @@ std::unique_ptr<RoutePage> checkoutPage(const RouteSettings& s) {
 }
 
 std::unique_ptr<RoutePage> billingPage(const RouteSettings& s, const QString& page) {
-    const QUrl url = RoutesManager::pageUrl(QStringLiteral("screens/biiling/") + page);
+    const QUrl url = RoutesManager::pageUrl(QStringLiteral("screens/billing/") + page);
     if (s.name == QStringLiteral("/billingPage")) {
         return std::make_unique<RoutePage>(s.name, s.argument, url, new PaymentMethodCubit());
     }
@@ -39,7 +39,7 @@ std::unique_ptr<RoutePage> receiptPage(const RouteSettings& s) {
     auto* model = new PaymentSuccessModel(s.argument.value<PaymentSuccessArgument>());
     return std::make_unique<RoutePage>(
         s.name, s.argument,
-        RoutesManager::pageUrl(QStringLiteral("screens/biiling/PaymentSuccessPage.qml")), model);
+        RoutesManager::pageUrl(QStringLiteral("screens/billing/PaymentSuccessPage.qml")), model);
 }
 
 // The reports, their pickers and the loyalty rules.

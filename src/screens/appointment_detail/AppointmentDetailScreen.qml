@@ -11,7 +11,7 @@ Rectangle {
     color: "white"
 
     property var route
-    property AppointmentDetailScreen screen: route ? route.holder : null
+    property AppointmentDetailModel screen: route ? route.holder : null
 
     component IconButton: Item {
         id: iconButton

@@ -4,9 +4,9 @@
 #include <QVariantMap>
 
 #include "constants/date_time_ext.h"
-#include "screens/services/api/audit/audit_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/api/audit/audit_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
 
 AptActivitiesCubit::AptActivitiesCubit(QString appointmentId, std::chrono::milliseconds limit,
                                        QObject* parent)

@@ -7,9 +7,9 @@
 #include <QVariantList>
 #include <chrono>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/logging/app_logger.h"
 #include "models/activity/activity_dto.h"
-#include "screens/services/logging/app_logger.h"
 
 struct AptActivitiesState {
     QList<ActivityDto> activities;

@@ -3,7 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 
 // The selected calendar day. Three kinds: at start and after a reset (`Initial`), a day
 // was picked (`SelectedDay`), the strip or pager moved without picking (`PageChange`).

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/chat_ai/chat_screen_arg.h"
 
 class PlatformPlumeoAIClient;

@@ -5,12 +5,12 @@
 #include <QPointer>
 
 #include "constants/date_time_ext.h"
+#include "core/api/message/message_api_client.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/events/chat_events.h"
+#include "core/logging/app_logger.h"
 #include "routes/app_navigator.h"
-#include "screens/services/api/message/message_api_client.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/chat_events.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/app_clock.h"
 #include "utils/clean_conversation_summary.h"
 #include "utils/date_time_utils.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "models/conversation/conversation_dto.h"
-#include "screens/services/event_bus/event_bus.h"
 
 class PlatformPlumeoAIClient;
 class MessageApiClient;

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/appointment/appointment_model.h"
 #include "models/customer/customer_model.h"
 #include "models/service/service_model.h"

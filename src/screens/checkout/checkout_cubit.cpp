@@ -4,19 +4,19 @@
 #include <QUuid>
 #include <algorithm>
 
+#include "core/api/auth/auth_api_client.h"
+#include "core/api/identity/identity_api_client.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "core/network/dio_exception.h"
+#include "core/network/write_outcome.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "routes/root_scope.h"
 #include "screens/checkin/checkin_cubit.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/api/identity/identity_api_client.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_exception.h"
-#include "screens/services/dio/write_outcome.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/dialog_utils.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/service/service_model.h"
 #include "models/staff/staff_model.h"
 #include "screens/checkout/checkout_state.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "components/selection_dialog/dialog_selection_view.h"
+#include "core/events/appointment_events.h"
+#include "core/events/ui_events.h"
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 #include "utils/money_format.h"
@@ -93,11 +93,11 @@ void CheckoutPageModel::onClose() {
 }
 
 QString CheckoutPageModel::createdText() const {
-    return AppointmentDetailScreen::createdTextOf(m_argument.apt);
+    return AppointmentDetailModel::createdTextOf(m_argument.apt);
 }
 
 QString CheckoutPageModel::sourceText() const {
-    return AppointmentDetailScreen::sourceTextOf(m_argument.apt);
+    return AppointmentDetailModel::sourceTextOf(m_argument.apt);
 }
 
 void CheckoutPageModel::expandHistory() {

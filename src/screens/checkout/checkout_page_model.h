@@ -5,14 +5,14 @@
 #include <QSet>
 #include <QVariantList>
 
-#include "base/base_cubit.h"
+#include "core/base/base_cubit.h"
+#include "core/events/event_bus.h"
 #include "screens/appointment_detail/apt_activities_cubit.h"
 #include "screens/checkout/checkout_cubit.h"
 #include "screens/checkout/checkout_page_argument.h"
 #include "screens/checkout/convert_points_to_discount_cubit.h"
 #include "screens/checkout/discount_dialog_model.h"
 #include "screens/checkout/payment_page_model.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "utils/formatters/input_formatter.h"
 
 // The checkout screen of one appointment: the detail page (customer, lines with their

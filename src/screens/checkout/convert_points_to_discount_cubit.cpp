@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 
 ConvertPointsToDiscountCubit::ConvertPointsToDiscountCubit(QObject* parent)
     : CubitMixin<ConvertPointsToDiscountState>(ConvertPointsToDiscountState{}, parent) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/point_reward/reward_req_dto.h"
 
 struct ConvertPointsToDiscountState {

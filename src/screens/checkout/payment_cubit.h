@@ -3,7 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <functional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/checkout/payment_state.h"
 #include "utils/text_editing_controller.h"
 

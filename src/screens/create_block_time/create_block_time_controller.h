@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "base/base_cubit.h"
+#include "core/base/base_cubit.h"
 #include "models/appointment/appointment_model.h"
 #include "models/staff/staff_model.h"
 

@@ -8,7 +8,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/base_cubit.h"
+#include "core/base/base_cubit.h"
 #include "screens/create_customer/customer_edit_arg.h"
 
 // The state behind the customer form: its texts, the birthday month and day, the

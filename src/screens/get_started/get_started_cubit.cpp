@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "routes/app_navigator.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
 
 namespace {
 

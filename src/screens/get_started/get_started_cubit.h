@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/get_started/get_started_state.h"
 
 // The setup guide: a tapped step opens the screen where it is done, then is ticked for as

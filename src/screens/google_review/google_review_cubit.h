@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/google_review/google_review_model.h"
 
 struct GoogleReviewState {

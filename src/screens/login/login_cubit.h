@@ -3,7 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/auth/login_model.h"
 #include "screens/login/login_screen_argument.h"
 #include "screens/login/login_state.h"

@@ -3,14 +3,14 @@
 #include "routes/app_navigator.h"
 #include "screens/settings/customer/customer_cubit.h"
 
+#include "app/app_cubit.h"
 #include "constants/data_constants.h"
+#include "core/events/ui_events.h"
+#include "core/logging/app_logger.h"
+#include "core/platform/sync_timezone_isolate.h"
+#include "core/realtime/fire_store_manager.h"
 #include "routes/routes_manager.h"
-#include "screens/00_common/app_cubit.h"
 #include "screens/notification/notification_cubit.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/fire_store/fire_store_manager.h"
-#include "screens/services/logging/app_logger.h"
-#include "screens/services/worker/sync_timezone_isolate.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QUrl>
 #include <QVariantList>
 
-#include "base/base_cubit.h"
-#include "screens/00_common/app_bottom_bar_enum.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "app/app_bottom_bar_enum.h"
+#include "core/base/base_cubit.h"
+#include "core/events/event_bus.h"
 
 class AppCubit;
 class NotificationCubit;

@@ -4,14 +4,14 @@
 #include <QVariantMap>
 
 #include "constants/data_constants.h"
+#include "core/api/audit/audit_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "routes/root_scope.h"
 #include "screens/notification/notification_cubit.h"
-#include "screens/services/api/audit/audit_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/app_logger.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/date_time_utils.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/activity/activity_dto.h"
 #include "models/activity/activity_page_type.h"
 #include "models/activity/activity_type.h"

@@ -3,14 +3,14 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
+#include "core/api/notification/notification_client.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
-#include "screens/services/api/notification/notification_client.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
 

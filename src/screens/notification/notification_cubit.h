@@ -4,7 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/notification/notification_dto.h"
 
 struct NotificationState {

@@ -6,9 +6,9 @@
 #include <QVariantList>
 #include <functional>
 
+#include "core/events/event_bus.h"
 #include "models/permission/staff_permission_type.h"
 #include "models/staff/staff_model.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "screens/settings/setting_type.h"
 
 // The view state of the settings menu: the entries of the signed-in role, the phone

@@ -7,7 +7,7 @@ Item {
     objectName: "verifyPasscodePage"
 
     property var route
-    readonly property VerifyPasscodeToAction holder: route ? route.holder : null
+    readonly property VerifyPasscodeToActionController holder: route ? route.holder : null
     readonly property int entered: holder ? holder.state.length : 0
     readonly property real keySize: Math.min(72, (Math.min(width, height) - 120) / 4.2)
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "screens/services/logging/app_logger.h"
+#include "core/logging/app_logger.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 
 void StaffPasscodeGate::setPermission(const QString& permission) {

@@ -5,10 +5,10 @@
 #include <chrono>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/permission/permission_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/logging/app_logger.h"
-#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+#include "core/api/permission/permission_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "screens/staff_passcode_to_action/verify_passcode_to_action_controller.h"
 #include "utils/animation_loading.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_utils.h"
@@ -86,10 +86,11 @@ QCoro::Task<GateOutcome> StaffPasscodeToAction::verifyPasscode(std::function<voi
     }
     // Arguments are named before each wait: temporaries inside a co_await expression are
     // not safe with every compiler.
-    VerifyPasscodeToAction::Verifier verifier = [permission](QString passcode) {
+    VerifyPasscodeToActionController::Verifier verifier = [permission](QString passcode) {
         return checkPasscode(std::move(passcode), permission);
     };
-    QCoro::Task<std::optional<bool>> keypad = VerifyPasscodeToAction::show(std::move(verifier));
+    QCoro::Task<std::optional<bool>> keypad =
+        VerifyPasscodeToActionController::show(std::move(verifier));
     const std::optional<bool> verified = co_await std::move(keypad);
     if (!gate.alive() || !verified) {
         co_return GateOutcome::Dropped;

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "screens/services/logging/app_logger.h"
-#include "screens/settings/services/upload_image_repo.h"
+#include "core/logging/app_logger.h"
+#include "core/upload/upload_image_repo.h"
 #include "utils/animation_loading.h"
 #include "utils/image_picker/resize_image.h"
 

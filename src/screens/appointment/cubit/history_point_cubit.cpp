@@ -2,12 +2,12 @@
 
 #include <QPointer>
 
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "models/customer/history_req_dto.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/date_pattern.h"
 
 namespace {

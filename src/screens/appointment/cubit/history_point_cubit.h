@@ -5,7 +5,7 @@
 #include <QList>
 #include <QVariantList>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/customer/history_data_dto.h"
 
 struct HistoryPointsState {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "constants/data_constants.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "core/events/ui_events.h"
 #include "utils/app_clock.h"
 #include "utils/haptics.h"
 

@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <vector>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/appointment/cubit/drag_item.h"
-#include "screens/services/event_bus/event_bus.h"
 
 // The empty range being picked in one column for a new booking or blocked time.
 struct PickTimeToCreatingAptState {

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <functional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/appointment/appointment_model.h"
 #include "models/staff/staff_model.h"
 #include "screens/appointment/cubit/drag_item.h"

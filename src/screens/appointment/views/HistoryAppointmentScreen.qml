@@ -9,7 +9,7 @@ Rectangle {
     color: "white"
 
     property var route
-    property HistoryAppointmentScreen screen: route ? route.holder : null
+    property HistoryAppointmentController screen: route ? route.holder : null
 
     Item {
         id: bar

@@ -4,12 +4,12 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
 

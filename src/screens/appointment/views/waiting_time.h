@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
-#include "base/base_cubit.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "core/base/base_cubit.h"
+#include "core/events/event_bus.h"
 
 // The calendar header's waiting time: shown for any role but "Staff" while the shop's
 // setting is switched on; "No wait time" (or none) reads "0 min".

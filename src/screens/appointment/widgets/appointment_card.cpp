@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "constants/date_time_ext.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "models/appointment/booking_status.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/date_time_utils.h"
 
 bool AppointmentCard::coloursByCustomer() {

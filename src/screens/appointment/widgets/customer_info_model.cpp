@@ -6,13 +6,13 @@
 #include <QUrl>
 
 #include "constants/data_constants.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
 #include "screens/create_appointment/widgets/picker_values.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
-#include "screens/staff_passcode_to_action/verify_passcode_to_action.h"
+#include "screens/staff_passcode_to_action/verify_passcode_to_action_controller.h"
 #include "utils/animation_loading.h"
 #include "utils/date_pattern.h"
 #include "utils/dialog_utils.h"
@@ -26,7 +26,8 @@ const QUrl kPointsDialog(
     QStringLiteral("qrc:/qt/qml/Plumeo/screens/appointment/widgets/HistoryPointsDialog.qml"));
 
 QCoro::Task<bool> askWithKeypad(CustomerInfoModel::Verifier verifier) {
-    QCoro::Task<std::optional<bool>> shown = VerifyPasscodeToAction::show(std::move(verifier));
+    QCoro::Task<std::optional<bool>> shown =
+        VerifyPasscodeToActionController::show(std::move(verifier));
     const std::optional<bool> answer = co_await std::move(shown);
     co_return answer.value_or(false);
 }

@@ -3,13 +3,13 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include "base/parse_dio_error.h"
 #include "constants/data_constants.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_exception.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/api/review/review_api_client.h"
+#include "core/base/parse_dio_error.h"
+#include "core/di/get_it.h"
+#include "core/network/dio_exception.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_request.h"
 #include "utils/dialog_utils.h"

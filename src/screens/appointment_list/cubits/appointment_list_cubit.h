@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/appointment_list/cubits/appointment_list_state.h"
-#include "screens/services/event_bus/event_bus.h"
 
 class DayOfCalendarCubit;
 

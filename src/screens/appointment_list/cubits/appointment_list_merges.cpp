@@ -1,16 +1,16 @@
 // Live changes merged into the loaded days and counts, and moved appointments.
 #include <QSet>
 
-#include "base/error_dialog_presenter.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/base/error_dialog_presenter.h"
+#include "core/di/get_it.h"
+#include "core/events/appointment_events.h"
+#include "core/events/staff_events.h"
+#include "core/events/ui_events.h"
+#include "core/logging/app_logger.h"
 #include "screens/appointment_list/appointment_utils.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/appointment_events.h"
-#include "screens/services/event_bus/staff_events.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/date_time_utils.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <QPointer>
 
+#include "core/events/appointment_events.h"
 #include "models/base/record_shop_time.h"
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
 #include "screens/appointment_list/appointment_utils.h"
 #include "screens/checkout/checkout_page_argument.h"
-#include "screens/services/event_bus/appointment_events.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_utils.h"

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "models/appointment/appointment_model.h"
 #include "models/staff/staff_model.h"
-#include "screens/services/event_bus/event_bus.h"
 
 enum class ViewType { day, agenda };
 

@@ -5,19 +5,19 @@
 #include <QMap>
 #include <vector>
 
-#include "base/safe_data_call.h"
 #include "constants/data_constants.h"
 #include "constants/date_time_ext.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/base/safe_data_call.h"
+#include "core/di/get_it.h"
+#include "core/storage/calendar_bootstrap_cache.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "models/shop/shop_metadata_model.h"
 #include "routes/app_navigator.h"
 #include "routes/root_scope.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/cache/calendar_bootstrap_cache.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/date_time_utils.h"
 #include "utils/session_end_steps.h"
 

@@ -1,15 +1,15 @@
 #include "screens/appointment_list/widgets/calendar_side_panel.h"
 
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
 #include "models/base/record_shop_time.h"
 #include "routes/route_page.h"
 #include "routes/routes_manager.h"
-#include "screens/appointment_detail/appointment_detail_screen.h"
+#include "screens/appointment_detail/appointment_detail_model.h"
 #include "screens/appointment_list/cubits/appointment_preview_cubit.h"
 #include "screens/checkout/checkout_page_argument.h"
 #include "screens/create_appointment/cubit/create_appointment_cubit.h"
 #include "screens/create_block_time/create_block_time_controller.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ std::unique_ptr<RoutePage> CalendarSidePanel::build(const ModifyAptState& state,
                 form);
         }
         case Content::Detail: {
-            AppointmentDetailScreen::Hosts hosts;
+            AppointmentDetailModel::Hosts hosts;
             hosts.onClose = dismiss;
             hosts.onEdit = [modify](const AppointmentModel& apt) {
                 if (modify) {
@@ -169,9 +169,9 @@ std::unique_ptr<RoutePage> CalendarSidePanel::build(const ModifyAptState& state,
             if (m_customerAppointments) {
                 sameCustomer = m_customerAppointments(*state.appointment);
             }
-            return AppointmentDetailScreen::page(QStringLiteral("/detail_appointment"), QVariant(),
-                                                 *state.appointment, std::move(sameCustomer), false,
-                                                 std::move(hosts));
+            return AppointmentDetailModel::page(QStringLiteral("/detail_appointment"), QVariant(),
+                                                *state.appointment, std::move(sameCustomer), false,
+                                                std::move(hosts));
         }
         case Content::BlockForm: {
             // The tapped block, for a change or a delete; the panel closes after either.

@@ -6,6 +6,7 @@
 #include <QMultiHash>
 #include <QSet>
 
+#include "core/events/ui_events.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
@@ -15,7 +16,6 @@
 #include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_scroll.h"
-#include "screens/services/event_bus/ui_events.h"
 #include "utils/app_clock.h"
 #include "utils/date_pattern.h"
 #include "utils/date_time_utils.h"

@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/events/event_bus.h"
 #include "models/staff/staff_model.h"
 #include "screens/appointment/widgets/appointment_card.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_scroll.h"
-#include "screens/services/event_bus/event_bus.h"
 
 class AppointmentListCubit;
 class AppointmentPreviewCubit;

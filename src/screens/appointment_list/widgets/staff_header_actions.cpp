@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "constants/data_constants.h"
+#include "core/logging/app_logger.h"
 #include "routes/app_navigator.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
-#include "screens/services/logging/app_logger.h"
 #include "screens/settings/staff_member/repos/time_off_repo.h"
 #include "utils/app_clock.h"
 #include "utils/date_time_utils.h"

@@ -11,7 +11,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/appointment/appointment_model.h"
 #include "models/customer/visit_customer_model.h"
 #include "models/staff/staff_model.h"

@@ -3,9 +3,9 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
 #include "screens/login/login_by.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
 #include "utils/dialog_utils.h"
 #include "utils/email_string_ext.h"
 

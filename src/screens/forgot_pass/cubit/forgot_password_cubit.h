@@ -3,7 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/forgot_pass/cubit/forgot_password_state.h"
 #include "screens/verify/otp_code_source.h"
 

@@ -4,7 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/list_shops/cubit/list_shop_state.h"
 
 // The shop list: loads the account's shops, filters them, and starts the session of the

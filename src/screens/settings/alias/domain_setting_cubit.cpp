@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "constants/config.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
 #include "screens/settings/alias/app_clipboard.h"
 #include "screens/settings/setting_gate.h"
 #include "utils/dialog_utils.h"

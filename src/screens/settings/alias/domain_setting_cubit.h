@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/subdomain/subdomain_dto.h"
 #include "screens/settings/widgets/setting_text_controller.h"
 

@@ -3,10 +3,10 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
 #include "models/blacklist/req_blacklist.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/dialog_utils.h"
 
 namespace {

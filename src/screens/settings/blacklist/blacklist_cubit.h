@@ -4,7 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QStringList>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 
 struct BlacklistState {
     // The numbers as edited on the page, in order.

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "constants/data_constants.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "screens/settings/widgets/settings_save.h"
 #include "utils/dialog_utils.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/shop/shop_configs.h"
 #include "models/shop/shop_metadata_model.h"
 #include "screens/settings/widgets/setting_text_controller.h"

@@ -7,7 +7,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/timezone/timezone_dto.h"
 #include "models/working_hour/working_hours_model.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "base/cubit_mixin.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/settings/alias/domain_setting_cubit.h"
 #include "screens/settings/widgets/setting_text_controller.h"
 #include "utils/image_picker/upload_image_notifier.h"

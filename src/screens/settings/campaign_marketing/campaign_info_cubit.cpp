@@ -1,7 +1,7 @@
 #include "screens/settings/campaign_marketing/campaign_info_cubit.h"
 
+#include "core/events/ui_events.h"
 #include "routes/app_navigator.h"
-#include "screens/services/event_bus/ui_events.h"
 
 CampaignInfoCubit::CampaignInfoCubit(QVariant campaign, QObject* parent)
     : CubitMixin<CampaignInfoState>(CampaignInfoState{}, parent),

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "base/cubit_mixin.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/settings/campaign_marketing/filter_campaign_cubit.h"
 
 // Who receives a campaign.

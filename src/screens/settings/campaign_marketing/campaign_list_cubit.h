@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <chrono>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/campaign_marketing/campaign_marketing_dto.h"
 
 struct CampaignListState {

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 
 // When a campaign goes out.
 enum class CampaignSendType { immediately, later };

@@ -4,8 +4,8 @@
 #include <QQuickItem>
 
 #include "constants/data_constants.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "utils/dialog_utils.h"
 
 namespace {

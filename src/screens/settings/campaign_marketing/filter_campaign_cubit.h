@@ -7,7 +7,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 
 class QQuickItem;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/settings/widgets/setting_text_controller.h"
 
 class ReviewApiClient;

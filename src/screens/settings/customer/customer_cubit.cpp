@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
 #include "utils/string_extension.h"
 
 namespace {

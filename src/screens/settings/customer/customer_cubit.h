@@ -5,7 +5,7 @@
 #include <QList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/customer/customer_model.h"
 
 // The customer list of the whole run: the chosen shop's customers matching the current

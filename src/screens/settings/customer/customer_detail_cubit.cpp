@@ -4,13 +4,13 @@
 
 #include "constants/data_constants.h"
 #include "constants/date_time_extension.h"
+#include "core/api/identity/identity_api_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "screens/create_customer/customer_edit_arg.h"
-#include "screens/services/api/identity/identity_api_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/iso_date_parser.h"
 

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/customer/customer_model.h"
 #include "models/customer/visit_customer_model.h"
 

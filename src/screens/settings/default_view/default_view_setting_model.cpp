@@ -1,14 +1,14 @@
 #include "screens/settings/default_view/default_view_setting_model.h"
 
+#include "app/app_bottom_bar_enum.h"
+#include "app/app_cubit.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "routes/root_scope.h"
-#include "screens/00_common/app_bottom_bar_enum.h"
-#include "screens/00_common/app_cubit.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/working_hour/working_hours_model.h"
 
 // The dated exceptions being edited. Every emitted state counts as new.

@@ -4,10 +4,10 @@
 #include <QRegularExpression>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
 #include "utils/duration_parts.h"

@@ -4,7 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/shop/shop_metadata_model.h"
 
 // The working copy of the shop's message settings. No value equality: every emitted

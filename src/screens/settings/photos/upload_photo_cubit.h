@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 
 class BusinessDetailCubit;
 

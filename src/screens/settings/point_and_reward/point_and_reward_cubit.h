@@ -4,7 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/point_reward/point_req_dto.h"
 #include "models/point_reward/reward_req_dto.h"
 #include "screens/settings/point_and_reward/point_and_reward_state.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/pos/pos_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/api/pos/pos_client.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "screens/settings/report/select_staff_cubit.h"
 #include "screens/settings/report/select_time_page_model.h"
 #include "utils/animation_loading.h"

@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/settings/report/payroll_state.h"
 
 // The payroll and daily report pages ("/payroll", "/daily"): the staff field, the range

@@ -3,7 +3,7 @@
 #include <QCoro/QCoroSignal>
 #include <QPointer>
 
-#include "base/base_cubit.h"
+#include "core/base/base_cubit.h"
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
 

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
 #include "routes/app_navigator.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
 #include "screens/settings/report/route_result.h"
 
 QList<StaffModel> SelectStaffState::selectedStaff() const {

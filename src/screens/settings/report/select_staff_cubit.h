@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/settings/report/select_staff_list_model.h"
 #include "screens/settings/report/select_staff_state.h"
 

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/settings/report/select_time_args.h"
 
 // What the range picker shows: the chosen type and the custom start and end.

@@ -3,9 +3,9 @@
 #include <QJsonArray>
 
 #include "constants/data_constants.h"
+#include "core/api/auth/auth_api_client.h"
+#include "core/di/get_it.h"
 #include "routes/app_navigator.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/di/get_it.h"
 #include "screens/settings/widgets/settings_save.h"
 #include "utils/dialog_utils.h"
 

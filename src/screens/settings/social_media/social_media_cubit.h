@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <memory>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/social_media/social_media_model.h"
 #include "screens/settings/widgets/setting_text_controller.h"
 

@@ -1,8 +1,8 @@
 #include "screens/settings/widgets/settings_save.h"
 
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
+#include "core/di/get_it.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "utils/animation_loading.h"
 
 namespace settings_save {

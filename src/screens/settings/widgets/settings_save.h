@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
+#include "core/api/review/review_api_client.h"
 #include "models/base/base_response.h"
-#include "screens/services/api/review/review_api_client.h"
 
 // Shared steps of the settings pages that save into the shop's settings record.
 namespace settings_save {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/auth/sign_up_dto.h"
 #include "screens/sign_up/cubits/sign_up_state.h"
 #include "screens/verify/otp_code_source.h"

@@ -3,12 +3,12 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include "core/api/auth/auth_api_client.h"
+#include "core/api/user/user_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "core/network/dio_exception.h"
 #include "models/auth/confirm_otp.h"
-#include "screens/services/api/auth/auth_api_client.h"
-#include "screens/services/api/user/user_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/dio/dio_exception.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
 #include "utils/email_string_ext.h"

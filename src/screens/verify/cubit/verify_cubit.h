@@ -4,7 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/verify/cubit/verify_state.h"
 #include "screens/verify/otp_code_source.h"
 #include "screens/verify/verify_phone_number_arg.h"

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "constants/data_constants.h"
+#include "core/di/get_it.h"
+#include "core/events/ui_events.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/create_appointment/widgets/picker_values.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
 #include "utils/app_clock.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_utils.h"

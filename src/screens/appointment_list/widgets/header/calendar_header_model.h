@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "screens/services/event_bus/event_bus.h"
+#include "core/events/event_bus.h"
 
 class AppointmentListCubit;
 class DayOfCalendarCubit;

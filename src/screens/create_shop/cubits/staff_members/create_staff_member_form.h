@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/staff/staff_model.h"
 
 class StaffMemberForCreateShopCubit;

@@ -6,15 +6,15 @@
 #include <QVariantMap>
 
 #include "constants/data_constants.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "screens/create_shop/cubits/staff_members/create_staff_member_argument.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
 

@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/create_shop/cubits/staff_members/staff_member_for_create_shop_state.h"
 
 // "Staff Members" of a new shop: the owner created first when the sign-up gave a name,

@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "models/service/service_category_dto.h"
 #include "models/service/service_model.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "screens/settings/services/category_detail/category_detail_cubit.h"
 #include "screens/settings/services/service_detail/service_detail_cubit.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/service/service_category_dto.h"
 
 struct CategoryDetailState {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "constants/data_constants.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/service_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/service_events.h"
 #include "screens/settings/services/category_detail/category_detail_cubit.h"
 #include "screens/settings/services/service_detail/service_detail_cubit.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"

@@ -1,6 +1,6 @@
 #include "screens/settings/services/service_detail/active_button_listener.h"
 
-#include "screens/services/event_bus/ui_events.h"
+#include "core/events/ui_events.h"
 
 ActiveButtonListener::ActiveButtonListener(QObject* parent) : QObject(parent) {
     m_subscription =

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <optional>
 
-#include "screens/services/event_bus/event_bus.h"
+#include "core/events/event_bus.h"
 
 // Follows the app-wide ActiveButtonEvent for a page's action button: disabled until the
 // first event, then the value of the latest one (repeats change nothing).

@@ -5,8 +5,8 @@
 #include <QVariantList>
 #include <functional>
 
-#include "base/cubit_mixin.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/settings/services/service_detail/service_detail_state.h"
 #include "screens/settings/services/service_detail/service_form_rules.h"
 #include "utils/image_picker/upload_image_notifier.h"

@@ -1,8 +1,8 @@
 #include "screens/settings/services/service_detail/service_views.h"
 
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
 #include "routes/app_navigator.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
 
 bool ServiceViews::hasService(const QVariant& argument) {

@@ -5,12 +5,12 @@
 #include <QVariantList>
 #include <optional>
 
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/logging/app_logger.h"
 #include "routes/routes_manager.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/logging/app_logger.h"
 #include "utils/animation_loading.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_utils.h"

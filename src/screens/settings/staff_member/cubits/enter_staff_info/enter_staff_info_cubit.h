@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "models/staff/staff_model.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "screens/settings/staff_member/cubits/enter_staff_info/enter_staff_info_state.h"
 #include "screens/settings/staff_member/cubits/enter_staff_info/staff_update_target.h"
 #include "utils/text_editing_controller.h"

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/api/review/review_api_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/staff_events.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/local_storage/preference_keys.h"
-#include "screens/services/local_storage/shared_pref_manager.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/api/review/review_api_client.h"
+#include "core/di/get_it.h"
+#include "core/events/staff_events.h"
+#include "core/events/ui_events.h"
+#include "core/logging/app_logger.h"
+#include "core/storage/preference_keys.h"
+#include "core/storage/shared_pref_manager.h"
 #include "utils/dialog_utils.h"
 #include "utils/haptics.h"
 

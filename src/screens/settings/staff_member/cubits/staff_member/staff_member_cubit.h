@@ -3,8 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QJsonObject>
 
-#include "base/cubit_mixin.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/settings/staff_member/cubits/staff_member/staff_list_model.h"
 #include "screens/settings/staff_member/cubits/staff_member/staff_member_state.h"
 

@@ -1,8 +1,8 @@
 #include "screens/settings/staff_member/cubits/staff_member/staff_member_screen_model.h"
 
 #include "constants/data_constants.h"
+#include "core/events/ui_events.h"
 #include "routes/app_navigator.h"
-#include "screens/services/event_bus/ui_events.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/app_utils.h"
 

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <optional>
 
-#include "base/cubit_mixin.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/settings/staff_member/cubits/staff_member/staff_member_cubit.h"
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_cubit.h"
 

@@ -5,8 +5,8 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
-#include "screens/services/event_bus/event_bus.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "screens/settings/staff_member/cubits/enter_staff_info/staff_update_target.h"
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_argument.h"
 

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
-#include "screens/services/api/permission/permission_client.h"
-#include "screens/services/di/get_it.h"
+#include "core/api/permission/permission_client.h"
+#include "core/di/get_it.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"

@@ -4,7 +4,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/settings/staff_member/cubits/staff_passcode/staff_passcode_state.h"
 
 // One staff member's passcode and permission flags, loaded at creation and saved whole.

@@ -3,12 +3,12 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/staff_events.h"
+#include "core/logging/app_logger.h"
 #include "models/service/update_service_dto.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/staff_events.h"
-#include "screens/services/logging/app_logger.h"
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_loads.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/dialog_utils.h"

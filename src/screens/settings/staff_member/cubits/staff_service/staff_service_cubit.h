@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <functional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/staff/staff_model.h"
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_models.h"
 

@@ -3,13 +3,13 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/logging/app_logger.h"
 #include "models/service/update_service_dto.h"
 #include "routes/app_navigator.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/logging/app_logger.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_loads.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"

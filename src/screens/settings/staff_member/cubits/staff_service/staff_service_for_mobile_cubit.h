@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/service/service_category_dto.h"
 #include "models/staff/staff_model.h"
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_models.h"

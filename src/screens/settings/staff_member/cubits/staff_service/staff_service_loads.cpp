@@ -1,8 +1,8 @@
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_loads.h"
 
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/logging/app_logger.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/logging/app_logger.h"
 
 namespace staff_service_loads {
 

@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/staff/staff_model.h"
 
 // The working list of a staff member's weekly hours, as edited.

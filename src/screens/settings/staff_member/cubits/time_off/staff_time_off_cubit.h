@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "models/staff/staff_model.h"
 #include "screens/settings/staff_member/cubits/time_off/staff_time_off_state.h"
 #include "screens/settings/staff_member/cubits/time_off/time_off_list_model.h"

@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QPointer>
 
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/events/event_bus.h"
+#include "core/events/ui_events.h"
+#include "core/logging/app_logger.h"
 #include "routes/app_navigator.h"
 #include "routes/routes_manager.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/event_bus.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/logging/app_logger.h"
 #include "screens/settings/staff_member/repos/time_off_repo.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/animation_loading.h"

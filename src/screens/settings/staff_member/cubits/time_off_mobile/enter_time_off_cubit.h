@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_argument.h"
 
 // The phone form's state.

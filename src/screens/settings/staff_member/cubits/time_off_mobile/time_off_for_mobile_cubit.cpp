@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "constants/data_constants.h"
+#include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
+#include "core/di/get_it.h"
+#include "core/events/ui_events.h"
+#include "core/logging/app_logger.h"
 #include "routes/app_navigator.h"
-#include "screens/services/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
-#include "screens/services/di/get_it.h"
-#include "screens/services/event_bus/ui_events.h"
-#include "screens/services/logging/app_logger.h"
 #include "screens/settings/staff_member/cubits/time_off_mobile/enter_time_off_argument.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 

@@ -3,9 +3,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 
-#include "base/cubit_mixin.h"
+#include "core/base/cubit_mixin.h"
+#include "core/events/event_bus.h"
 #include "models/staff/staff_model.h"
-#include "screens/services/event_bus/event_bus.h"
 #include "screens/settings/staff_member/cubits/time_off/time_off_list_model.h"
 
 // The phone list's state. Every emitted state counts as new.

@@ -1,0 +1,7 @@
+#include "core/api/api_client/api_client.h"
+
+#include "constants/config.h"
+
+ApiClient::ApiClient() {
+    (void)Config::baseSalonUrl();
+}

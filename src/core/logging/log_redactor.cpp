@@ -1,0 +1,153 @@
+#include "core/logging/log_redactor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kMessageLimit = 1024;
+constexpr int kAttributeLimit = 512;
+
+const QRegularExpression& bearerRegex() {
+    static const QRegularExpression re(QStringLiteral(R"(Bearer\s+[A-Za-z0-9._\-]+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression& emailRegex() {
+    static const QRegularExpression re(
+        QStringLiteral(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})"));
+    return re;
+}
+
+const QRegularExpression& phoneRegex() {
+    static const QRegularExpression re(QStringLiteral(R"((?<!\d)\+?\d[\d\-\s]{6,}\d(?!\d))"));
+    return re;
+}
+
+QString replaceAll(QString text, const QRegularExpression& re, const QString& replacement) {
+    return text.replace(re, replacement);
+}
+
+QString redactText(const QString& text) {
+    return redactPhoneInString(redactEmailInString(redactBearerInString(text)));
+}
+
+}  // namespace
+
+QString redactBearerInString(const QString& text) {
+    return replaceAll(text, bearerRegex(), QStringLiteral("Bearer <token>"));
+}
+
+QString redactEmailInString(const QString& text) {
+    return replaceAll(text, emailRegex(), QStringLiteral("<email>"));
+}
+
+QString redactPhoneInString(const QString& text) {
+    return replaceAll(text, phoneRegex(), QStringLiteral("<phone>"));
+}
+
+QString sanitizeMessage(const QString& message) {
+    return log_redactor::truncate(redactText(message), kMessageLimit);
+}
+
+LogAttrs sanitizeAttributes(const LogAttrs& attrs) {
+    LogAttrs out;
+    out.reserve(attrs.size());
+    for (const LogAttr& attr : attrs) {
+        if (log_redactor::isForbiddenKey(attr.key)) {
+            continue;
+        }
+        if (!attr.value.isValid() || attr.value.isNull()) {
+            continue;
+        }
+        if (log_redactor::isTypedScalar(attr.value)) {
+            out.append(attr);
+            continue;
+        }
+        const QString text = log_redactor::truncate(
+            log_redactor::truncate(redactText(log_redactor::textForm(attr.value)), kMessageLimit),
+            kAttributeLimit);
+        out.append({attr.key, text});
+    }
+    return out;
+}
+
+namespace log_redactor {
+
+bool isForbiddenKey(const QString& key) {
+    const QString k = key.toLower();
+    static const QStringList contained = {QStringLiteral("password"), QStringLiteral("token"),
+                                          QStringLiteral("secret"),
+                                          // Staff passcodes travel to the permission service.
+                                          QStringLiteral("passcode")};
+    static const QStringList whole = {
+        QStringLiteral("authorization"), QStringLiteral("auth"), QStringLiteral("email"),
+        QStringLiteral("phone"), QStringLiteral("phonenumber"), QStringLiteral("pin"),
+        QStringLiteral("otp"),
+        // One-time codes and card security codes are sent elsewhere and never logged.
+        QStringLiteral("code"), QStringLiteral("cvc")};
+    for (const QString& part : contained) {
+        if (k.contains(part)) {
+            return true;
+        }
+    }
+    return whole.contains(k);
+}
+
+QString truncate(const QString& text, int maxLength) {
+    if (text.size() <= maxLength) {
+        return text;
+    }
+    return text.left(maxLength) + QChar(0x2026);
+}
+
+bool isTypedScalar(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString textForm(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::QJsonObject:
+            return QString::fromUtf8(
+                QJsonDocument(value.toJsonObject()).toJson(QJsonDocument::Compact));
+        case QMetaType::QJsonArray:
+            return QString::fromUtf8(
+                QJsonDocument(value.toJsonArray()).toJson(QJsonDocument::Compact));
+        case QMetaType::QJsonValue: {
+            const QJsonValue v = value.toJsonValue();
+            if (v.isString()) {
+                return v.toString();
+            }
+            return textForm(v.toVariant());
+        }
+        case QMetaType::QStringList:
+            return QLatin1Char('[') + value.toStringList().join(QStringLiteral(", ")) +
+                   QLatin1Char(']');
+        case QMetaType::QVariantList:
+        case QMetaType::QVariantMap:
+            return textForm(QVariant(QJsonValue::fromVariant(value)));
+        default:
+            return value.toString();
+    }
+}
+
+}  // namespace log_redactor

@@ -1,0 +1,209 @@
+#include "core/network/console_log_format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "core/logging/log_redactor.h"
+
+namespace console_log {
+
+namespace {
+
+const QSet<QString>& staffCredentialKeys() {
+    static const QSet<QString> keys{
+        QStringLiteral("passcode"),       QStringLiteral("resetKey"),
+        QStringLiteral("activationKey"),  QStringLiteral("socialSecurity"),
+        QStringLiteral("accountNo"),      QStringLiteral("routingNo"),
+        QStringLiteral("nameOnAccount"),  QStringLiteral("licenseNo"),
+        QStringLiteral("driverLicenseNo")};
+    return keys;
+}
+
+// A customer's contact details as bookings carry them; the plain "email" and "phone"
+// keys are the redactor's.
+const QSet<QString>& customerContactKeys() {
+    static const QSet<QString> keys{QStringLiteral("customername"), QStringLiteral("customerphone"),
+                                    QStringLiteral("customeremail"),
+                                    QStringLiteral("customerphonenumber")};
+    return keys;
+}
+
+// A signed write address (its query carries the signature) is as good as a credential.
+bool isSignedAddressKey(const QString& lowerKey) {
+    return lowerKey == QLatin1String("presignedurl") || lowerKey == QLatin1String("signedurl");
+}
+
+// The signing parts of a signed address's query.
+bool isSignatureQueryKey(const QString& key) {
+    const QString k = key.toLower();
+    return k.contains(QLatin1String("signature")) || k.contains(QLatin1String("credential"));
+}
+
+QString scalarJson(const QJsonValue& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+}
+
+void writePretty(const QJsonValue& value, int depth, QString& out) {
+    const QString indent(depth * 2, QLatin1Char(' '));
+    const QString inner((depth + 1) * 2, QLatin1Char(' '));
+    if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        if (o.isEmpty()) {
+            out += QStringLiteral("{}");
+            return;
+        }
+        out += QStringLiteral("{\n");
+        qsizetype i = 0;
+        for (auto it = o.begin(); it != o.end(); ++it, ++i) {
+            out += inner + scalarJson(it.key()) + QStringLiteral(": ");
+            writePretty(it.value(), depth + 1, out);
+            out += i + 1 < o.size() ? QStringLiteral(",\n") : QStringLiteral("\n");
+        }
+        out += indent + QLatin1Char('}');
+    } else if (value.isArray()) {
+        const QJsonArray a = value.toArray();
+        if (a.isEmpty()) {
+            out += QStringLiteral("[]");
+            return;
+        }
+        out += QStringLiteral("[\n");
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            out += inner;
+            writePretty(a.at(i), depth + 1, out);
+            out += i + 1 < a.size() ? QStringLiteral(",\n") : QStringLiteral("\n");
+        }
+        out += indent + QLatin1Char(']');
+    } else if (value.isUndefined()) {
+        out += QStringLiteral("null");
+    } else {
+        out += scalarJson(value);
+    }
+}
+
+}  // namespace
+
+QString durationText(std::chrono::milliseconds duration) {
+    const qint64 ms = duration.count();
+    const qint64 hours = ms / 3600000;
+    const qint64 minutes = (ms / 60000) % 60;
+    const qint64 seconds = (ms / 1000) % 60;
+    const qint64 micros = (ms % 1000) * 1000;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(hours)
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'))
+        .arg(micros, 6, 10, QLatin1Char('0'));
+}
+
+QString durationText(const std::optional<std::chrono::milliseconds>& duration) {
+    return duration ? durationText(*duration) : QStringLiteral("null");
+}
+
+bool isMaskedKey(const QString& key) {
+    const QString lower = key.toLower();
+    return log_redactor::isForbiddenKey(key) || staffCredentialKeys().contains(key) ||
+           customerContactKeys().contains(lower) || isSignedAddressKey(lower);
+}
+
+QJsonValue maskJson(const QJsonValue& value, bool maskData) {
+    if (value.isObject()) {
+        QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const bool masked =
+                isMaskedKey(it.key()) || (maskData && it.key() == QStringLiteral("data"));
+            if (masked && !it.value().isNull()) {
+                it.value() = kMask;
+            } else {
+                it.value() = maskJson(it.value());
+            }
+        }
+        return o;
+    }
+    if (value.isArray()) {
+        QJsonArray a = value.toArray();
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            *it = maskJson(*it);
+        }
+        return a;
+    }
+    return value;
+}
+
+QString prettyJson(const QJsonValue& value) {
+    QString out;
+    writePretty(value, 0, out);
+    return out;
+}
+
+QString maskRawText(const QString& text) {
+    // A quoted key and its value (a quoted text, possibly cut off, or a bare word), or an
+    // unquoted key=value pair as in a form body or a query.
+    static const QRegularExpression pairs(
+        QStringLiteral(R"re("((?:[^"\\]|\\.)*)"(\s*:\s*)("(?:[^"\\]|\\.)*"?|[^,}\]\s]*)|)re"
+                       R"re(([A-Za-z0-9_.\-]+)(=)([^&\s]*))re"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = pairs.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool quoted = m.capturedStart(1) >= 0;
+        const QString key = quoted ? m.captured(1) : m.captured(4);
+        const int valueGroup = quoted ? 3 : 6;
+        if (!isMaskedKey(key) || m.captured(valueGroup).isEmpty()) {
+            continue;
+        }
+        const bool quotedValue = m.captured(valueGroup).startsWith(QLatin1Char('"'));
+        out += text.mid(from, m.capturedStart(valueGroup) - from);
+        out += quotedValue ? QLatin1Char('"') + kMask + QLatin1Char('"') : kMask;
+        from = m.capturedEnd(valueGroup);
+    }
+    out += text.mid(from);
+    return out;
+}
+
+QString printableText(const QString& text, bool maskData, bool secretBody) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (text.isEmpty()) {
+            return text;
+        }
+        return maskData || secretBody ? kMask : maskRawText(text);
+    }
+    const QJsonValue value = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+    return prettyJson(maskJson(value, maskData));
+}
+
+QString maskedUrl(const QUrl& url) {
+    if (!url.hasQuery()) {
+        return url.toString(QUrl::FullyEncoded);
+    }
+    const QByteArray query = url.query(QUrl::FullyEncoded).toUtf8();
+    QList<QByteArray> pairs = query.split('&');
+    for (QByteArray& pair : pairs) {
+        const qsizetype eq = pair.indexOf('=');
+        const QByteArray rawKey = eq < 0 ? pair : pair.left(eq);
+        QByteArray keyBytes = rawKey;
+        keyBytes.replace('+', ' ');
+        const QString key = QUrl::fromPercentEncoding(keyBytes);
+        if (eq >= 0 && (isMaskedKey(key) || isSignatureQueryKey(key))) {
+            pair = rawKey + '=' + kMask.toUtf8();
+        }
+    }
+    QUrl masked = url;
+    masked.setQuery(QString::fromUtf8(pairs.join('&')), QUrl::StrictMode);
+    return masked.toString(QUrl::FullyEncoded);
+}
+
+QString headerValue(const QByteArray& name, const QByteArray& value) {
+    if (name.compare("Authorization", Qt::CaseInsensitive) == 0 ||
+        name.compare("x-api-key", Qt::CaseInsensitive) == 0) {
+        return kMask;
+    }
+    return QString::fromUtf8(value);
+}
+
+}  // namespace console_log

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "core/network/interceptor.h"
+
+// Prints every request, answer and failure to the developer console, coloured, with
+// credentials and personal values masked. It changes nothing in the pipeline.
+class ConsoleLogInterceptor : public Interceptor {
+public:
+    void onRequest(RequestOptions& options) override;
+    void onResponse(const DioResponse& response) override;
+    QCoro::Task<DioResponse> onError(DioException error) override;
+
+    // The printed blocks, one entry per element (tests and the log share these).
+    static QStringList requestLines(const RequestOptions& options);
+    static QStringList responseLines(const DioResponse& response, const char* colour);
+    static QStringList errorLines(const DioException& error);
+};

@@ -1,0 +1,28 @@
+#include "screens/billing/payment_success_model.h"
+
+#include "constants/datetime_ext.h"
+#include "routes/app_navigator.h"
+#include "utils/app_clock.h"
+#include "utils/money_format.h"
+
+PaymentSuccessModel::PaymentSuccessModel(PaymentSuccessArgument argument, QObject* parent)
+    : BaseCubit(parent) {
+    const auto row = [this](const QString& title, const QString& value, bool badge = false) {
+        m_rows.append(QVariantMap{{QStringLiteral("title"), title},
+                                  {QStringLiteral("value"), value},
+                                  {QStringLiteral("badge"), badge}});
+    };
+    row(QStringLiteral("Amount"),
+        QStringLiteral("$") + DoubleExtenstion::currencyFormat(argument.payment.amount / 100.0));
+    row(QStringLiteral("Payment Status"), QString(), true);
+    row(QStringLiteral("Invoice ID"), argument.payment.paymentMethodId);
+    row(QStringLiteral("Payment Method"), argument.brand + QLatin1Char(' ') + argument.last4);
+    row(QStringLiteral("Payment Time"), DatetimeExt::toMMMddyyyyHHMMSS(AppClock::now()));
+}
+
+void PaymentSuccessModel::done() {
+    if (AppNavigator* navigator = navigatorKey()) {
+        navigator->pop();
+        navigator->pop();
+    }
+}

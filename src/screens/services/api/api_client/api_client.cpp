@@ -1,7 +1,0 @@
-#include "screens/services/api/api_client/api_client.h"
-
-#include "constants/config.h"
-
-ApiClient::ApiClient() {
-    (void)Config::baseSalonUrl();
-}

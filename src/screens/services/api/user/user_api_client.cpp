@@ -1,6 +1,0 @@
-#include "screens/services/api/user/user_api_client.h"
-
-QCoro::Task<QJsonValue> UserApiClient::getOtp(QString phone) const {
-    RestRequest request{"GET", QStringLiteral("/verify"), {{QStringLiteral("phone"), phone}}};
-    co_return co_await fetchValue(std::move(request));
-}

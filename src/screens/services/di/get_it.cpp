@@ -1,6 +1,0 @@
-#include "screens/services/di/get_it.h"
-
-GetIt& getIt() {
-    static GetIt instance;
-    return instance;
-}

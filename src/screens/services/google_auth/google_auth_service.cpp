@@ -1,6 +1,0 @@
-#include "screens/services/google_auth/google_auth_service.h"
-
-GoogleAuthService& GoogleAuthService::shared() {
-    static GoogleAuthService instance;
-    return instance;
-}
