@@ -2,14 +2,12 @@
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
-#include <QVariantMap>
 
 #include "core/logging/app_logger.h"
-#include "models/appointment/appointment_model.h"
 #include "routes/app_navigator.h"
 #include "routes/route_arguments.h"
-#include "routes/route_groups.h"
 #include "routes/route_page.h"
+#include "routes/route_table.h"
 #include "routes/routes_manager.h"
 #include "utils/app_utils.h"
 
@@ -17,26 +15,12 @@ namespace {
 
 namespace args = route_arguments;
 
-// The detail sheet's map needs its appointment.
-QString detailArgument(const QVariant& a) {
-    if (!args::requiredMap()(a).isEmpty()) {
-        return QStringLiteral("a map required");
-    }
-    return a.toMap().value(QStringLiteral("apt")).metaType() ==
-                   QMetaType::fromType<AppointmentModel>()
-               ? QString()
-               : QStringLiteral("\"apt\" required");
-}
-
 QString checkSheetArgument(const QString& name, const QVariant& argument) {
+    if (const RouteRow* row = route_table::find(route_table::sheetRows(), name)) {
+        return row->check(argument);
+    }
     if (name == QStringLiteral("/create_appointment") || name == QStringLiteral("/create_block")) {
         return args::requiredMap()(argument);
-    }
-    if (name == QStringLiteral("/detail_appointment")) {
-        return detailArgument(argument);
-    }
-    if (name == QStringLiteral("/appointmentHistory")) {
-        return args::required<QString>("a customer id")(argument);
     }
     // "/checkoutPage" takes its screen's argument class; unknown names show an empty sheet.
     return {};
@@ -50,16 +34,11 @@ std::unique_ptr<RoutePage> NavigationStateExt::sheetPage(const QString& name,
         return nullptr;
     }
     const RouteSettings settings{name, argument};
-    std::unique_ptr<RoutePage> page;
-    if (name == QStringLiteral("/detail_appointment") ||
-        name == QStringLiteral("/appointmentHistory")) {
-        page = route_groups::buildBookingRoute(settings);
-    } else {
-        page = RoutesManager::generateRoute(settings);
-    }
+    const RouteRow* sheetOnly = route_table::find(route_table::sheetRows(), name);
+    std::unique_ptr<RoutePage> page = sheetOnly ? route_table::buildPage(*sheetOnly, settings)
+                                                : RoutesManager::generateRoute(settings);
     if (!page) {
-        page = std::make_unique<RoutePage>(
-            name, argument, RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml")));
+        page = route_table::emptyPage(settings);
     }
     return page;
 }

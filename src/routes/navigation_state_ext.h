@@ -20,8 +20,8 @@ public:
                                                          QVariant argument);
 
     // The page of a sheet: the sheet-only names ("/detail_appointment",
-    // "/appointmentHistory") from the booking family, the others as their routes; an empty
-    // page for one not built yet; none when the argument does not fit.
+    // "/appointmentHistory") from the route table's sheet rows, the others as their routes;
+    // an empty page for one not built yet; none when the argument does not fit.
     static std::unique_ptr<RoutePage> sheetPage(const QString& name, const QVariant& argument);
 
     // The sheet's starting height as a fraction of the window: "/checkoutPage" 0.9;
