@@ -27,16 +27,11 @@ QString utcWireText(const QDateTime& utc) {
     return formatDatePattern(utc.toUTC(), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'"));
 }
 
-}  // namespace
-
-const QMap<int, QString>& DateTimeUtils::weekdayName() {
-    static const QMap<int, QString> names = {
-        {1, QStringLiteral("Monday")},    {2, QStringLiteral("Tuesday")},
-        {3, QStringLiteral("Wednesday")}, {4, QStringLiteral("Thursday")},
-        {5, QStringLiteral("Friday")},    {6, QStringLiteral("Saturday")},
-        {7, QStringLiteral("Sunday")}};
-    return names;
+QDateTime localMidnight(const QDate& day) {
+    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
 }
+
+}  // namespace
 
 QTimeZone DateTimeUtils::_shopTZLocation() {
     const QString name = shopTimezoneName;
@@ -98,6 +93,11 @@ QString DateTimeUtils::localTimeZone() {
     return _getTimezoneText(AppClock::now().offsetFromUtc(), QString());
 }
 
+QString DateTimeUtils::dateTimeZoneText(const QDateTime& date) {
+    return _getTimezoneText(date.offsetFromUtc(),
+                            formatDatePattern(date, QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+}
+
 int DateTimeUtils::convertTimeToMinuteIndexV2(const QDateTime& date) {
     const QTime time = date.time();
     return (time.hour() - 5) * 4 + static_cast<int>(std::round(time.minute() / 15.0));
@@ -131,23 +131,33 @@ QDateTime DateTimeUtils::getLastDayOfMonth(const QDateTime& date) {
     return QDateTime(QDate(day.year(), day.month(), day.daysInMonth()), QTime(0, 0), Qt::LocalTime);
 }
 
-QString DateTimeUtils::parseMinutesToString(int minutes) {
-    const int hours = minutes / 60;
-    const int rest = (minutes % 60 + 60) % 60;
-    if (hours == 0) {
-        return twoDigits(rest) + QStringLiteral(" mins");
+QList<QMap<QString, QDateTime>> DateTimeUtils::splitByMonth(const QDateTime& start,
+                                                            const QDateTime& end) {
+    QList<QMap<QString, QDateTime>> chunks;
+    QDateTime cursor = start;
+    while (cursor.isValid() && cursor <= end) {
+        const QDate month = cursor.date();
+        const QDateTime monthEnd =
+            localMidnight(QDate(month.year(), month.month(), month.daysInMonth()));
+        const QDateTime chunkEnd = monthEnd < end ? monthEnd : end;
+        chunks.append({{QStringLiteral("start"), cursor}, {QStringLiteral("end"), chunkEnd}});
+        const QDate endDay = chunkEnd.date();
+        cursor = localMidnight(QDate(endDay.year(), endDay.month(), 1).addMonths(1));
     }
-    QString text = QString::number(hours) + QStringLiteral(" h ");
-    if (rest != 0) {
-        text += twoDigits(rest) + QStringLiteral(" mins");
-    }
-    return text;
+    return chunks;
 }
 
-QString DateTimeUtils::dateToString(const std::optional<QDateTime>& date, const QString& format) {
-    return date ? formatDatePattern(*date, format) : QString();
+bool DateTimeUtils::isSameDate(const QDateTime& date, const QDateTime& other) {
+    return date.date() == other.date();
 }
 
-QString DateTimeUtils::strDateToStr(const QString& text) {
-    return formatDatePattern(strToDateWithTz(text), QStringLiteral("MMMM dd, hh:mm a"));
+std::optional<QDateTime> DateTimeUtils::toDateOnly(const std::optional<QDateTime>& date) {
+    if (!date) {
+        return std::nullopt;
+    }
+    return localMidnight(date->date());
+}
+
+QDateTime DateTimeUtils::valueOrNow(const std::optional<QDateTime>& date) {
+    return date ? *date : AppClock::now();
 }

@@ -1,25 +1,21 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QTimeZone>
 #include <optional>
 #include <utility>
 
-class TZDatetimeEx;
-
 // Shop time: every time the application shows or sends is in the chosen shop's zone
 // (`shopTimezoneName`), which is resolved anew on every call. Three kinds of QDateTime
 // travel through here: device-local (Qt::LocalTime), UTC (Qt::UTC) and zoned (a
 // QTimeZone; the ones made here carry the shop's zone). Calendar fields are always read
-// from a value in its own zone.
+// from a value in its own zone. The display texts of dates live in DateTexts.
 class DateTimeUtils {
 public:
     DateTimeUtils() = delete;
-
-    // 1 (Monday) to 7 (Sunday) to the English weekday name.
-    static const QMap<int, QString>& weekdayName();
 
     // The same instant in the shop's zone.
     static QDateTime convertToShopTz(const QDateTime& date);
@@ -41,6 +37,9 @@ public:
     static QString getTheEndInDay(const QDateTime& date);
     // The device's own current UTC offset, as "+07:00" / "-03:30".
     static QString localTimeZone();
+    // The wire form of appointment start and end times: the wall-clock time
+    // "yyyy-MM-ddTHH:mm:ss" followed directly by the value's offset ("+05:45").
+    static QString dateTimeZoneText(const QDateTime& date);
 
     // The day grid: quarter-hour rows 25 units high, counted from 05:00.
     static int convertTimeToMinuteIndexV2(const QDateTime& date);
@@ -53,14 +52,17 @@ public:
     static std::pair<QDateTime, QDateTime> getStartAndEndOfWeek(const QDateTime& date);
     // 00:00 of the last day of the value's month, device-local.
     static QDateTime getLastDayOfMonth(const QDateTime& date);
-
-    // "45 mins", "05 mins", "1 h 30 mins", "2 h ".
-    static QString parseMinutesToString(int minutes);
-    // The empty text for an absent date; otherwise the date in the given pattern.
-    static QString dateToString(const std::optional<QDateTime>& date,
-                                const QString& format = QStringLiteral("yyyy-MM-dd"));
-    // strToDateWithTz(text) as "MMMM dd, hh:mm a".
-    static QString strDateToStr(const QString& text);
+    // The range split into month chunks, maps of "start" and "end" (device-local). A
+    // chunk that ends at a month's end ends at 00:00 of its last day; an end before
+    // start gives no chunk.
+    static QList<QMap<QString, QDateTime>> splitByMonth(const QDateTime& start,
+                                                        const QDateTime& end);
+    // Same year, month and day, each read in its own value's zone.
+    static bool isSameDate(const QDateTime& date, const QDateTime& other);
+    // 00:00 of the value's day, device-local; none stays none.
+    static std::optional<QDateTime> toDateOnly(const std::optional<QDateTime>& date);
+    // The value, or the current device-local time.
+    static QDateTime valueOrNow(const std::optional<QDateTime>& date);
 
     // The shop's zone for this session (see _shopTZLocation).
     static QTimeZone shopZone() { return _shopTZLocation(); }
@@ -68,8 +70,6 @@ public:
     static QString offsetText(int offsetSeconds) { return _getTimezoneText(offsetSeconds, {}); }
 
 private:
-    friend class TZDatetimeEx;
-
     static QTimeZone _shopTZLocation();
     static QString _getTimezoneText(int offsetSeconds, const QString& prefix);
 };

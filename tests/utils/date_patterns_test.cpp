@@ -1,11 +1,8 @@
 #include <QTimeZone>
 #include <functional>
 
-#include "constants/date_time_ext.h"
-#include "constants/date_time_extension.h"
-#include "constants/datetime_ext.h"
-#include "constants/tz_datetime_ex.h"
 #include "utils/date_pattern.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 #include "zone_fixture.h"
 
@@ -38,49 +35,48 @@ Getter optionalGetter(F f) {
 
 INSTANTIATE_TEST_SUITE_P(
     Getters, DisplayPatterns,
-    ::testing::Values(
-        PatternCase{"toHHmmA", DateTimeExt::toHHmmA, "03:30 PM", "12:05 AM"},
-        PatternCase{"toMMDDYYYYY", optionalGetter(DateTimeExt::toMMDDYYYYY), "Jan 05 2026",
-                    "Jul 04 2024"},
-        PatternCase{"toMMMddyyyyAtTime", DateTimeExt::toMMMddyyyyAtTime, "Jan 05 2026 at 03:30 PM",
-                    "Jul 04 2024 at 12:05 AM"},
-        PatternCase{"toDateHHmmA", DateTimeExt::toDateHHmmA, "05/01/2026, 03:30 PM",
-                    "04/07/2024, 12:05 AM"},
-        PatternCase{"toMMYY", optionalGetter(DateTimeExt::toMMYY), "01/26", "07/24"},
-        PatternCase{"toYYYYMMdd", DateTimeExt::toYYYYMMdd, "2026-01-05", "2024-07-04"},
-        PatternCase{"toDayMMMddYYYYHHmmA", DatetimeExt::toDayMMMddYYYYHHmmA,
-                    "Mon, Jan 05 2026, 03:30 PM", "Thu, Jul 04 2024, 12:05 AM"},
-        PatternCase{"toMMMddyyyyHHMMSS", DatetimeExt::toMMMddyyyyHHMMSS, "Jan 05, 2026, 15:30:07",
-                    "Jul 04, 2024, 00:05:09"},
-        PatternCase{"toShortDayMMMdd", optionalGetter(DatetimeExt::toShortDayMMMdd), "Mon, Jan 05",
-                    "Thu, Jul 04"},
-        PatternCase{"toMMMddHHmmA", DatetimeExt::toMMMddHHmmA, "Jan 05, 03:30 PM",
-                    "Jul 04, 12:05 AM"},
-        PatternCase{"toDayMMMddYYYY", optionalGetter(DatetimeExt::toDayMMMddYYYY),
-                    "Mon, Jan 05, 2026", "Thu, Jul 04, 2024"},
-        PatternCase{"toEEEddMMMathhMMa", optionalGetter(DatetimeExt::toEEEddMMMathhMMa),
-                    "Mon Jan 05 at 03:30 PM", "Thu Jul 04 at 12:05 AM"},
-        PatternCase{"toEEEddMMMyyyy", DatetimeExt::toEEEddMMMyyyy, "Mon Jan 05 2026",
-                    "Thu Jul 04 2024"},
-        PatternCase{"toyyyyMMddHHmmss", DatetimeExt::toyyyyMMddHHmmss, "2026-01-05 | 15:30:07",
-                    "2024-07-04 | 00:05:09"},
-        PatternCase{"tMMMM", DateTimeExtension::tMMMM, "January", "July"},
-        PatternCase{"tMMM", DateTimeExtension::tMMM, "Jan", "Jul"},
-        PatternCase{"toddDDD", DateTimeExtension::toddDDD, "05 Mon", "04 Thu"},
-        PatternCase{"dateToStringDefault",
-                    [](const QDateTime& d) { return DateTimeUtils::dateToString(d); }, "2026-01-05",
-                    "2024-07-04"},
-        PatternCase{"dateTimeZoneText", TZDatetimeEx::dateTimeZoneText, "2026-01-05T15:30:07-05:00",
-                    "2024-07-04T00:05:09+05:30"}),
+    ::testing::Values(PatternCase{"toHHmmA", DateTexts::toHHmmA, "03:30 PM", "12:05 AM"},
+                      PatternCase{"toMMDDYYYYY", optionalGetter(DateTexts::toMMDDYYYYY),
+                                  "Jan 05 2026", "Jul 04 2024"},
+                      PatternCase{"toMMMddyyyyAtTime", DateTexts::toMMMddyyyyAtTime,
+                                  "Jan 05 2026 at 03:30 PM", "Jul 04 2024 at 12:05 AM"},
+                      PatternCase{"toDateHHmmA", DateTexts::toDateHHmmA, "05/01/2026, 03:30 PM",
+                                  "04/07/2024, 12:05 AM"},
+                      PatternCase{"toMMYY", optionalGetter(DateTexts::toMMYY), "01/26", "07/24"},
+                      PatternCase{"toYYYYMMdd", DateTexts::toYYYYMMdd, "2026-01-05", "2024-07-04"},
+                      PatternCase{"toDayMMMddYYYYHHmmA", DateTexts::toDayMMMddYYYYHHmmA,
+                                  "Mon, Jan 05 2026, 03:30 PM", "Thu, Jul 04 2024, 12:05 AM"},
+                      PatternCase{"toMMMddyyyyHHMMSS", DateTexts::toMMMddyyyyHHMMSS,
+                                  "Jan 05, 2026, 15:30:07", "Jul 04, 2024, 00:05:09"},
+                      PatternCase{"toShortDayMMMdd", optionalGetter(DateTexts::toShortDayMMMdd),
+                                  "Mon, Jan 05", "Thu, Jul 04"},
+                      PatternCase{"toMMMddHHmmA", DateTexts::toMMMddHHmmA, "Jan 05, 03:30 PM",
+                                  "Jul 04, 12:05 AM"},
+                      PatternCase{"toDayMMMddYYYY", optionalGetter(DateTexts::toDayMMMddYYYY),
+                                  "Mon, Jan 05, 2026", "Thu, Jul 04, 2024"},
+                      PatternCase{"toEEEddMMMathhMMa", optionalGetter(DateTexts::toEEEddMMMathhMMa),
+                                  "Mon Jan 05 at 03:30 PM", "Thu Jul 04 at 12:05 AM"},
+                      PatternCase{"toEEEddMMMyyyy", DateTexts::toEEEddMMMyyyy, "Mon Jan 05 2026",
+                                  "Thu Jul 04 2024"},
+                      PatternCase{"toyyyyMMddHHmmss", DateTexts::toyyyyMMddHHmmss,
+                                  "2026-01-05 | 15:30:07", "2024-07-04 | 00:05:09"},
+                      PatternCase{"tMMMM", DateTexts::tMMMM, "January", "July"},
+                      PatternCase{"tMMM", DateTexts::tMMM, "Jan", "Jul"},
+                      PatternCase{"toddDDD", DateTexts::toddDDD, "05 Mon", "04 Thu"},
+                      PatternCase{"dateToStringDefault",
+                                  [](const QDateTime& d) { return DateTexts::dateToString(d); },
+                                  "2026-01-05", "2024-07-04"},
+                      PatternCase{"dateTimeZoneText", DateTimeUtils::dateTimeZoneText,
+                                  "2026-01-05T15:30:07-05:00", "2024-07-04T00:05:09+05:30"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayPatternsAbsent, OptionalGettersGiveTheEmptyText) {
-    EXPECT_EQ(DateTimeExt::toMMDDYYYYY(std::nullopt), QString());
-    EXPECT_EQ(DateTimeExt::toMMYY(std::nullopt), QString());
-    EXPECT_EQ(DatetimeExt::toShortDayMMMdd(std::nullopt), QString());
-    EXPECT_EQ(DatetimeExt::toDayMMMddYYYY(std::nullopt), QString());
-    EXPECT_EQ(DatetimeExt::toEEEddMMMathhMMa(std::nullopt), QString());
-    EXPECT_EQ(DateTimeUtils::dateToString(std::nullopt), QString());
+    EXPECT_EQ(DateTexts::toMMDDYYYYY(std::nullopt), QString());
+    EXPECT_EQ(DateTexts::toMMYY(std::nullopt), QString());
+    EXPECT_EQ(DateTexts::toShortDayMMMdd(std::nullopt), QString());
+    EXPECT_EQ(DateTexts::toDayMMMddYYYY(std::nullopt), QString());
+    EXPECT_EQ(DateTexts::toEEEddMMMathhMMa(std::nullopt), QString());
+    EXPECT_EQ(DateTexts::dateToString(std::nullopt), QString());
 }
 
 TEST(DatePattern, NamesLiteralsAndDeviceValues) {
@@ -104,10 +100,10 @@ class StrDateToStr : public ZoneFixture {};
 
 TEST_F(StrDateToStr, ShowsTheShopWallClock) {
     setShopZone("America/St_Johns");
-    EXPECT_EQ(DateTimeUtils::strDateToStr(QStringLiteral("2024-07-04T02:00:00Z")),
+    EXPECT_EQ(DateTexts::strDateToStr(QStringLiteral("2024-07-04T02:00:00Z")),
               QStringLiteral("July 03, 11:30 PM"));
     setShopZone("");
-    EXPECT_EQ(DateTimeUtils::strDateToStr(QStringLiteral("garbage")),
+    EXPECT_EQ(DateTexts::strDateToStr(QStringLiteral("garbage")),
               QStringLiteral("January 01, 12:00 AM"));
 }
 

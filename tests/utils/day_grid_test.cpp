@@ -1,6 +1,6 @@
 #include <QTimeZone>
 
-#include "constants/date_time_ext.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 #include "zone_fixture.h"
 
@@ -84,34 +84,34 @@ TEST_F(DayGrid, SplitByMonthChunksEndAtTheLastDaysMidnight) {
     const auto chunk = [](const QDateTime& s, const QDateTime& e) {
         return QMap<QString, QDateTime>{{QStringLiteral("start"), s}, {QStringLiteral("end"), e}};
     };
-    EXPECT_EQ(DateTimeExt::splitByMonth(local(2024, 1, 15), local(2024, 3, 10)),
+    EXPECT_EQ(DateTimeUtils::splitByMonth(local(2024, 1, 15), local(2024, 3, 10)),
               (Chunks{chunk(local(2024, 1, 15), local(2024, 1, 31)),
                       chunk(local(2024, 2, 1), local(2024, 2, 29)),
                       chunk(local(2024, 3, 1), local(2024, 3, 10))}));
-    EXPECT_EQ(DateTimeExt::splitByMonth(local(2024, 5, 2, 9), local(2024, 5, 20, 18)),
+    EXPECT_EQ(DateTimeUtils::splitByMonth(local(2024, 5, 2, 9), local(2024, 5, 20, 18)),
               (Chunks{chunk(local(2024, 5, 2, 9), local(2024, 5, 20, 18))}));
-    EXPECT_EQ(DateTimeExt::splitByMonth(local(2024, 12, 20), local(2025, 1, 5)),
+    EXPECT_EQ(DateTimeUtils::splitByMonth(local(2024, 12, 20), local(2025, 1, 5)),
               (Chunks{chunk(local(2024, 12, 20), local(2024, 12, 31)),
                       chunk(local(2025, 1, 1), local(2025, 1, 5))}));
-    EXPECT_EQ(DateTimeExt::splitByMonth(local(2024, 1, 1), local(2024, 1, 1)),
+    EXPECT_EQ(DateTimeUtils::splitByMonth(local(2024, 1, 1), local(2024, 1, 1)),
               (Chunks{chunk(local(2024, 1, 1), local(2024, 1, 1))}));
-    EXPECT_TRUE(DateTimeExt::splitByMonth(local(2024, 3, 10), local(2024, 1, 15)).isEmpty());
+    EXPECT_TRUE(DateTimeUtils::splitByMonth(local(2024, 3, 10), local(2024, 1, 15)).isEmpty());
 }
 
 TEST_F(DayGrid, SameDateReadsEachValueInItsOwnZone) {
     // The same instant: 2024-07-04 23:30 in New York is already 07-05 on the device.
     const QDateTime shop(QDate(2024, 7, 4), QTime(23, 30), QTimeZone("US/Eastern"));
     const QDateTime device = shop.toLocalTime();
-    EXPECT_FALSE(DateTimeExt::isSameDate(shop, device));
-    EXPECT_TRUE(DateTimeExt::isSameDate(device, local(2024, 7, 5, 1)));
-    EXPECT_TRUE(DateTimeExt::isSameDate(shop, local(2024, 7, 4, 8)));
+    EXPECT_FALSE(DateTimeUtils::isSameDate(shop, device));
+    EXPECT_TRUE(DateTimeUtils::isSameDate(device, local(2024, 7, 5, 1)));
+    EXPECT_TRUE(DateTimeUtils::isSameDate(shop, local(2024, 7, 4, 8)));
 
-    EXPECT_EQ(DateTimeExt::toDateOnly(shop), local(2024, 7, 4));
-    EXPECT_EQ(DateTimeExt::toDateOnly(std::nullopt), std::nullopt);
+    EXPECT_EQ(DateTimeUtils::toDateOnly(shop), local(2024, 7, 4));
+    EXPECT_EQ(DateTimeUtils::toDateOnly(std::nullopt), std::nullopt);
 
     pinNow(local(2024, 7, 4, 12));
-    EXPECT_EQ(DateTimeExt::valueOrNow(std::nullopt), local(2024, 7, 4, 12));
-    EXPECT_EQ(DateTimeExt::valueOrNow(shop), shop);
+    EXPECT_EQ(DateTimeUtils::valueOrNow(std::nullopt), local(2024, 7, 4, 12));
+    EXPECT_EQ(DateTimeUtils::valueOrNow(shop), shop);
 }
 
 TEST(ParseMinutesToString, HoursAndPaddedMinutes) {
@@ -123,13 +123,13 @@ TEST(ParseMinutesToString, HoursAndPaddedMinutes) {
                           {60, "1 h "},   {90, "1 h 30 mins"}, {125, "2 h 05 mins"},
                           {120, "2 h "},  {1500, "25 h "}};
     for (const Case& c : cases) {
-        EXPECT_EQ(DateTimeUtils::parseMinutesToString(c.minutes), QString::fromLatin1(c.expected))
+        EXPECT_EQ(DateTexts::parseMinutesToString(c.minutes), QString::fromLatin1(c.expected))
             << c.minutes;
     }
 }
 
 TEST(WeekdayName, MondayFirst) {
-    const auto& names = DateTimeUtils::weekdayName();
+    const auto& names = DateTexts::weekdayName();
     ASSERT_EQ(names.size(), 7);
     EXPECT_EQ(names.value(1), QStringLiteral("Monday"));
     EXPECT_EQ(names.value(7), QStringLiteral("Sunday"));

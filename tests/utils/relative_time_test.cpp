@@ -1,7 +1,6 @@
 #include <QTimeZone>
 
-#include "constants/date_time_ext.h"
-#include "constants/date_time_extension.h"
+#include "utils/date_texts.h"
 #include "zone_fixture.h"
 
 namespace {
@@ -42,7 +41,7 @@ TEST_F(RelativeTime, TimeAgoTakesTheFirstRuleThatHolds) {
         {30 * kDay, "1 week ago"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DateTimeExtension::timeAgo(ago(c.ago)), QString::fromLatin1(c.expected)) << c.ago;
+        EXPECT_EQ(DateTexts::timeAgo(ago(c.ago)), QString::fromLatin1(c.expected)) << c.ago;
     }
 }
 
@@ -50,16 +49,16 @@ TEST_F(RelativeTime, ConversationLabelInTheValuesOwnZone) {
     const QTimeZone shop("US/Pacific");
     const auto shopAgo = [&](qint64 ms) { return ago(ms).toTimeZone(shop); };
     // now is 2024-07-10 14:00 on the device = 12:00 UTC = 05:00 in the shop.
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(kHour)), QStringLiteral("04:00"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(ago(kHour)), QStringLiteral("13:00"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(-kHour)), QStringLiteral("06:00"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(23 * kHour)), QStringLiteral("06:00"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(30 * kHour)), QStringLiteral("Yesterday"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(2 * kDay)), QStringLiteral("Monday"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(10 * kDay)), QStringLiteral("Sunday"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(14 * kDay - 1)), QStringLiteral("Wednesday"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(14 * kDay)), QStringLiteral("06/26/24"));
-    EXPECT_EQ(DateTimeExt::timeAgoV2(shopAgo(400 * kDay)), QStringLiteral("06/06/23"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(kHour)), QStringLiteral("04:00"));
+    EXPECT_EQ(DateTexts::timeAgoV2(ago(kHour)), QStringLiteral("13:00"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(-kHour)), QStringLiteral("06:00"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(23 * kHour)), QStringLiteral("06:00"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(30 * kHour)), QStringLiteral("Yesterday"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(2 * kDay)), QStringLiteral("Monday"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(10 * kDay)), QStringLiteral("Sunday"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(14 * kDay - 1)), QStringLiteral("Wednesday"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(14 * kDay)), QStringLiteral("06/26/24"));
+    EXPECT_EQ(DateTexts::timeAgoV2(shopAgo(400 * kDay)), QStringLiteral("06/06/23"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <QTimeZone>
 #include <memory>
 
-#include "constants/tz_datetime_ex.h"
 #include "core/logging/crash_reporting.h"
 #include "utils/date_time_utils.h"
 #include "utils/iso_date_parser.h"
@@ -30,7 +29,7 @@ TEST_F(ShopTime, ZoneResolvesPerCallAndFallsBackToUtc) {
         setShopZone(c.zone);
         const QDateTime inShop = DateTimeUtils::convertToShopTz(instant);
         EXPECT_EQ(inShop, instant) << c.zone;  // the same instant
-        EXPECT_EQ(TZDatetimeEx::dateTimeZoneText(inShop), QString::fromLatin1(c.expected))
+        EXPECT_EQ(DateTimeUtils::dateTimeZoneText(inShop), QString::fromLatin1(c.expected))
             << c.zone;
     }
 }
@@ -38,10 +37,10 @@ TEST_F(ShopTime, ZoneResolvesPerCallAndFallsBackToUtc) {
 TEST_F(ShopTime, DaylightSavingOffsetFollowsTheInstant) {
     setShopZone("US/Eastern");
     EXPECT_EQ(
-        TZDatetimeEx::dateTimeZoneText(DateTimeUtils::convertToShopTz(utc(2024, 7, 4, 13, 30))),
+        DateTimeUtils::dateTimeZoneText(DateTimeUtils::convertToShopTz(utc(2024, 7, 4, 13, 30))),
         QStringLiteral("2024-07-04T09:30:00-04:00"));
     // Offsets below one hour keep their sign.
-    EXPECT_EQ(TZDatetimeEx::dateTimeZoneText(
+    EXPECT_EQ(DateTimeUtils::dateTimeZoneText(
                   QDateTime(QDate(2024, 1, 5), QTime(9, 30), QTimeZone(-30 * 60))),
               QStringLiteral("2024-01-05T09:30:00-00:30"));
 }

@@ -1,6 +1,6 @@
 #include "components/buttons/time_picker_state.h"
 
-#include "utils/date_time_utils.h"
+#include "utils/date_texts.h"
 #include "utils/dialog_request.h"
 
 namespace {
@@ -27,11 +27,11 @@ void TimePickerState::selectTab(int tab) {
 }
 
 QString TimePickerState::startText() const {
-    return DateTimeUtils::dateToString(m_start, kTimePattern);
+    return DateTexts::dateToString(m_start, kTimePattern);
 }
 
 QString TimePickerState::endText() const {
-    return DateTimeUtils::dateToString(m_end, kTimePattern);
+    return DateTexts::dateToString(m_end, kTimePattern);
 }
 
 int TimePickerState::wheelHour() const {

@@ -9,9 +9,9 @@
 #include <QVariant>
 #include <cmath>
 
-#include "constants/date_time_ext.h"
 #include "models/activity/activity_dto.h"
 #include "models/appointment/booking_status.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 
 namespace {
@@ -124,8 +124,8 @@ QString dayText(const QJsonValue& v) {
     if (!text) {
         return QStringLiteral("?");
     }
-    return DateTimeUtils::dateToString(DateTimeUtils::strToDateWithTz(*text),
-                                       QStringLiteral("MMM dd yyyy"));
+    return DateTexts::dateToString(DateTimeUtils::strToDateWithTz(*text),
+                                   QStringLiteral("MMM dd yyyy"));
 }
 
 QString statusLabel(const QString& status) {
@@ -419,8 +419,8 @@ QList<ActivityDiff> ActivityDiffComputer::appointmentEdit() const {
         const auto aFrom = textOf(a.value(QStringLiteral("fromDate")));
         if (bFrom && aFrom && *bFrom != *aFrom) {
             fields.append({name + QStringLiteral(": time"),
-                           DateTimeExt::toHHmmA(DateTimeUtils::strToDateWithTz(*bFrom)),
-                           DateTimeExt::toHHmmA(DateTimeUtils::strToDateWithTz(*aFrom))});
+                           DateTexts::toHHmmA(DateTimeUtils::strToDateWithTz(*bFrom)),
+                           DateTexts::toHHmmA(DateTimeUtils::strToDateWithTz(*aFrom))});
         }
         if (const auto note =
                 changedField(QStringLiteral("Note"), metaText(b, QStringLiteral("note")),

@@ -4,11 +4,11 @@
 #include <QJsonArray>
 #include <QStringList>
 
-#include "constants/date_time_ext.h"
 #include "core/logging/app_logger.h"
 #include "models/activity/activity_diff_computer.h"
 #include "models/base/json_reader.h"
 #include "models/notification/date_time_converter.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 
 namespace {
@@ -284,7 +284,7 @@ QString ActivityDto::describeActivity() const {
                 break;
             case P::time:
                 if (const auto time = appointmentTime()) {
-                    put(QStringLiteral("on ") + DateTimeExt::toMMMddyyyyAtTime(*time));
+                    put(QStringLiteral("on ") + DateTexts::toMMMddyyyyAtTime(*time));
                 }
                 break;
             case P::note:

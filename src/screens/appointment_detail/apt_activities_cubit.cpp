@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <QVariantMap>
 
-#include "constants/date_time_ext.h"
 #include "core/api/audit/audit_api_client.h"
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
+#include "utils/date_texts.h"
 
 AptActivitiesCubit::AptActivitiesCubit(QString appointmentId, std::chrono::milliseconds limit,
                                        QObject* parent)
@@ -96,7 +96,7 @@ QVariantList AptActivitiesCubit::rows() const {
         out.append(QVariantMap{
             {QStringLiteral("icon"), iconFor(activity.action)},
             {QStringLiteral("time"),
-             activity.timestamp ? DateTimeExt::toDateHHmmA(*activity.timestamp) : QString()},
+             activity.timestamp ? DateTexts::toDateHHmmA(*activity.timestamp) : QString()},
             {QStringLiteral("rich"), rich},
             {QStringLiteral("diffs"), QVariant::fromValue(activity.computedDiffs())},
         });

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <cmath>
 
-#include "constants/date_time_ext.h"
 #include "core/api/credit/credit_api_client.h"
 #include "core/api/review/review_api_client.h"
 #include "core/di/get_it.h"
@@ -16,6 +15,7 @@
 #include "routes/app_navigator.h"
 #include "screens/billing/credit_package.h"
 #include "screens/billing/payment_success_argument.h"
+#include "utils/date_texts.h"
 #include "utils/dialog_utils.h"
 #include "utils/haptics.h"
 #include "utils/num_ext.h"
@@ -67,7 +67,7 @@ QString PaymentMethodCubit::cardExpiry() const {
         return {};
     }
     const auto date = state().payment->expiryDate();
-    return date ? DateTimeExt::toMMYY(QDateTime(*date, QTime(0, 0))) : QString();
+    return date ? DateTexts::toMMYY(QDateTime(*date, QTime(0, 0))) : QString();
 }
 
 QString PaymentMethodCubit::creditsText() const {

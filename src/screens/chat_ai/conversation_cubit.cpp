@@ -4,7 +4,6 @@
 
 #include <QPointer>
 
-#include "constants/date_time_ext.h"
 #include "core/api/message/message_api_client.h"
 #include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "core/di/get_it.h"
@@ -13,6 +12,7 @@
 #include "routes/app_navigator.h"
 #include "utils/app_clock.h"
 #include "utils/clean_conversation_summary.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 
@@ -44,11 +44,11 @@ QString ConversationListModel::summaryText(const ConversationDto& c) {
 QString ConversationListModel::timeText(const ConversationDto& c) {
     // Shown in the shop's zone, as every time of the calendar is.
     if (c.lastMessageAt) {
-        return DateTimeExt::timeAgoV2(DateTimeUtils::convertToShopTz(*c.lastMessageAt));
+        return DateTexts::timeAgoV2(DateTimeUtils::convertToShopTz(*c.lastMessageAt));
     }
     const qint64 seconds = c.timestamp.value_or(0);
     return seconds == 0 ? QString()
-                        : DateTimeExt::timeAgoV2(DateTimeUtils::convertToShopTz(
+                        : DateTexts::timeAgoV2(DateTimeUtils::convertToShopTz(
                               QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)));
 }
 

@@ -23,6 +23,7 @@
 #include "utils/animation_loading.h"
 #include "utils/app_clock.h"
 #include "utils/app_utils.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 #include "utils/email_string_ext.h"
@@ -655,7 +656,7 @@ void CheckinCubit::birthdayEntered(const QVariant& date) {
     if (!date.canConvert<QDateTime>() || !date.toDateTime().isValid()) {
         return;
     }
-    m_customer.birthday = DateTimeUtils::dateToString(date.toDateTime());
+    m_customer.birthday = DateTexts::dateToString(date.toDateTime());
     Q_EMIT customerChanged();
     handleSettingCheckin(CheckinStep::fillBirthday);
 }

@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
-#include "constants/date_time_extension.h"
 #include "core/api/identity/identity_api_client.h"
 #include "core/api/review/review_api_client.h"
 #include "core/di/get_it.h"
@@ -14,6 +13,7 @@
 #include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "screens/create_customer/customer_phone_text.h"
+#include "utils/date_texts.h"
 #include "utils/dialog_utils.h"
 #include "utils/email_string_ext.h"
 #include "utils/string_ext.h"
@@ -79,7 +79,7 @@ QString CustomerFormController::monthName(int month) {
     if (month < 1 || month > 12) {
         return {};
     }
-    return DateTimeExtension::tMMMM(QDateTime(QDate(2000, month, 1), QTime(0, 0)));
+    return DateTexts::tMMMM(QDateTime(QDate(2000, month, 1), QTime(0, 0)));
 }
 
 void CustomerFormController::setup(const QVariant& customer, const QVariant& visitData,

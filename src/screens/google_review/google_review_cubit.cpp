@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "constants/data_constants.h"
-#include "constants/date_time_extension.h"
 #include "core/api/review/review_api_client.h"
 #include "core/di/get_it.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
 #include "utils/animation_loading.h"
+#include "utils/date_texts.h"
 #include "utils/dialog_utils.h"
 #include "utils/iso_date_parser.h"
 
@@ -36,14 +36,14 @@ QVariantMap rowOf(const GoogleReviewModel& r) {
     QString replyTime;
     if (r.reviewReply && r.reviewReply->updateTime) {
         if (const auto when = parseIsoDateTime(*r.reviewReply->updateTime)) {
-            replyTime = DateTimeExtension::timeAgo(*when);
+            replyTime = DateTexts::timeAgo(*when);
         }
     }
     return QVariantMap{
         {QStringLiteral("name"), authorName(r)},
         {QStringLiteral("photo"), authorPhoto(r)},
         {QStringLiteral("stars"), r.starRate().value_or(0)},
-        {QStringLiteral("time"), updated ? DateTimeExtension::timeAgo(*updated) : QString()},
+        {QStringLiteral("time"), updated ? DateTexts::timeAgo(*updated) : QString()},
         {QStringLiteral("hasText"), text.has_value()},
         {QStringLiteral("text"), text.value_or(QString())},
         {QStringLiteral("hasReply"), r.reviewReply.has_value()},

@@ -9,7 +9,7 @@
 #include "routes/app_navigator.h"
 #include "routes/route_page.h"
 #include "screens/appointment_detail/appointment_detail_model.h"
-#include "utils/date_time_utils.h"
+#include "utils/date_texts.h"
 
 class HistoryAppointmentController::Entries : public QAbstractListModel {
 public:
@@ -94,9 +94,8 @@ QVariantList HistoryAppointmentController::linesOf(const AppointmentModel& apt, 
         const AppointmentModel& r = records.at(i);
         const MetadataModel metadata = r.metadata.value_or(MetadataModel{});
         // A line without a start shows no date (rather than the parser's 1970).
-        const QString date = r.fromDate && !r.fromDate->isEmpty()
-                                 ? DateTimeUtils::strDateToStr(*r.fromDate)
-                                 : QString();
+        const QString date =
+            r.fromDate && !r.fromDate->isEmpty() ? DateTexts::strDateToStr(*r.fromDate) : QString();
         lines.append(QVariantMap{
             {QStringLiteral("icon"), iconFor(r.status)},
             {QStringLiteral("date"), date},

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "constants/date_time_ext.h"
 #include "core/di/get_it.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "models/appointment/booking_status.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 
 bool AppointmentCard::coloursByCustomer() {
@@ -62,9 +62,9 @@ AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
     }
     if (!apt.isAptLessThan15Minute() && apt.fromDate) {
         const QString from =
-            DateTimeExt::toHHmmA(DateTimeUtils::strToDateWithTz(*apt.fromDate)).toLower();
-        const QString to = DateTimeExt::toHHmmA(DateTimeUtils::strToDateWithTz(
-                                                    apt.endDateIncludeExtra().value_or(QString())))
+            DateTexts::toHHmmA(DateTimeUtils::strToDateWithTz(*apt.fromDate)).toLower();
+        const QString to = DateTexts::toHHmmA(DateTimeUtils::strToDateWithTz(
+                                                  apt.endDateIncludeExtra().value_or(QString())))
                                .toLower();
         c.timeText = from + QStringLiteral(" - ") + to;
     }

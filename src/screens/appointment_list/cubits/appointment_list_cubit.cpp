@@ -19,6 +19,7 @@
 #include "utils/animation_loading.h"
 #include "utils/app_clock.h"
 #include "utils/app_utils.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 #include "utils/haptics.h"
 
@@ -217,7 +218,7 @@ QCoro::Task<> AppointmentListCubit::loadDay(QDateTime date) {
     const QString key = dayKeyFor(date);
     publish(state().copyWith([&key](AppointmentListState& s) { s.loadingDays.insert(key); }));
     const QJsonObject body{
-        {QStringLiteral("date"), DateTimeUtils::dateToString(date)},
+        {QStringLiteral("date"), DateTexts::dateToString(date)},
         {QStringLiteral("filterStatus"), QJsonArray::fromStringList(filterStatus())}};
     bool settled = false;
     auto client = getIt().get<PlatformPlumeoAIClient>();

@@ -1,10 +1,10 @@
 #include "screens/appointment_list/cubits/triple_date_model.h"
 
-#include "constants/date_time_ext.h"
+#include "utils/date_time_utils.h"
 
 bool TripleDateModel::isContains(const QDateTime& date) const {
-    return DateTimeExt::isSameDate(date, yesterday) || DateTimeExt::isSameDate(date, today) ||
-           DateTimeExt::isSameDate(date, tomorrow);
+    return DateTimeUtils::isSameDate(date, yesterday) || DateTimeUtils::isSameDate(date, today) ||
+           DateTimeUtils::isSameDate(date, tomorrow);
 }
 
 QString TripleDateModel::toString() const {

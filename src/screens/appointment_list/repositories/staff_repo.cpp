@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "constants/data_constants.h"
-#include "constants/date_time_ext.h"
 #include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "core/api/review/review_api_client.h"
 #include "core/base/safe_data_call.h"

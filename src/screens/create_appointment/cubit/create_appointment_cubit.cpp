@@ -31,6 +31,7 @@
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/app_utils.h"
 #include "utils/date_pattern.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 
@@ -543,7 +544,7 @@ QCoro::Task<std::pair<CreateAppointmentCubit::Reconciled, QList<AppointmentModel
 CreateAppointmentCubit::reconcileCreate() {
     const SentBooking sent = *m_unconfirmed;
     const QJsonObject body{
-        {QStringLiteral("date"), DateTimeUtils::dateToString(record_time::toShopZone(sent.start))},
+        {QStringLiteral("date"), DateTexts::dateToString(record_time::toShopZone(sent.start))},
         {QStringLiteral("filterStatus"), QJsonArray()}};
     try {
         QCoro::Task<BaseResponse<QList<AppointmentModel>>> call =

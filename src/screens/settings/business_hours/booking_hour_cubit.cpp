@@ -18,6 +18,7 @@
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
 #include "screens/settings/widgets/settings_save.h"
 #include "utils/app_clock.h"
+#include "utils/date_texts.h"
 #include "utils/date_time_utils.h"
 #include "utils/dialog_request.h"
 #include "utils/dialog_utils.h"
@@ -152,7 +153,7 @@ QString BookingHourCubit::timesText(const WorkingHoursModel& hours) {
 
 QVariantList BookingHourCubit::rows() const {
     QVariantList out;
-    const auto& names = DateTimeUtils::weekdayName();
+    const auto& names = DateTexts::weekdayName();
     for (const WorkingHoursModel& hours : state().bookingHours) {
         if (!hours.day || !names.contains(*hours.day)) {
             continue;  // kept and sent, not shown

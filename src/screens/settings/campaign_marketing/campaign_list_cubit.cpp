@@ -3,8 +3,8 @@
 #include <QCoro/QCoroTimer>
 #include <QPointer>
 
-#include "constants/datetime_ext.h"
 #include "utils/animation_loading.h"
+#include "utils/date_texts.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ CampaignMarketingDTO CampaignListCubit::activeSample() {
 }
 
 QString CampaignListCubit::timeText(const CampaignMarketingDTO& campaign) {
-    const QString time = DatetimeExt::toMMMddHHmmA(campaign.sendAt);
+    const QString time = DateTexts::toMMMddHHmmA(campaign.sendAt);
     return campaign.status == CampaignMarketingType::active ? time
                                                             : QStringLiteral("Last edited ") + time;
 }

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "constants/data_constants.h"
-#include "constants/date_time_extension.h"
 #include "core/api/identity/identity_api_client.h"
 #include "core/api/review/review_api_client.h"
 #include "core/di/get_it.h"
@@ -12,6 +11,7 @@
 #include "routes/app_navigator.h"
 #include "screens/create_customer/customer_edit_arg.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
+#include "utils/date_texts.h"
 #include "utils/iso_date_parser.h"
 
 namespace {
@@ -60,7 +60,7 @@ QString CustomerDetailCubit::birthdayText(const std::optional<QString>& month,
     if (!m || !d || *m < 1 || *m > 12) {
         return {};
     }
-    return DateTimeExtension::tMMMM(QDateTime(QDate(2000, *m, 1), QTime(0, 0))) + QLatin1Char(' ') +
+    return DateTexts::tMMMM(QDateTime(QDate(2000, *m, 1), QTime(0, 0))) + QLatin1Char(' ') +
            QString::number(*d);
 }
 

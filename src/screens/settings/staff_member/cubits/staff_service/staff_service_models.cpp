@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "utils/date_time_utils.h"
+#include "utils/date_texts.h"
 
 StaffServiceGroupModel StaffServiceGroupModel::updateAllServiceState(bool mark) const {
     StaffServiceGroupModel out = *this;
@@ -40,9 +40,9 @@ QString staffServiceDetailText(const ServiceModel& service) {
     }
     QStringList parts;
     if (service.metadata->time) {
-        parts.append(DateTimeUtils::parseMinutesToString(
-                         static_cast<int>(std::floor(*service.metadata->time)))
-                         .trimmed());
+        parts.append(
+            DateTexts::parseMinutesToString(static_cast<int>(std::floor(*service.metadata->time)))
+                .trimmed());
     }
     if (service.metadata->cost) {
         parts.append(QStringLiteral("$") + QString::number(*service.metadata->cost, 'f', 2));

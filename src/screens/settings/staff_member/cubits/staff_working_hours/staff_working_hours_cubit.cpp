@@ -12,14 +12,14 @@
 #include "routes/app_navigator.h"
 #include "screens/staff_passcode_to_action/staff_passcode_to_action.h"
 #include "utils/animation_loading.h"
-#include "utils/date_time_utils.h"
+#include "utils/date_texts.h"
 #include "utils/dialog_utils.h"
 
 namespace {
 
 QString timeLabel(int hour, int minute) {
-    return DateTimeUtils::dateToString(QDateTime(QDate(2000, 1, 1), QTime(hour, minute)),
-                                       QStringLiteral("hh:mm a"));
+    return DateTexts::dateToString(QDateTime(QDate(2000, 1, 1), QTime(hour, minute)),
+                                   QStringLiteral("hh:mm a"));
 }
 
 double listValue(const std::optional<int>& hour, const std::optional<int>& minute) {
@@ -39,7 +39,7 @@ StaffWorkingHoursCubit::StaffWorkingHoursCubit(StaffModel staff, bool phonePage,
 
 QVariantList StaffWorkingHoursCubit::rows() const {
     QVariantList out;
-    const auto& names = DateTimeUtils::weekdayName();
+    const auto& names = DateTexts::weekdayName();
     for (const BusinessHoursDTO& h : state().hours) {
         if (!h.day || !names.contains(*h.day)) {
             continue;

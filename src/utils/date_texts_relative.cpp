@@ -1,7 +1,11 @@
-#include "constants/date_time_extension.h"
+#include "utils/date_texts.h"
+
+#include <cmath>
 
 #include "utils/app_clock.h"
 #include "utils/date_pattern.h"
+
+// The relative-time captions, measured against the application's clock.
 
 namespace {
 
@@ -12,7 +16,7 @@ QString countText(qint64 count, const char* one, const char* many) {
 
 }  // namespace
 
-QString DateTimeExtension::timeAgo(const QDateTime& date) {
+QString DateTexts::timeAgo(const QDateTime& date) {
     // Whole counts, cut toward zero, of the time elapsed (negative for a future date).
     const qint64 elapsedMs = date.msecsTo(AppClock::now());
     const qint64 seconds = elapsedMs / 1000;
@@ -37,14 +41,19 @@ QString DateTimeExtension::timeAgo(const QDateTime& date) {
     return QString::number(seconds) + QStringLiteral(" seconds ago");
 }
 
-QString DateTimeExtension::tMMMM(const QDateTime& date) {
-    return formatDatePattern(date, QStringLiteral("MMMM"));
-}
-
-QString DateTimeExtension::tMMM(const QDateTime& date) {
-    return formatDatePattern(date, QStringLiteral("MMM"));
-}
-
-QString DateTimeExtension::toddDDD(const QDateTime& date) {
-    return formatDatePattern(date, QStringLiteral("dd EEE"));
+QString DateTexts::timeAgoV2(const QDateTime& date) {
+    constexpr double msPerDay = 86'400'000.0;
+    const double elapsedDays = static_cast<double>(date.msecsTo(AppClock::now())) / msPerDay;
+    const double days = std::trunc(elapsedDays);
+    const double weeks = std::trunc(elapsedDays / 7.0);
+    if (weeks > 1) {
+        return formatDatePattern(date, QStringLiteral("MM/dd/yy"));
+    }
+    if (days == 1) {
+        return QStringLiteral("Yesterday");
+    }
+    if (days > 1) {
+        return formatDatePattern(date, QStringLiteral("EEEE"));
+    }
+    return formatDatePattern(date, QStringLiteral("HH:mm"));
 }
