@@ -1,5 +1,7 @@
 #include "core/base/safe_data_call.h"
 
+#include <exception>
+
 #include "core/base/error_dialog_presenter.h"
 #include "core/base/parse_dio_error.h"
 
@@ -91,6 +93,26 @@ void handleDioError(const DioException& error, const SafeCallOptions& options) {
     if (!options.silent && !isSuppressedServerMessage(record.message)) {
         if (ErrorDialogPresenter* presenter = ErrorDialogPresenter::current()) {
             presenter->showOkDialog(record.message);
+        }
+    }
+}
+
+void handleCaughtError(const SafeCallOptions& options) {
+    const std::exception_ptr caught = std::current_exception();
+    if (!caught) {
+        return;
+    }
+    try {
+        std::rethrow_exception(caught);
+    } catch (const DioException& e) {
+        handleDioError(e, options);
+    } catch (...) {
+        handleOtherError(currentLoggedError(), options);
+        if (options.silent) {
+            return;
+        }
+        if (ErrorDialogPresenter* presenter = ErrorDialogPresenter::current()) {
+            presenter->showOkDialog(parse_dio_error::statusText(std::nullopt));
         }
     }
 }

@@ -30,6 +30,11 @@ void handleDioError(const DioException& error, const SafeCallOptions& options);
 // A failure that is not the HTTP layer's: logged, the error step gets the empty text.
 void handleOtherError(const LoggedError& error, const SafeCallOptions& options);
 void warnEmptyPayload(std::optional<bool> success, std::optional<qint64> statusCode);
+// For a call awaited without run(), from inside its catch block: logs the failure being
+// handled as run() does and, unless silent, shows it in the OK dialog (an HTTP failure
+// with its message, none for 401, 403 or a cancellation; any other failure with the
+// fallback text).
+void handleCaughtError(const SafeCallOptions& options);
 // Whether a message is one the dialog never shows ("audit type" in any case).
 bool isSuppressedServerMessage(const QString& message);
 

@@ -10,6 +10,7 @@
 #include "constants/data_constants.h"
 #include "core/api/auth/auth_api_client.h"
 #include "core/api/user/user_api_client.h"
+#include "core/base/safe_data_call.h"
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
 #include "core/network/dio_exception.h"
@@ -183,6 +184,8 @@ QCoro::Task<std::optional<SignUpDTO>> SignUpCubit::onSignUp() {
         const BaseResponse<SignUpDTO> answer = co_await std::move(call);
         co_return answer.data;
     } catch (const DioException& e) {
+        // Logged here; what the user sees depends on the body, below.
+        safe_call::handleDioError(e, SafeCallOptions{.silent = true});
         const std::optional<int> status = e.statusCode();
         if (status == 401 || status == 403) {
             co_return std::nullopt;
@@ -205,6 +208,7 @@ QCoro::Task<std::optional<SignUpDTO>> SignUpCubit::onSignUp() {
             logError(QStringLiteral("signup error dialog failed"), {.error = currentLoggedError()});
         }
     } catch (...) {
+        safe_call::handleCaughtError(SafeCallOptions{});
     }
     co_return std::nullopt;
 }
@@ -214,6 +218,7 @@ QCoro::Task<bool> SignUpCubit::onSendOpt() {
         auto call = askForCode(subject());
         co_await std::move(call);
     } catch (...) {
+        safe_call::handleCaughtError(SafeCallOptions{});
         co_return false;
     }
     co_return true;
@@ -232,6 +237,7 @@ QCoro::Task<bool> SignUpCubit::onSignUpAndVerifyPhone() {
         done = account.has_value() && sent;
     } catch (...) {
         logError(QStringLiteral("signup and verify failed"), {.error = currentLoggedError()});
+        showSignUpDialog(DialogUtils::kFallbackMessage);
         done = false;
     }
     if (self) {
@@ -265,6 +271,8 @@ QCoro::Task<bool> SignUpCubit::onReSendOpt() {
         sent = answer.success == true;
     } catch (...) {
         sent = false;
+        // The failure bar below tells the user.
+        safe_call::handleCaughtError(SafeCallOptions{.silent = true});
     }
     if (self) {
         self->emit(self->state().copyWith([](SignUpState& s) { s.isLoading = false; }));
@@ -289,6 +297,8 @@ QCoro::Task<bool> SignUpCubit::onConfirm(QString code) {
         confirmed = answer.success == true && self;
     } catch (...) {
         confirmed = false;
+        // The failure bar below tells the user.
+        safe_call::handleCaughtError(SafeCallOptions{.silent = true});
     }
     if (!confirmed) {
         DialogUtils::showFailedToast(kVerifyFailed);

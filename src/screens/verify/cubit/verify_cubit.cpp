@@ -5,6 +5,7 @@
 
 #include "core/api/auth/auth_api_client.h"
 #include "core/api/user/user_api_client.h"
+#include "core/base/safe_data_call.h"
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
 #include "core/network/dio_exception.h"
@@ -89,6 +90,7 @@ QCoro::Task<bool> VerifyCubit::onSendOpt() {
         co_await std::move(call);
     } catch (...) {
         sent = false;
+        safe_call::handleCaughtError(SafeCallOptions{});
     }
     if (self) {
         self->setBusy(false);
@@ -121,6 +123,8 @@ QCoro::Task<bool> VerifyCubit::onReSendOpt() {
         sent = answer.success == true;
     } catch (...) {
         sent = false;
+        // The failure bar below tells the user.
+        safe_call::handleCaughtError(SafeCallOptions{.silent = true});
     }
     if (self) {
         self->setBusy(false);
@@ -158,11 +162,14 @@ QCoro::Task<bool> VerifyCubit::onConfirmOtp(QString code) {
         }
         co_return confirmed;
     } catch (const DioException& e) {
+        // Logged here; the dialog shows the body's own message.
+        safe_call::handleDioError(e, SafeCallOptions{.silent = true});
         const std::optional<int> status = e.statusCode();
         if (status != 401 && status != 403) {
             showDialog(bodyMessage(e));
         }
     } catch (...) {
+        safe_call::handleCaughtError(SafeCallOptions{});
     }
     AnimationLoading::dismiss();
     co_return false;
