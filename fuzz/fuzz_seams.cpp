@@ -1,10 +1,13 @@
 // The few application symbols the record readers reach, outside the readers
-// themselves: the session's shop zone and the logging front ends (silent here, so the
-// fuzzer's throughput is not spent on log output).
+// themselves: the session (for its shop zone) and the logging front ends (silent here,
+// so the fuzzer's throughput is not spent on log output).
 #include "constants/data_constants.h"
 #include "core/logging/app_logger.h"
 
-QString shopTimezoneName;
+Session& Session::current() {
+    static Session session;
+    return session;
+}
 
 void logInfo(const QString&, const LogAttrs&) {}
 void logWarn(const QString&, const LogAttrs&) {}

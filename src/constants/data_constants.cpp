@@ -2,20 +2,7 @@
 
 #include <chrono>
 
-#include "core/di/get_it.h"
-#include "core/storage/preference_keys.h"
-#include "core/storage/shared_pref_manager.h"
 #include "utils/dialog_utils.h"
-
-QString shopTimezoneName;
-
-namespace {
-
-std::optional<QString> storedText(const QString& key) {
-    return getIt().get<SharedPrefManager>()->getString(key);
-}
-
-}  // namespace
 
 const QList<QMap<QString, QString>>& DataConstants::timezonesData() {
     static const QList<QMap<QString, QString>> zones = [] {
@@ -82,16 +69,15 @@ const QList<QMap<QString, QString>>& DataConstants::timezonesData() {
 }
 
 QString DataConstants::staffId() {
-    return storedText(PrefKeys::staffId).value_or(QStringLiteral("Admin"));
+    return Session::current().staffId();
 }
 
 QString DataConstants::loginUserId() {
-    const auto stored = storedText(PrefKeys::loginUserId);
-    return stored ? *stored : staffId();
+    return Session::current().loginUserId();
 }
 
 bool DataConstants::isReadOnly() {
-    return getIt().get<SharedPrefManager>()->getBool(PrefKeys::isReadOnly).value_or(false);
+    return Session::current().isReadOnly();
 }
 
 QString DataConstants::shopPhoneCode() {
@@ -119,11 +105,7 @@ void DataConstants::checkReadOnlyInvoke(const std::function<void()>& action) {
 }
 
 void DataConstants::clear() {
-    shopTimezoneName.clear();
-    customers = {};
-    role = QStringLiteral("Admin");
-    shopMetdata = ShopMetadataModel{};
-    shopData = ShopModel{};
+    Session::current().clear();
 }
 
 const QMap<int, QString>& months() {

@@ -5,23 +5,21 @@
 #include <QString>
 #include <functional>
 
-#include "models/customer/customer_model.h"
-#include "models/shop/shop_metadata_model.h"
-#include "models/shop/shop_model.h"
+#include "core/session/session.h"
 
-// The chosen shop's IANA zone name for this session; the empty text or an unknown
+// The chosen shop's IANA zone name, held by the session; the empty text or an unknown
 // name means UTC. Every conversion to and from shop time reads it.
-extern QString shopTimezoneName;
+inline QString& shopTimezoneName = Session::current().zoneName;
 
-// Process-wide session values (static members only).
+// The session's values under their usual names, and fixed lists and helpers around them.
 class DataConstants {
 public:
     DataConstants() = delete;
 
-    static inline ShopModel shopData{};
-    static inline ShopMetadataModel shopMetdata{};
-    static inline QList<CustomerModel> customers{};
-    static inline QString role = QStringLiteral("Admin");
+    static inline ShopModel& shopData = Session::current().shopData;
+    static inline ShopMetadataModel& shopMetdata = Session::current().shopMetadata;
+    static inline QList<CustomerModel>& customers = Session::current().customers;
+    static inline QString& role = Session::current().role;
 
     // The 43 built-in time zones: maps with "id", "name" and "offset".
     static const QList<QMap<QString, QString>>& timezonesData();
@@ -40,7 +38,8 @@ public:
     // toast "You don't have permission" for one second instead.
     static void checkReadOnlyInvoke(const std::function<void()>& action);
 
-    // Resets the session values (not the preference store).
+    // Resets the session values (not the preference store), without the session's
+    // registered resets.
     static void clear();
 };
 
