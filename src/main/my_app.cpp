@@ -7,6 +7,7 @@
 #include "app/app_cubit.h"
 #include "core/di/get_it.h"
 #include "core/platform/window_manager.h"
+#include "core/session/session.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
@@ -21,6 +22,13 @@
 namespace {
 
 const char* const kEngineProperty = "plumeoMyApp";
+
+// The names the root holders' resets are registered under with the session.
+const QString kAppReset = QStringLiteral("appCubit");
+const QString kDayReset = QStringLiteral("dayOfCalendarCubit");
+const QString kNotificationReset = QStringLiteral("notificationCubit");
+const QString kCustomerReset = QStringLiteral("customerCubit");
+const QString kCheckinReset = QStringLiteral("checkinCubit");
 
 }  // namespace
 
@@ -42,9 +50,14 @@ MyApp::MyApp(std::unique_ptr<CheckinCubit> checkinCubit, WindowManager& windowMa
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
+    addSessionResets();
 }
 
 MyApp::~MyApp() {
+    for (const QString& name :
+         {kAppReset, kDayReset, kNotificationReset, kCustomerReset, kCheckinReset}) {
+        Session::current().removeReset(name);
+    }
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->removeEventFilter(this);
     }
@@ -69,6 +82,21 @@ MyApp* MyApp::create(QQmlEngine* qmlEngine, QJSEngine*) {
 
 void MyApp::attachTo(QQmlEngine& engine) {
     engine.setProperty(kEngineProperty, QVariant::fromValue(this));
+}
+
+void MyApp::addSessionResets() {
+    using Scope = Session::Scope;
+    const Session::Stage stage = Session::Stage::Holders;
+    Session& session = Session::current();
+    // They run in this order. A shop change keeps the bottom bar; sign-out starts it again
+    // on the calendar.
+    session.addReset(kAppReset, Scope::Account, stage, [this] { appCubit()->reset(); });
+    session.addReset(kDayReset, Scope::Shop, stage, [this] { dayOfCalendarCubit()->reset(); });
+    session.addReset(kNotificationReset, Scope::Shop, stage,
+                     [this] { m_notificationCubit->reset(); });
+    session.addReset(kCustomerReset, Scope::Shop, stage, [this] { m_customerCubit->reset(); });
+    session.addReset(kCheckinReset, Scope::Shop, stage,
+                     [this] { m_checkinCubit->clearServiceOfOldSession(); });
 }
 
 DayOfCalendarCubit* MyApp::dayOfCalendarCubit() {

@@ -70,6 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Registers the root holders' resets with the session, for a shop change and sign-out.
+    void addSessionResets();
+
     WindowManager& m_windowManager;
     std::unique_ptr<AppNavigator> m_navigator;
     std::unique_ptr<CheckinCubit> m_checkinCubit;

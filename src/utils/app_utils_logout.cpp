@@ -1,21 +1,15 @@
 #include <QPointer>
 #include <stdexcept>
 
-#include "app/app_cubit.h"
-#include "constants/data_constants.h"
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
 #include "core/network/dio_client.h"
 #include "core/realtime/fire_store_manager.h"
+#include "core/session/session.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
-#include "screens/appointment_list/day_of_calendar_cubit.h"
-#include "screens/checkin/checkin_cubit.h"
-#include "screens/notification/notification_cubit.h"
-#include "screens/settings/customer/customer_cubit.h"
 #include "utils/app_utils.h"
-#include "utils/session_end_steps.h"
 
 QCoro::Task<> AppUtils::logout() {
     QPointer<AppNavigator> navigator = navigatorKey();
@@ -36,16 +30,8 @@ QCoro::Task<> AppUtils::logout() {
     // Requests still in flight belong to the ended session.
     DioClient::endSession();
 
-    RootScope& root = *navigator->rootScope();
-    root.appCubit()->reset();
-    root.dayOfCalendarCubit()->reset();
-    root.notificationCubit()->reset();
-    root.customerCubit()->reset();
-    root.checkinCubit()->clearServiceOfOldSession();
-
-    // The caches of the subsystems (staff cache, shop-creation data), then the session.
-    SessionEndSteps::runAll();
-    DataConstants::clear();
+    // The holders of the root scope, the subsystems' caches, then the session values.
+    Session::current().reset(Session::Scope::Account);
 
     if (!prefs->clearAll()) {
         throw std::runtime_error("the preferences could not be cleared");

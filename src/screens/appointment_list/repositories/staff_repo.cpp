@@ -10,6 +10,7 @@
 #include "core/api/review/review_api_client.h"
 #include "core/base/safe_data_call.h"
 #include "core/di/get_it.h"
+#include "core/session/session.h"
 #include "core/storage/calendar_bootstrap_cache.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
@@ -18,7 +19,6 @@
 #include "routes/root_scope.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "utils/date_time_utils.h"
-#include "utils/session_end_steps.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ QDateTime selectedDay() {
 StaffRepo& StaffRepo::ins() {
     static StaffRepo* repo = [] {
         auto* r = new StaffRepo();  // lives for the run
-        SessionEndSteps::add(QStringLiteral("staffRepo"), [] { StaffRepo::ins().clearCache(); });
+        Session::current().addReset(QStringLiteral("staffRepo"), Session::Scope::Shop,
+                                    Session::Stage::Caches, [] { StaffRepo::ins().clearCache(); });
         return r;
     }();
     return *repo;

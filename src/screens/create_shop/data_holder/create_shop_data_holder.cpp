@@ -1,10 +1,11 @@
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
 
-#include "utils/session_end_steps.h"
+#include "core/session/session.h"
 
 CreateShopDataHolder::CreateShopDataHolder() {
-    SessionEndSteps::add(QStringLiteral("createShopDraft"),
-                         [] { CreateShopDataHolder::ins().dispose(); });
+    Session::current().addReset(QStringLiteral("createShopDraft"), Session::Scope::Account,
+                                Session::Stage::Caches,
+                                [] { CreateShopDataHolder::ins().dispose(); });
 }
 
 CreateShopDataHolder& CreateShopDataHolder::ins() {

@@ -11,17 +11,16 @@
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
 #include "core/realtime/fire_store_manager.h"
+#include "core/session/session.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "models/shop/register_shop_dto.h"
 #include "routes/app_navigator.h"
-#include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/checkin/checkin_cubit.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
 #include "screens/create_shop/shop_info_form.h"
 #include "screens/notification/notification_cubit.h"
-#include "screens/settings/customer/customer_cubit.h"
 #include "utils/app_utils.h"
 
 namespace {
@@ -240,23 +239,14 @@ void ListShopCubit::startSession(const ShopModel& shop, bool autoNavigate) {
     RootScope* root = navigator ? navigator->rootScope() : nullptr;
     auto prefs = getIt().get<SharedPrefManager>();
 
-    StaffRepo::ins().clearCache();
     FireStoreManager::cancelListening();
-    if (root) {
-        root->customerCubit()->reset();
-        root->notificationCubit()->reset();
-        root->dayOfCalendarCubit()->reset();
-    }
+    // The previous shop's holders and caches; the role and the account's data stay.
+    Session::current().reset(Session::Scope::Shop);
     prefs->setString(PrefKeys::shopId, shop.id.value_or(QString()));
     prefs->setString(PrefKeys::timezone, shop.timezone.value_or(QString()));
     prefs->setString(PrefKeys::shopName, shop.name.value_or(QString()));
     prefs->setString(PrefKeys::shopAvatar, shop.avatar.value_or(QString()));
-    DataConstants::shopMetdata = shop.metadata.value_or(ShopMetadataModel{});
-    DataConstants::shopData = shop;
-    shopTimezoneName = shop.timezone.value_or(QString());
-    if (root) {
-        root->checkinCubit()->clearServiceOfOldSession();
-    }
+    Session::current().setShop(shop);
     // A shop without a phone number must not keep the previous shop's.
     if (const QString phone = shop.phoneNumber.value_or(QString()); !phone.isEmpty()) {
         prefs->setString(PrefKeys::shopPhone, phone);
