@@ -7,6 +7,7 @@
 #include "core/api/auth/auth_api_client.h"
 #include "core/api/review/review_api_client.h"
 #include "core/di/get_it.h"
+#include "core/session/session.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 
@@ -55,9 +56,7 @@ void storeShop(SharedPrefManager& prefs, const ShopModel& shop) {
     prefs.setString(PrefKeys::timezone, shop.timezone.value_or(QString()));
     prefs.setString(PrefKeys::shopName, shop.name.value_or(QString()));
     prefs.setString(PrefKeys::shopAvatar, shop.avatar.value_or(QString()));
-    DataConstants::shopMetdata = shop.metadata.value_or(ShopMetadataModel{});
-    DataConstants::shopData = shop;
-    shopTimezoneName = shop.timezone.value_or(QString());
+    Session::current().setShop(shop);
     if (shop.phoneNumber) {
         prefs.setString(PrefKeys::shopPhone, *shop.phoneNumber);
     }

@@ -14,6 +14,7 @@
 #include "core/base/error_dialog_presenter.h"
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
+#include "core/session/session.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "routes/app_navigator.h"
@@ -236,11 +237,9 @@ QCoro::Task<> CheckinCubit::getInfoShop() {
             throw std::runtime_error("the shop answer has no time zone");
         }
         prefs->setString(PrefKeys::timezone, *shop.timezone);
-        shopTimezoneName = *shop.timezone;
-        DataConstants::shopMetdata = shop.metadata.value_or(ShopMetadataModel{});
         // The session's shop too, so that a start straight into the kiosk has the shop's
         // phone code.
-        DataConstants::shopData = shop;
+        Session::current().setShop(shop);
     };
     auto loaded = safeDataCall<ShopModel>(std::move(call), std::move(onSuccess));
     co_await std::move(loaded);

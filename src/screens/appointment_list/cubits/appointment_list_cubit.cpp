@@ -9,6 +9,7 @@
 #include "core/api/review/review_api_client.h"
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
+#include "core/session/session.h"
 #include "core/storage/calendar_bootstrap_cache.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
@@ -366,11 +367,7 @@ QCoro::Task<> AppointmentListCubit::onRefresh() {
 QCoro::Task<> AppointmentListCubit::getInfoShop() {
     const QString shopId =
         getIt().get<SharedPrefManager>()->getString(PrefKeys::shopId).value_or(QString());
-    auto apply = [](const ShopModel& shop) {
-        shopTimezoneName = shop.timezone.value_or(QString());
-        DataConstants::shopMetdata = shop.metadata.value_or(ShopMetadataModel{});
-        DataConstants::shopData = shop;
-    };
+    auto apply = [](const ShopModel& shop) { Session::current().setShop(shop); };
     if (auto cached = CalendarBootstrapCache::readShopIfFresh(shopId)) {
         apply(*cached);
         co_return;
