@@ -91,7 +91,10 @@ QVariant ActivityTrailRows::data(const QModelIndex& index, int role) const {
             break;
     }
     if (record < 0) {
-        return role == DiffsRole ? QVariant() : QVariant(QString());
+        // A title row reads its card texts as empty; other roles it does not have.
+        const bool cardText =
+            role == IconRole || role == TimeRole || role == BookingIdRole || role == RichRole;
+        return cardText ? QVariant(QString()) : QVariant();
     }
     const ActivityTrailCard& card = day.cards.at(record);
     switch (role) {
