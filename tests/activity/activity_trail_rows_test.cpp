@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "screens/notification/activity_trail_rows.h"
+#include "support/model_tester.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ QStringList shown(const ActivityTrailRows& rows) {
 // removes only its cards, and keeps that choice when the trail is read again.
 TEST(ActivityTrailRows, DaysOpenAndCloseInPlaceAndKeepTheUsersChoice) {
     ActivityTrailRows rows;
+    const ModelTester checked(&rows);
     rows.setDays({day(QStringLiteral("Wed"), true, 2), day(QStringLiteral("Tue"), false, 3)});
     EXPECT_EQ(shown(rows), (QStringList{"Wed", "00:00 AM", "01:00 AM", "Tue"}));
 

@@ -3,13 +3,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include "constants/data_constants.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "screens/notification/notification_cubit.h"
+#include "screens/notification/notification_rows.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -34,8 +37,11 @@ protected:
         DataConstants::clear();
         prefs()->setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));
         prefs()->setString(PrefKeys::staffId, QStringLiteral("staff-1"));
+        m_checked = std::make_unique<ModelTester>(&rows);
+        rows.setCubit(&cubit);
     }
     void TearDown() override {
+        m_checked.reset();
         DataConstants::clear();
         BackendFixture::TearDown();
     }
@@ -43,6 +49,9 @@ protected:
         m_server->failures().add({.pathPrefix = path, .status = status, .body = body});
     }
     NotificationCubit cubit;
+    // The list view's rows over the holder.
+    NotificationRows rows;
+    std::unique_ptr<ModelTester> m_checked;
 };
 
 TEST_F(Notifications, IdentityFollowsTheRoleAndReadAllSendsIt) {
@@ -119,6 +128,28 @@ TEST_F(Notifications, OverlappingFetchesGiveOneListAndAFailedReadStaysRead) {
     for (const LocalRequest& r : m_server->requests()) {
         EXPECT_FALSE(r.path.startsWith(kMessages + "/msg-1"));
     }
+}
+
+// The list's rows: a read changes its row in place, a new list replaces them.
+TEST_F(Notifications, AReadChangesItsRowInPlaceAndANewListReplacesTheRows) {
+    runTask(cubit.fetch(true));
+    ASSERT_EQ(rows.rowCount(), 4);
+    ASSERT_TRUE(rows.index(0).data(NotificationRows::UnreadRole).toBool());
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+    NotificationDto first = cubit.state().notifications.first();
+    first.appointmentId.reset();  // only marked read: no detail opens
+    runTask(cubit.onOpenAppointmentView(first));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 0);
+    EXPECT_FALSE(rows.index(0).data(NotificationRows::UnreadRole).toBool());
+    EXPECT_EQ(reset.size(), 0);
+
+    answerOnce(kMessages + "/success", answerWith(2));
+    runTask(cubit.fetch(true));
+    EXPECT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(reset.size(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "routes/routes_manager.h"
 #include "screens/appointment/views/history_appointment_controller.h"
 #include "screens/appointment_detail/appointment_detail_model.h"
+#include "support/model_tester.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -46,6 +47,7 @@ protected:
 TEST_F(History, PagesToTheEndThenAsksNothingMore) {
     seedBookings();
     HistoryAppointmentController screen(kCustomer);
+    const ModelTester checked(screen.entries());
     EXPECT_TRUE(screen.loading());
     ASSERT_TRUE(waitUntil([&] { return !screen.loading(); }));
     ASSERT_EQ(screen.entries()->rowCount(), 10);
@@ -92,6 +94,7 @@ TEST_F(History, AClosedDetailReloadsTheFirstPageAndAPullClosesTheSheetOnce) {
                                     RoutesManager::pageUrl(QStringLiteral("routes/EmptyPage.qml"))),
         1.0);
     HistoryAppointmentController screen(kCustomer);
+    const ModelTester checked(screen.entries());
     ASSERT_TRUE(waitUntil([&] { return !screen.loading(); }));
     screen.onScrolled(500, 500);
     ASSERT_TRUE(waitUntil([&] { return screen.entries()->rowCount() == 20; }));

@@ -11,6 +11,7 @@
 #include "components/ui_kit_setup.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
+#include "support/model_tester.h"
 #include "support/wait_until.h"
 
 // The calendar page on the demo owner's Wednesday in a window of its own, shown once
@@ -30,9 +31,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
         m_scope = m_window->findChild<CalendarTabScope*>();
         ASSERT_NE(m_scope, nullptr);
+        m_gridChecked = std::make_unique<ModelTester>(m_scope->grid());
         ASSERT_TRUE(waitUntil([this] { return idle() && m_scope->grid()->rowCount() > 0; }));
     }
     void TearDown() override {
+        m_gridChecked.reset();
         m_engine.reset();
         CalendarFixture::TearDown();
     }
@@ -41,4 +44,5 @@ protected:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     CalendarTabScope* m_scope = nullptr;
+    std::unique_ptr<ModelTester> m_gridChecked;
 };

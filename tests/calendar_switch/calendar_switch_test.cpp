@@ -14,6 +14,7 @@
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
+#include "support/model_tester.h"
 #include "support/qml_finder.h"
 
 namespace {
@@ -75,7 +76,6 @@ protected:
         out.sort();
         return out;
     }
-
 };
 
 // Moving between loaded days hands the shown cards' items on to the new day's cards:
@@ -176,6 +176,7 @@ TEST_F(CalendarSwitch, AgendaRowsFarFromTheViewGetTheirLooksAndHeightsOnArrival)
     m_day->onChanged(now.addDays(3 - now.date().dayOfWeek()));
     ModifyAptCubit modify;
     AgendaController agenda(list, *m_day, modify);
+    const ModelTester checked(&agenda);
     agenda.setViewport(0, 700);
     ASSERT_TRUE(waitUntil([&] { return list.state().loadingDays.isEmpty(); }));
     const QHash<int, QByteArray> names = agenda.roleNames();

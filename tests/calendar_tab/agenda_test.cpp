@@ -6,6 +6,7 @@
 #include "calendar/calendar_support.h"
 #include "screens/appointment_list/agenda_controller.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
+#include "support/model_tester.h"
 #include "utils/haptics.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
         m_day->onChanged(m_wednesday);
     }
     void TearDown() override {
+        m_checked.reset();
         m_agenda.reset();
         if (m_modify) {
             m_modify->close();
@@ -33,6 +35,7 @@ protected:
         AgendaEnv env;
         env.random = std::move(random);
         m_agenda = std::make_unique<AgendaController>(cubit, *m_day, *m_modify, env);
+        m_checked = std::make_unique<ModelTester>(m_agenda.get());
         m_agenda->setViewport(0, 700);
         return *m_agenda;
     }
@@ -49,6 +52,7 @@ protected:
     QDateTime m_wednesday;
     std::unique_ptr<ModifyAptCubit> m_modify;
     std::unique_ptr<AgendaController> m_agenda;
+    std::unique_ptr<ModelTester> m_checked;
 };
 
 TEST_F(Agenda, AWednesdayShowsAndLoadsItsMondayToSundayAndJumpsToItself) {

@@ -9,6 +9,7 @@
 #include "screens/appointment/cubit/timeslots_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/staff_pager_model.h"
+#include "support/model_tester.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
         m_day->onChanged(QDateTime(apr(10), QTime(10, 0)));
     }
     void TearDown() override {
+        m_checked.reset();
         m_pager.reset();
         for (auto* c :
              std::initializer_list<BaseCubit*>{m_slots.get(), m_pick.get(), m_modify.get()}) {
@@ -46,6 +48,7 @@ protected:
         m_pick = std::make_unique<PickTimeToCreatingAptCubit>();
         m_modify = std::make_unique<ModifyAptCubit>();
         m_pager = std::make_unique<StaffPagerModel>(cubit, *m_slots, *m_pick, *m_modify);
+        m_checked = std::make_unique<ModelTester>(m_pager.get());
         m_pager->setWindowWidth(390);
         EXPECT_TRUE(waitUntil([&] { return cubit.state().loadingDays.isEmpty(); }));
         return cubit;
@@ -70,6 +73,7 @@ protected:
     std::unique_ptr<PickTimeToCreatingAptCubit> m_pick;
     std::unique_ptr<ModifyAptCubit> m_modify;
     std::unique_ptr<StaffPagerModel> m_pager;
+    std::unique_ptr<ModelTester> m_checked;
 };
 
 TEST_F(StaffPager, StartsAroundTheDayWithTheMiddlePageLoadedAndItsHeadings) {
@@ -166,6 +170,40 @@ TEST_F(StaffPager, PickedDaysJumpToTheirPageOrRebuildAroundThem) {
     ASSERT_TRUE(waitUntil([&] { return cubit.state().appointmentsOf3Day.size() == 3; }));
     EXPECT_EQ(cubit.state().appointmentsOf3Day[1].today.date(), QDate(2025, 5, 1));
     ASSERT_TRUE(waitUntil([&] { return m_pager->position() == 1 && idle(); }));
+}
+
+// A page's model shows the cards of its page index, and follows when a swipe puts another
+// page at that index.
+TEST_F(StaffPager, APagesModelFollowsThePageAtItsIndex) {
+    m_day->onChanged(QDateTime(QDate(2030, 6, 5), QTime(10, 0)));
+    startStaff();
+    const auto keysOf = [](const QList<StaffPageCard>& cards) {
+        QStringList keys;
+        for (const StaffPageCard& c : cards) {
+            keys.append(c.columnId + QLatin1Char('|') + c.aptId);
+        }
+        return keys;
+    };
+    StaffPageModel page;
+    const ModelTester checked(&page);
+    page.setPager(m_pager.get());
+    page.setPageIndex(1);
+    ASSERT_TRUE(page.ready());
+    const auto shown = [&] {
+        QStringList keys;
+        for (int i = 0; i < page.rowCount(); ++i) {
+            keys.append(page.index(i).data(StaffPageModel::Key).toString());
+        }
+        return keys;
+    };
+    const QStringList wednesday = shown();
+    ASSERT_FALSE(wednesday.isEmpty());
+    EXPECT_EQ(wednesday, keysOf(m_pager->cardsOf(1)));
+
+    m_pager->settle(0);  // a page in front: index 1 now holds the days before
+    ASSERT_TRUE(waitUntil([&] { return idle(); }));
+    EXPECT_EQ(shown(), keysOf(m_pager->cardsOf(1)));
+    EXPECT_NE(shown(), wednesday);
 }
 
 TEST_F(StaffPager, PageDaysAreCalendarDaysAcrossADaylightSavingChange) {

@@ -14,6 +14,7 @@
 #include "screens/settings/services/category_picker/pick_categories_model.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -73,9 +74,11 @@ protected:
         cubit = std::make_unique<SettingServiceCubit>();
         ASSERT_TRUE(waitUntil(
             [&] { return !cubit->isLoading() && cubit->state().categories.size() == 4; }));
+        m_checked = std::make_unique<ModelTester>(&rows);
         rows.setCubit(cubit.get());
     }
     void TearDown() override {
+        m_checked.reset();
         rows.setCubit(nullptr);
         cubit.reset();
         BackendFixture::TearDown();
@@ -104,6 +107,7 @@ protected:
 
     std::unique_ptr<SettingServiceCubit> cubit;
     CatalogueRows rows;
+    std::unique_ptr<ModelTester> m_checked;
 };
 
 TEST_F(Catalogue, LoadsNoCategoryFirstAndDragsCategoriesWithoutIt) {

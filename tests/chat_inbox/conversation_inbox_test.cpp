@@ -8,6 +8,7 @@
 #include "core/events/event_bus.h"
 #include "screens/chat_ai/conversation_cubit.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/qml_finder.h"
 #include "support/settings_page_fixture.h"
 #include "support/wait_until.h"
@@ -62,6 +63,7 @@ protected:
 TEST_F(ConversationInboxTest, PagesOfFiftyAskForMoreAndFortyNineEnd) {
     addDay(50);
     ConversationCubit cubit;
+    const ModelTester checked(cubit.list());
     ASSERT_TRUE(waitUntil([&] { return settled(cubit); }));
     EXPECT_EQ(cubit.state().count(), 50);
     EXPECT_FALSE(cubit.state().isFinished);
@@ -82,6 +84,7 @@ TEST_F(ConversationInboxTest, FilterTogglesAndClearAndDaySteps) {
     addDay(3);
     addDay(2, QStringLiteral("+1737555"), QStringLiteral("NEED_REVIEW"));
     ConversationCubit cubit;
+    const ModelTester checked(cubit.list());
     ASSERT_TRUE(waitUntil([&] { return settled(cubit); }));
     EXPECT_EQ(cubit.state().count(), 5);
     EXPECT_EQ(cubit.state().needReview(), 2);
@@ -128,6 +131,7 @@ TEST_F(ConversationInboxTest, ALateAnswerAfterARefreshIsDropped) {
                               .count = 1,
                               .delayMs = 400});
     ConversationCubit cubit;  // its first page waits 400 ms
+    const ModelTester checked(cubit.list());
     cubit.onSetStatus(static_cast<int>(ConversationStatus::NEED_REVIEW));
     ASSERT_TRUE(waitUntil([&] { return inboxRequests() >= 2 && settled(cubit); }));
     spinFor(600);
@@ -138,6 +142,7 @@ TEST_F(ConversationInboxTest, ALateAnswerAfterARefreshIsDropped) {
 TEST_F(ConversationInboxTest, SentMessagesUpsertAndTheTenCharacterRule) {
     addDay(2);
     ConversationCubit cubit;
+    const ModelTester checked(cubit.list());
     ASSERT_TRUE(waitUntil([&] { return settled(cubit) && cubit.state().count() == 2; }));
     ConversationDto known = cubit.state().conversations[1];
     known.lastMessage = QStringLiteral("Hi");

@@ -14,6 +14,7 @@
 #include "screens/chat_ai/chat_item.h"
 #include "screens/chat_ai/conversation_cubit.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/qml_finder.h"
 #include "support/settings_page_fixture.h"
 #include "support/wait_until.h"
@@ -174,6 +175,7 @@ TEST_F(ChatThreadTest, PagesByTheOldestTimestampNewestFirst) {
         setMessages("conv-6", r.messages);
         const int before = threadRequests();
         ChatCubit chat(ChatScreenArg{conversation("conv-6")});
+        const ModelTester checked(chat.messages());
         ASSERT_TRUE(
             waitUntil([&] { return !chat.isLoading() && !chat.state().messages.isEmpty(); }));
         EXPECT_EQ(chat.state().messages.size(), std::min(r.messages, 25));
@@ -199,6 +201,7 @@ TEST_F(ChatThreadTest, PagesByTheOldestTimestampNewestFirst) {
 
 TEST_F(ChatThreadTest, RefreshGuardAndAFailedLoad) {
     ChatCubit chat(ChatScreenArg{conversation("conv-1")});
+    const ModelTester checked(chat.messages());
     // A second refresh while the first runs asks nothing.
     QCoro::Task<> again = chat.getMessages(true);
     Q_UNUSED(again);
@@ -223,6 +226,7 @@ TEST_F(ChatThreadTest, RefreshGuardAndAFailedLoad) {
 TEST_F(ChatThreadTest, SendsTrimmedPostsOnlyAcceptedAndRetriesAFailure) {
     DataConstants::shopData.phone = QStringLiteral("5125550142");
     ChatCubit chat(ChatScreenArg{conversation("conv-1")});
+    const ModelTester checked(chat.messages());
     ASSERT_TRUE(waitUntil([&] { return !chat.isLoading(); }));
     QList<ConversationDto> events;
     auto sub = EventBusManager::eventBus().on<SendMessage>(
@@ -275,6 +279,7 @@ TEST_F(ChatThreadTest, ReadOnlyMasksTheNumberTakesNoTextAndDoesNotCall) {
     });
     {
         ChatCubit chat(ChatScreenArg{conversation("conv-1")});
+        const ModelTester checked(chat.messages());
         EXPECT_EQ(chat.phoneText(), "(512) 555-2000");
         EXPECT_TRUE(chat.call());
         ConversationDto odd = conversation("conv-1");
@@ -285,6 +290,7 @@ TEST_F(ChatThreadTest, ReadOnlyMasksTheNumberTakesNoTextAndDoesNotCall) {
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("tel:+15125552000")}));
     prefs()->setBool(PrefKeys::isReadOnly, true);
     ChatCubit chat(ChatScreenArg{conversation("conv-1")});
+    const ModelTester checked(chat.messages());
     EXPECT_TRUE(chat.readOnly());
     EXPECT_NE(chat.phoneText(), "(512) 555-2000");
     EXPECT_TRUE(chat.phoneText().endsWith("2000"));

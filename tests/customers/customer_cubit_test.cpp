@@ -2,10 +2,13 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include "screens/settings/customer/customer_cubit.h"
+#include "screens/settings/customer/customer_list_model.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -24,6 +27,12 @@ protected:
                             {QStringLiteral("firstName"), QStringLiteral("Page %1").arg(i)},
                             {QStringLiteral("phone"), QStringLiteral("41555%1").arg(10000 + i)}});
         }
+        m_checked = std::make_unique<ModelTester>(&m_rows);
+        m_rows.setCubit(&m_cubit);
+    }
+    void TearDown() override {
+        m_checked.reset();
+        BackendFixture::TearDown();
     }
     QList<LocalRequest> searches() const {
         QList<LocalRequest> out;
@@ -35,6 +44,9 @@ protected:
         return out;
     }
     CustomerCubit m_cubit;
+    // The list view's rows over the holder.
+    CustomerListModel m_rows;
+    std::unique_ptr<ModelTester> m_checked;
 };
 
 TEST_F(CustomerCubitTest, PagesOfFiftyAppendUntilAShortPage) {
@@ -109,6 +121,24 @@ TEST_F(CustomerCubitTest, AFailureEndsTheListAsItStands) {
     EXPECT_EQ(m_cubit.state().count(), 50);
     EXPECT_TRUE(m_cubit.state().isFinished);
     EXPECT_FALSE(m_cubit.state().isLoading);
+}
+
+// The list's rows: a next page goes in below the shown rows, a new search replaces them.
+TEST_F(CustomerCubitTest, ANextPageInsertsBelowAndANewSearchReplacesTheRows) {
+    runTask(m_cubit.searchCustomer(QStringLiteral("Page")));
+    ASSERT_EQ(m_rows.rowCount(), 50);
+    QSignalSpy inserted(&m_rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&m_rows, &QAbstractItemModel::modelReset);
+    runTask(m_cubit.searchCustomer(QStringLiteral("Page")));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 50);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 99);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(m_rows.index(50).data(CustomerListModel::NameRole), QStringLiteral("Page 50"));
+
+    runTask(m_cubit.searchCustomer(QStringLiteral("Sophia")));
+    EXPECT_EQ(m_rows.rowCount(), 1);
+    EXPECT_GE(reset.size(), 1);
 }
 
 }  // namespace

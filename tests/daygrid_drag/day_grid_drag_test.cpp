@@ -21,6 +21,7 @@
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "screens/appointment_list/widgets/day_grid_scroll.h"
+#include "support/model_tester.h"
 #include "support/page_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
@@ -69,6 +70,7 @@ protected:
             LocalStore::demo(kDay).collection(QStringLiteral("appointments"));
     }
     void TearDown() override {
+        m_gridChecked.reset();
         m_engine.reset();
         DataConstants::clear();
         AppClock::setSource({});
@@ -88,6 +90,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
         m_scope = m_window->findChild<CalendarTabScope*>();
         ASSERT_NE(m_scope, nullptr);
+        m_gridChecked = std::make_unique<ModelTester>(&grid());
         ASSERT_TRUE(waitUntil([this] { return grid().rowCount() > 0; }));
         ASSERT_EQ(grid().columnStaffId(2), QStringLiteral("user-staff-1"));
         m_body = find(QStringLiteral("dayGrid"));
@@ -154,6 +157,7 @@ protected:
     }
 
     CalendarTabScope* m_scope = nullptr;
+    std::unique_ptr<ModelTester> m_gridChecked;
     QQuickItem* m_body = nullptr;
 };
 

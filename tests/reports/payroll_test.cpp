@@ -13,6 +13,7 @@
 #include "screens/settings/report/select_staff_cubit.h"
 #include "screens/settings/report/select_time_page_model.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/settings_page_fixture.h"
 #include "support/wait_until.h"
 #include "utils/app_clock.h"
@@ -156,6 +157,8 @@ TEST_F(Reports, StaffMemberSeesTheOwnBreakdown) {
 TEST_F(Reports, StaffPickerSelectAllAndTheStaffField) {
     open(QStringLiteral("/selectStaffPage"));
     auto* picker = holder<SelectStaffCubit>();
+    ASSERT_NE(picker, nullptr);
+    const ModelTester checked(picker->staffs());
     ASSERT_TRUE(waitUntil([&] { return !picker->initial(); }));
     EXPECT_EQ(picker->staffs()->rowCount(), 4);
     EXPECT_EQ(visibleItem(QStringLiteral("selectStaffSave")), nullptr);

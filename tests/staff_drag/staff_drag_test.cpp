@@ -21,6 +21,7 @@
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/staff_drag_model.h"
 #include "screens/appointment_list/widgets/staff_pager_model.h"
+#include "support/model_tester.h"
 #include "support/page_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
@@ -62,6 +63,7 @@ protected:
         StaffRepo::ins().clearCache();
     }
     void TearDown() override {
+        m_pagerChecked.reset();
         m_engine.reset();
         DataConstants::clear();
         AppClock::setSource({});
@@ -89,6 +91,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
         m_scope = m_window->findChild<CalendarTabScope*>();
         ASSERT_NE(m_scope, nullptr);
+        m_pagerChecked = std::make_unique<ModelTester>(m_scope->pager());
         ASSERT_TRUE(waitUntil([this] { return m_scope->content() == QStringLiteral("staff"); }));
         // Mia's Wednesday card at 14:30 is on the page shown.
         ASSERT_TRUE(waitUntil([this] { return pageCards(1).contains(QStringLiteral("apt-39")); }));
@@ -159,6 +162,7 @@ protected:
     }
 
     CalendarTabScope* m_scope = nullptr;
+    std::unique_ptr<ModelTester> m_pagerChecked;
     QQuickItem* m_body = nullptr;
 };
 

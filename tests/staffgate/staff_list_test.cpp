@@ -16,6 +16,7 @@
 #include "screens/settings/staff_member/cubits/staff_member_detail/staff_member_detail_cubit.h"
 #include "staffgate/staff_gate_fixture.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/wait_until.h"
 #include "utils/haptics.h"
 
@@ -88,6 +89,8 @@ TEST(StaffListLogic, DropTargetsAndOrderMap) {
 TEST_F(StaffList, ReorderSendsActiveThenArchivedAndTellsTheAnswer) {
     archiveInStore(QStringLiteral("staff-2"));
     StaffMemberCubit cubit;
+    const ModelTester checkedActive(cubit.active());
+    const ModelTester checkedArchived(cubit.archived());
     ASSERT_TRUE(waitUntil([&] { return cubit.count() == 4 && !cubit.isLoading(); }));
     EXPECT_EQ(ids(cubit.active()->rows()), (QStringList{"staff-1", "staff-3", "staff-4"}));
     EXPECT_EQ(ids(cubit.archived()->rows()), QStringList{"staff-2"});
@@ -119,6 +122,8 @@ TEST_F(StaffList, EventsReloadAndALateOlderAnswerIsDropped) {
     // The first load answers late; an add event's reload overtakes it.
     m_server->failures().add({"GET", kProviders, 1, 0, 400});
     StaffMemberCubit cubit;
+    const ModelTester checkedActive(cubit.active());
+    const ModelTester checkedArchived(cubit.archived());
     EXPECT_TRUE(cubit.isLoading());
     StaffModel added;
     added.id = QStringLiteral("staff-4");

@@ -17,6 +17,7 @@
 #include "screens/settings/staff_member/cubits/staff_service/staff_service_for_mobile_cubit.h"
 #include "staffgate/staff_gate_fixture.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
 
@@ -162,6 +163,7 @@ TEST_F(StaffServices, TabletRefusalAndFailureRestoreTheMarks) {
 // Search, select-all over the shown rows, the count and the order-sensitive change check.
 TEST_F(StaffServices, PhoneSearchSelectAllAndChangeCheck) {
     StaffServiceForMobileCubit cubit(stored(QStringLiteral("staff-3")));
+    const ModelTester checked(cubit.rowsModel());
     ASSERT_TRUE(waitUntil([&] { return !cubit.isLoading(); }));
     EXPECT_EQ(cubit.total(), 12);
     EXPECT_EQ(cubit.assignedCount(), 10);

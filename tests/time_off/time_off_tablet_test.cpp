@@ -8,6 +8,7 @@
 #include "screens/settings/staff_member/cubits/time_off/repeat_type.h"
 #include "screens/settings/staff_member/cubits/time_off/staff_time_off_cubit.h"
 #include "support/coro_wait.h"
+#include "support/model_tester.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
 #include "time_off_fixture.h"
@@ -54,6 +55,7 @@ TEST_F(TimeOffTabletTest, PagesEndAtTheFirstShortPage) {
         addEntries(r.entries, QStringLiteral("staff-2"));
         const qsizetype before = m_server->requests().size();
         StaffTimeOffCubit cubit(member(QStringLiteral("staff-2")));
+        const ModelTester checked(cubit.list());
         ASSERT_TRUE(waitUntil([&] { return !ids(cubit).isEmpty(); }));
         while (!cubit.state().isFinished) {
             runTask(cubit.loadMore());
@@ -82,6 +84,7 @@ TEST_F(TimeOffTabletTest, AnEmptyListAsksForMoreAtOnceAndEndsInOrder) {
     slow.delayMs = 300;
     m_server->failures().add(slow);
     StaffTimeOffCubit cubit(member(QStringLiteral("staff-2")));
+    const ModelTester checked(cubit.list());
     // The footer of the empty list is in view.
     cubit.onScrolled(0, 600, 80, 80);
     // Page 1 lands on the empty list first; page 0 then replaces it, and the footer,
@@ -192,6 +195,9 @@ TEST_F(TimeOffTabletTest, AddOverBookingsEditAndDeleteThroughTheTab) {
     QQuickItem* page = place(QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"),
                              {{"staff", QVariant::fromValue(member())}});
     ASSERT_NE(page, nullptr);
+    auto* timeOffs = page->property("cubit").value<StaffTimeOffCubit*>();
+    ASSERT_NE(timeOffs, nullptr);
+    const ModelTester checked(timeOffs->list());
     ASSERT_TRUE(waitUntil([&] { return visibleItem("timeOffCard0") != nullptr; }));
     const int before = stored().size();
 
