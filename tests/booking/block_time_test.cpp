@@ -177,8 +177,7 @@ TEST_F(BlockTime, LengthEventOnlyOnATablet) {
         auto form = make({});
         form->chooseLength(60);
         spinFor(20);
-        m_engine.reset();
-        m_window = nullptr;
+        closeWindow();
     }
     EXPECT_EQ(lengths, QList<int>{60});
 }

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QQmlComponent>
 #include <QQmlProperty>
 
 #include "constants/data_constants.h"
@@ -35,13 +34,9 @@ protected:
     void show(const QString& name, const QVariant& argument) {
         m_page = RoutesManager::generateRoute({name, argument});
         ASSERT_NE(m_page, nullptr);
-        QQmlComponent component(m_engine.get(), m_page->pageUrl());
-        m_view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("route"), QVariant::fromValue(m_page.get())}})));
-        ASSERT_NE(m_view, nullptr) << component.errorString().toStdString();
-        m_view->setParentItem(item("content"));
-        m_view->setSize(item("content")->size());
-        QCoreApplication::processEvents();
+        m_view = createFile(m_page->pageUrl(),
+                            {{QStringLiteral("route"), QVariant::fromValue(m_page.get())}});
+        ASSERT_NE(m_view, nullptr);
     }
     std::unique_ptr<RoutePage> m_page;
     std::unique_ptr<QQuickItem> m_view;

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QQmlComponent>
 #include <QQmlProperty>
 
 #include "constants/data_constants.h"
@@ -20,22 +19,10 @@ class CustomerCard : public BookingFixture {
 protected:
     void TearDown() override {
         CustomerInfoModel::setPasscodeAsker({});
-        m_placed.clear();
+        clearPlaced();
         BookingFixture::TearDown();
     }
-    QQuickItem* place(const QByteArray& qml) {
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Plumeo\n" + qml, QUrl("file:///placed.qml"));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
-        auto* placed = qobject_cast<QQuickItem*>(object.release());
-        placed->setParentItem(item("content"));
-        m_placed.emplace_back(placed);
-        QCoreApplication::processEvents();
-        return placed;
-    }
     QString text(const char* name) const { return item(name)->property("text").toString(); }
-    std::vector<std::unique_ptr<QQuickItem>> m_placed;
 };
 
 const QByteArray kCard =

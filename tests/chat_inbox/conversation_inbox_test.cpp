@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QQmlComponent>
 #include <QTimeZone>
 
 #include "core/events/chat_events.h"
@@ -183,17 +182,9 @@ TEST_F(ConversationInboxTest, TheTabFiltersClearsAndStepsDays) {
     QQuickItem* page = open(QStringLiteral("/settings"));  // any window content
     ASSERT_NE(page, nullptr);
     closePage();
-    QQuickItem* tab = nullptr;
-    {
-        QQmlComponent component(
-            m_engine.get(),
-            QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/screens/chat_ai/Conversations.qml")));
-        tab = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_NE(tab, nullptr) << component.errorString().toStdString();
-        tab->setParentItem(item("pages"));
-        tab->setSize(item("pages")->size());
-        m_items.emplace_back(tab);
-    }
+    QQuickItem* tab =
+        placeFile(QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/screens/chat_ai/Conversations.qml")));
+    ASSERT_NE(tab, nullptr);
     auto* cubit = tab->findChild<ConversationCubit*>();
     ASSERT_TRUE(waitUntil([&] { return settled(*cubit) && cubit->state().count() == 6; }));
     capture("chat_inbox_phone");

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QQmlComponent>
 
 #include "constants/data_constants.h"
 #include "core/events/chat_events.h"
@@ -317,14 +316,9 @@ TEST_F(ChatThreadTest, AnAnswerFromTheThreadReachesTheInbox) {
         QDateTime::currentDateTimeUtc().toTimeZone(m_server->store().shopZone()).date();
     AppClock::setSource([shopToday] { return QDateTime(shopToday, QTime(12, 0)); });
     load(QSize(390, 844));
-    QQmlComponent component(
-        m_engine.get(),
-        QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/screens/chat_ai/Conversations.qml")));
-    auto* tab = qobject_cast<QQuickItem*>(component.create());
-    ASSERT_NE(tab, nullptr) << component.errorString().toStdString();
-    tab->setParentItem(item("pages"));
-    tab->setSize(item("pages")->size());
-    m_items.emplace_back(tab);
+    QQuickItem* tab =
+        placeFile(QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/screens/chat_ai/Conversations.qml")));
+    ASSERT_NE(tab, nullptr);
     auto* inbox = tab->findChild<ConversationCubit*>();
     ASSERT_TRUE(waitUntil([&] { return !inbox->state().initial && inbox->state().count() > 0; }));
     const int row = [&] {

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include "components/ui_kit_setup.h"
 #include "constants/data_constants.h"
 #include "core/storage/preference_keys.h"
 #include "local_store.h"
@@ -23,7 +22,6 @@
 #include "screens/appointment_list/widgets/day_grid_scroll.h"
 #include "support/model_tester.h"
 #include "support/page_fixture.h"
-#include "support/qml_finder.h"
 #include "support/wait_until.h"
 #include "utils/app_clock.h"
 #include "utils/date_time_utils.h"
@@ -33,23 +31,11 @@ namespace {
 // A Wednesday, when the whole demo team works; the device clock stands at 08:00 there.
 const QDate kDay(2030, 6, 5);
 
-const char* const kRoot = R"(
-import QtQuick
-import Plumeo
-Window {
-    id: window
-    property QmlDialogHost host: null
-    visible: true
-    Item {
-        id: content
-        objectName: "content"
-        anchors.fill: parent
+// The calendar tab's day grid, under the dialog layer.
+const WindowLayers kLayers{.content = R"(
         CalendarTabScope { id: scope }
-        TimeslotView2 { id: view; anchors.fill: parent; grid: scope.grid }
-        DialogLayer { anchors.fill: parent; host: window.host; backdrop: view; z: 10 }
-    }
-}
-)";
+        TimeslotView2 { id: view; anchors.fill: parent; grid: scope.grid })",
+                           .dialogBackdrop = "view"};
 
 // The day grid of the calendar tab on an offscreen window with the dialog layer, over the
 // stand-in's demo shop signed in as its owner.
@@ -71,7 +57,7 @@ protected:
     }
     void TearDown() override {
         m_gridChecked.reset();
-        m_engine.reset();
+        closeWindow();
         DataConstants::clear();
         AppClock::setSource({});
         StaffRepo::ins().clearCache();
@@ -79,15 +65,7 @@ protected:
     }
 
     void load(QSize size) {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        installUiKit(*m_engine);
-        m_engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(m_host.get())},
-                                        {QStringLiteral("width"), size.width()},
-                                        {QStringLiteral("height"), size.height()}});
-        m_engine->loadData(kRoot);
-        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(loadWindow(rootDocument(kLayers), size));
         m_scope = m_window->findChild<CalendarTabScope*>();
         ASSERT_NE(m_scope, nullptr);
         m_gridChecked = std::make_unique<ModelTester>(&grid());
@@ -519,7 +497,7 @@ TEST_F(DayGridDrag, ARefusedGateSendsNothing) {
         } else {
             EXPECT_TRUE(waitUntil([this] { return puts() == 1; }));
         }
-        m_engine.reset();
+        closeWindow();
         prefs()->setBool(PrefKeys::isReadOnly, false);
         DataConstants::clear();
         useDemoDay();

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include "components/ui_kit_setup.h"
 #include "constants/data_constants.h"
 #include "core/events/appointment_events.h"
 #include "core/events/event_bus.h"
@@ -33,22 +32,11 @@ namespace {
 const QDate kDay(2030, 6, 5);
 const QTimeZone kShopZone("America/Chicago");
 
-const char* const kRoot = R"(
-import QtQuick
-import Plumeo
-Window {
-    id: window
-    property QmlDialogHost host: null
-    visible: true
-    Item {
-        id: content
-        anchors.fill: parent
+// The calendar tab's staff days, under the dialog layer.
+const WindowLayers kLayers{.content = R"(
         CalendarTabScope { id: scope }
-        StaffThreeDayView { id: view; anchors.fill: parent; pager: scope.pager; grid: scope.grid }
-        DialogLayer { anchors.fill: parent; host: window.host; backdrop: view; z: 10 }
-    }
-}
-)";
+        StaffThreeDayView { id: view; anchors.fill: parent; pager: scope.pager; grid: scope.grid })",
+                           .dialogBackdrop = "view"};
 
 // The staff side's three days on a phone window over the stand-in's demo shop, signed in
 // as Mia (a staff member): Tuesday, Wednesday and Thursday on the page shown.
@@ -64,7 +52,7 @@ protected:
     }
     void TearDown() override {
         m_pagerChecked.reset();
-        m_engine.reset();
+        closeWindow();
         DataConstants::clear();
         AppClock::setSource({});
         StaffRepo::ins().clearCache();
@@ -80,15 +68,7 @@ protected:
     }
 
     void load() {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        installUiKit(*m_engine);
-        m_engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(m_host.get())},
-                                        {QStringLiteral("width"), 390},
-                                        {QStringLiteral("height"), 844}});
-        m_engine->loadData(kRoot);
-        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(loadWindow(rootDocument(kLayers), QSize(390, 844)));
         m_scope = m_window->findChild<CalendarTabScope*>();
         ASSERT_NE(m_scope, nullptr);
         m_pagerChecked = std::make_unique<ModelTester>(m_scope->pager());
@@ -300,7 +280,7 @@ TEST_F(StaffDrag, ARefusedGateSendsNothing) {
             EXPECT_TRUE(waitUntil([&] { return puts().size() == 1; }));
         }
         EXPECT_FALSE(lifted());
-        m_engine.reset();
+        closeWindow();
         prefs()->setBool(PrefKeys::isReadOnly, false);
         DataConstants::clear();
         signInAs(QStringLiteral("user-staff-1"));

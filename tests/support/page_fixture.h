@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <memory>
 
 #include "routes/route_page.h"
 #include "support/backend_fixture.h"
-#include "utils/qml_dialog_host.h"
+#include "support/window_fixture.h"
 
 // The stand-in back end and an offscreen window with the dialog layer, on which a route's
 // page is opened the way the navigator builds it, then tapped like a person would.
-class PageFixture : public BackendFixture {
+class PageFixture : public BackendFixture, public WindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -22,13 +20,9 @@ protected:
     QQuickItem* find(const QString& name, QQuickItem* within = nullptr) const;
     // A tap in the middle of a visible item, a double-click interval after the last one.
     bool tap(const QString& name, QQuickItem* within = nullptr);
-    QString textOf(const QString& name) const;
     // Saves the window to $PLUMEO_SHOTS/<name>.png when that folder is given.
     void shot(const QString& name) const;
 
-    std::unique_ptr<QmlDialogHost> m_host;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
     std::unique_ptr<RoutePage> m_route;
     std::unique_ptr<QQuickItem> m_page;
 };

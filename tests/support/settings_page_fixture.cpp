@@ -1,11 +1,7 @@
 #include "support/settings_page_fixture.h"
 
 #include <QDir>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QTest>
 
-#include "components/ui_kit_setup.h"
 #include "constants/app_settings.h"
 #include "constants/config.h"
 #include "constants/data_constants.h"
@@ -15,34 +11,13 @@
 #include "core/storage/preference_keys.h"
 #include "routes/routes_manager.h"
 #include "support/local_server_fixture.h"
-#include "support/qml_finder.h"
 #include "support/wait_until.h"
 #include "utils/animation_loading.h"
-#include "utils/dialog_utils.h"
 
 namespace {
 
-const char* const kRoot = R"(
-import QtQuick
-import Plumeo
-
-Window {
-    id: window
-    property QmlDialogHost host: null
-    visible: true
-    color: "white"
-
-    Item {
-        id: content
-        objectName: "content"
-        anchors.fill: parent
-        Item { objectName: "pages"; anchors.fill: parent }
-        DialogLayer { objectName: "dialogLayerUnderTest"; anchors.fill: parent; host: window.host; z: 10 }
-        ToastLayer { anchors.fill: parent; host: window.host; z: 11 }
-    }
-    AnimationLoadingWidget { anchors.fill: parent; backdrop: content }
-}
-)";
+// Pages open in the "pages" item, under the dialog, toast and loading layers.
+const WindowLayers kLayers{.pages = true, .toasts = true, .loading = true};
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
     // QML warnings show; the HTTP client's console lines stay quiet.
@@ -51,20 +26,7 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
     }
 }
 
-QString textOf(QQuickItem* item) {
-    return item->property("text").toString();
-}
-
 }  // namespace
-
-void ToastRecordingHost::showToast(ToastKind kind, const QString& text,
-                                   std::chrono::milliseconds duration) {
-    (kind == ToastKind::Failed    ? failed
-     : kind == ToastKind::Success ? succeeded
-                                  : plain)
-        .append(text);
-    QmlDialogHost::showToast(kind, text, duration);
-}
 
 void SettingsPageFixture::SetUp() {
     PrefsFixture::SetUp();
@@ -81,8 +43,7 @@ void SettingsPageFixture::SetUp() {
     auto sink = std::make_unique<MemoryReportSink>();
     m_sink = sink.get();
     CrashReporting::start(CrashReporting::Options{}, std::move(sink));
-    m_host = std::make_unique<ToastRecordingHost>([this]() -> QWindow* { return m_window; });
-    DialogUtils::setHost(m_host.get());
+    installDialogHost();
 
     const QJsonObject shop = m_server->store().shop();
     prefs()->setString(PrefKeys::shopId, shop.value(QStringLiteral("id")).toString());
@@ -96,10 +57,8 @@ void SettingsPageFixture::TearDown() {
         closePage();
     }
     m_items.clear();
-    m_window = nullptr;
-    m_engine.reset();
-    DialogUtils::setHost(nullptr);
-    m_host.reset();
+    closeWindow();
+    removeDialogHost();
     DioClient::setup().cancelAll();
     CrashReporting::stop();
     qInstallMessageHandler(nullptr);
@@ -121,16 +80,7 @@ QJsonObject SettingsPageFixture::serverShop() const {
 }
 
 void SettingsPageFixture::load(const QSize& size) {
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    installUiKit(*m_engine);
-    m_engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(m_host.get())},
-                                    {QStringLiteral("width"), size.width()},
-                                    {QStringLiteral("height"), size.height()}});
-    m_engine->loadData(kRoot);
-    ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-    ASSERT_NE(m_window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    ASSERT_TRUE(loadWindow(rootDocument(kLayers), size));
 }
 
 QQuickItem* SettingsPageFixture::open(const QString& route, const QVariant& argument) {
@@ -142,21 +92,14 @@ QQuickItem* SettingsPageFixture::open(const QString& route, const QVariant& argu
         ADD_FAILURE() << "route refused: " << route.toStdString();
         return nullptr;
     }
-    QQmlComponent component(m_engine.get(), page->pageUrl());
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        {{QStringLiteral("route"), QVariant::fromValue(page.get())}}));
-    if (!object) {
-        ADD_FAILURE() << component.errorString().toStdString();
+    std::unique_ptr<QQuickItem> view =
+        createFile(page->pageUrl(), {{QStringLiteral("route"), QVariant::fromValue(page.get())}});
+    if (!view) {
         return nullptr;
     }
-    auto* view = qobject_cast<QQuickItem*>(object.release());
-    QQuickItem* pages = item(QStringLiteral("pages"));
-    view->setParentItem(pages);
-    view->setSize(pages->size());
-    m_items.emplace_back(view);
+    m_items.push_back(std::move(view));
     m_pages.push_back(std::move(page));
-    QCoreApplication::processEvents();
-    return view;
+    return m_items.back().get();
 }
 
 void SettingsPageFixture::closePage() {
@@ -171,68 +114,6 @@ void SettingsPageFixture::closePage() {
     QCoreApplication::processEvents();
 }
 
-QQuickItem* SettingsPageFixture::item(const QString& objectName) const {
-    return findItem(m_window, objectName);
-}
-
-QQuickItem* SettingsPageFixture::visibleItem(const QString& objectName, QQuickItem* root) const {
-    for (QQuickItem* i : findItems(root ? static_cast<QObject*>(root) : m_window, objectName)) {
-        if (i->isVisible()) {
-            return i;
-        }
-    }
-    return nullptr;
-}
-
-QQuickItem* SettingsPageFixture::itemWithText(const QString& text) const {
-    QList<QQuickItem*> stack{m_window->contentItem()};
-    while (!stack.isEmpty()) {
-        QQuickItem* i = stack.takeLast();
-        if (!i->isVisible()) {
-            continue;
-        }
-        if (textOf(i) == text) {
-            return i;
-        }
-        const QList<QQuickItem*> children = i->childItems();
-        for (auto it = children.crbegin(); it != children.crend(); ++it) {
-            stack.append(*it);
-        }
-    }
-    return nullptr;
-}
-
-void SettingsPageFixture::clickItem(QQuickItem* target) {
-    const QPointF p = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
-    QCoreApplication::processEvents();
-}
-
-bool SettingsPageFixture::click(const QString& objectName) {
-    QQuickItem* target = visibleItem(objectName);
-    if (!target) {
-        return false;
-    }
-    clickItem(target);
-    return true;
-}
-
-bool SettingsPageFixture::clickText(const QString& text) {
-    QQuickItem* target = itemWithText(text);
-    if (!target) {
-        return false;
-    }
-    clickItem(target);
-    return true;
-}
-
-void SettingsPageFixture::typeText(const QString& text) {
-    for (const QChar key : text) {
-        QTest::keyClick(m_window, key.toLatin1());
-    }
-    QCoreApplication::processEvents();
-}
-
 void SettingsPageFixture::scrollTo(QQuickItem* flickable, QQuickItem* target) {
     const QPointF inContent =
         target->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
@@ -244,14 +125,7 @@ void SettingsPageFixture::scrollTo(QQuickItem* flickable, QQuickItem* target) {
 
 void SettingsPageFixture::capture(const QString& name) {
     spinFor(50);
-    const QString dir = QDir::current().filePath(QStringLiteral("screens"));
-    QDir().mkpath(dir);
-    m_window->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-int SettingsPageFixture::openDialogs() const {
-    QQuickItem* layer = item(QStringLiteral("dialogLayerUnderTest"));
-    return layer ? layer->property("openCount").toInt() : -1;
+    saveShot(QDir::current().filePath(QStringLiteral("screens/") + name + QStringLiteral(".png")));
 }
 
 QList<LocalRequest> SettingsPageFixture::requestsTo(const QByteArray& method,

@@ -1,14 +1,11 @@
 #include "time_off_fixture.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QStyleHints>
-#include <QTest>
 #include <QTimeZone>
 
 #include "support/wait_until.h"
 
-#include "components/ui_kit_setup.h"
 #include "constants/data_constants.h"
 #include "routes/routes_manager.h"
 #include "utils/animation_loading.h"
@@ -22,7 +19,7 @@ void TimeOffFixture::SetUp() {
 
 void TimeOffFixture::TearDown() {
     AnimationLoading::dismiss();
-    m_placed.clear();
+    clearPlaced();
     if (QQuickItem* stack = m_window ? item(QStringLiteral("rootStack")) : nullptr) {
         QMetaObject::invokeMethod(stack, "clear");
     }
@@ -39,37 +36,9 @@ void TimeOffFixture::TearDown() {
 
 namespace {
 
-const char* const kNavigatorRoot = R"(
-import QtQuick
-import Plumeo
-
-Window {
-    id: window
-    property QmlDialogHost host: null
-    property AppNavigator navigator: null
-    visible: true
-    color: "white"
-
-    Item {
-        id: content
-        anchors.fill: parent
-        PageStack { id: stack; objectName: "rootStack"; anchors.fill: parent }
-        Item { objectName: "pages"; anchors.fill: parent }
-        TransparentRouteLayer { anchors.fill: parent; navigator: window.navigator }
-        DialogLayer { objectName: "dialogLayerUnderTest"; anchors.fill: parent; host: window.host }
-        ToastLayer { anchors.fill: parent; host: window.host }
-    }
-    AnimationLoadingWidget { anchors.fill: parent; backdrop: content }
-
-    Connections {
-        target: window.navigator
-        function onPushed(page) { stack.push(page.pageUrl, page) }
-        function onReplaced(page) { stack.replace(page.pageUrl, page) }
-        function onResetTo(page) { stack.clear(); stack.push(page.pageUrl, page) }
-        function onPopped() { stack.pop() }
-    }
-}
-)";
+// The root as the application lays it out, pages opened over its page stack.
+const WindowLayers kNavigatorLayers{
+    .pages = true, .toasts = true, .loading = true, .navigator = true};
 
 }  // namespace
 
@@ -77,38 +46,16 @@ void TimeOffFixture::loadWithNavigator(const QSize& size) {
     AppNavigator::setTransparentFadeMs(0);
     m_navigator = std::make_unique<AppNavigator>();
     setNavigatorKey(m_navigator.get());
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    installUiKit(*m_engine);
-    m_engine->setInitialProperties(
-        {{QStringLiteral("host"), QVariant::fromValue(m_host.get())},
-         {QStringLiteral("navigator"), QVariant::fromValue(m_navigator.get())},
-         {QStringLiteral("width"), size.width()},
-         {QStringLiteral("height"), size.height()}});
-    m_engine->loadData(kNavigatorRoot);
-    ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-    ASSERT_NE(m_window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    ASSERT_TRUE(
+        loadWindow(rootDocument(kNavigatorLayers), size,
+                   {{QStringLiteral("navigator"), QVariant::fromValue(m_navigator.get())}}));
 }
 
-QQuickItem* TimeOffFixture::place(const QString& file, const QVariantMap& properties) {
+QQuickItem* TimeOffFixture::placePage(const QString& file, const QVariantMap& properties) {
     if (!m_window) {
         load(QSize(1280, 800));
     }
-    QQmlComponent component(m_engine.get(), RoutesManager::pageUrl(file));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
-    EXPECT_TRUE(object) << component.errorString().toStdString();
-    auto* placed = qobject_cast<QQuickItem*>(object.get());
-    if (!placed) {
-        return nullptr;
-    }
-    object.release();
-    QQuickItem* pages = item(QStringLiteral("pages"));
-    placed->setParentItem(pages);
-    placed->setSize(pages->size());
-    m_placed.emplace_back(placed);
-    QCoreApplication::processEvents();
-    return placed;
+    return placeFile(RoutesManager::pageUrl(file), properties, item(QStringLiteral("pages")));
 }
 
 StaffModel TimeOffFixture::member(const QString& id) const {
@@ -174,10 +121,6 @@ const LogEntry* TimeOffFixture::logged(const QString& message) const {
         }
     }
     return nullptr;
-}
-
-QString TimeOffFixture::textOf(QQuickItem* item) {
-    return item ? item->property("text").toString() : QString();
 }
 
 namespace {

@@ -28,7 +28,6 @@ protected:
     int requestCount(const QByteArray& method, const QString& pathPart) const;
     // The logged entry with this message, or null.
     const LogEntry* logged(const QString& message) const;
-    static QString textOf(QQuickItem* item);
     // A tap in the middle of the visible item, a double-click interval after the last one.
     bool tap(const QString& objectName);
     bool tapText(const QString& text);
@@ -39,10 +38,9 @@ protected:
     // (the process's navigatorKey), dialogs, toasts and the loading overlay.
     void loadWithNavigator(const QSize& size);
     // The QML file under src/ created over the window's pages with these properties.
-    QQuickItem* place(const QString& file, const QVariantMap& properties);
+    QQuickItem* placePage(const QString& file, const QVariantMap& properties);
 
     QString m_previousZone;
     std::unique_ptr<AppNavigator> m_navigator;
-    std::vector<std::unique_ptr<QQuickItem>> m_placed;
     QElapsedTimer m_lastTap;
 };

@@ -192,8 +192,9 @@ TEST_F(TimeOffTabletTest, EditWithRecurringOffSendsNoRepeatAndKeepsTheNote) {
 // dialog), edit the new entry's end day, delete it.
 TEST_F(TimeOffTabletTest, AddOverBookingsEditAndDeleteThroughTheTab) {
     load(QSize(1280, 800));
-    QQuickItem* page = place(QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"),
-                             {{"staff", QVariant::fromValue(member())}});
+    QQuickItem* page =
+        placePage(QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"),
+                  {{"staff", QVariant::fromValue(member())}});
     ASSERT_NE(page, nullptr);
     auto* timeOffs = page->property("cubit").value<StaffTimeOffCubit*>();
     ASSERT_NE(timeOffs, nullptr);
@@ -261,8 +262,9 @@ TEST_F(TimeOffTabletTest, WeeklyRepeatEditedThroughTheEditor) {
     weekly.insert("onDay", "3,1");
     all.replace(all.size() - 1, weekly);
     load(QSize(1280, 800));
-    QQuickItem* page = place(QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"),
-                             {{"staff", QVariant::fromValue(member(QStringLiteral("staff-2")))}});
+    QQuickItem* page =
+        placePage(QStringLiteral("screens/settings/staff_member/views/TimeOffPage.qml"),
+                  {{"staff", QVariant::fromValue(member(QStringLiteral("staff-2")))}});
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitUntil([&] { return visibleItem("timeOffCard0") != nullptr; }));
     EXPECT_EQ(textOf(visibleItem("timeOffRepeat")), "Every 2 Weeks");
