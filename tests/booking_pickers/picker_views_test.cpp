@@ -180,8 +180,7 @@ TEST_F(PickerViews, RendersAtPhoneAndTabletSize) {
               "BirthdayDatePickerView { width: 360; height: 300 }\n}");
         spinFor(300);
         snap(size.width() < 500 ? "pickers_phone" : "pickers_tablet");
-        m_placed.clear();
-        m_engine.reset();
+        closeWindow();
     }
 }
 

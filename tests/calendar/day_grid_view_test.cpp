@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -11,7 +10,6 @@
 #include <QTimeZone>
 
 #include "calendar/calendar_page_fixture.h"
-#include "components/ui_kit_setup.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/widgets/appointment_card.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include "calendar/calendar_page_fixture.h"
-#include "components/ui_kit_setup.h"
 #include "local_server.h"
 #include "screens/appointment/widgets/appointment_card.h"
 #include "screens/appointment_list/agenda_controller.h"
@@ -164,7 +162,7 @@ TEST_F(CalendarSwitch, TheAgendaOpensOnTheSelectedDayAndReloadsItsWeek) {
         }));
         EXPECT_FALSE(card->property("customerText").toString().isEmpty());
         shot(QStringLiteral("calendar_switch_agenda_%1").arg(size.width()));
-        m_engine.reset();
+        closeWindow();
     }
 }
 

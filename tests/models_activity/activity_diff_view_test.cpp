@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
 
 #include "components/activity_diff/activity_diff_rows.h"
-#include "components/ui_kit_setup.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 
 namespace {
 
@@ -86,25 +85,15 @@ TEST(ActivityDiffRows, TextsOfEveryLineShape) {
 }
 
 // The view in a window, above a marker item, so that its height in a column shows.
-class ActivityDiffViewTest : public ::testing::Test {
+class ActivityDiffViewTest : public ::testing::Test, public WindowFixture {
 protected:
     void load(const QList<ActivityDiff>& diffs, qreal iconSize, qreal spacing, qreal width = 300) {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        installUiKit(*m_engine);
-        m_engine->setInitialProperties({{QStringLiteral("diffs"), QVariant::fromValue(diffs)},
-                                        {QStringLiteral("iconSize"), iconSize},
-                                        {QStringLiteral("spacing"), spacing},
-                                        {QStringLiteral("viewWidth"), width}});
-        m_engine->loadData(R"(
-import QtQuick
-import Plumeo
-Window {
+        ASSERT_TRUE(loadItems(R"(
     id: win
     property var diffs
     property real iconSize
     property real spacing
     property real viewWidth
-    visible: true; width: 400; height: 600
     Column {
         ActivityDiffView {
             objectName: "view"
@@ -114,22 +103,13 @@ Window {
             spacing: win.spacing
         }
         Rectangle { objectName: "below"; width: 10; height: 10 }
+    })",
+                              QSize(400, 600),
+                              {{QStringLiteral("diffs"), QVariant::fromValue(diffs)},
+                               {QStringLiteral("iconSize"), iconSize},
+                               {QStringLiteral("spacing"), spacing},
+                               {QStringLiteral("viewWidth"), width}}));
     }
-})");
-        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-    }
-
-    QQuickItem* item(const char* name) const {
-        return findItem(m_window, QString::fromLatin1(name));
-    }
-    QList<QQuickItem*> items(const char* name) const {
-        return findItems(m_window, QString::fromLatin1(name));
-    }
-
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
 };
 
 TEST_F(ActivityDiffViewTest, NoLinesTakeNoSpace) {
@@ -201,26 +181,20 @@ TEST_F(ActivityDiffViewTest, LongTextWrapsBesideTheIcon) {
 
 namespace {
 
-TEST(ConversationAvatarView, CircleInTheStatusColourWithInitials) {
-    QQmlApplicationEngine engine;
-    installUiKit(engine);
-    engine.loadData(R"(
-import QtQuick
-import Plumeo
-Window {
-    visible: true; width: 100; height: 100
-    ConversationAvatar { objectName: "avatar"; initials: "AL"; statusColor: "#FF4B55" }
-})");
-    ASSERT_FALSE(engine.rootObjects().isEmpty());
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    QQuickItem* avatar = findItem(window, QStringLiteral("avatar"));
+class ConversationAvatarView : public ::testing::Test, public WindowFixture {};
+
+TEST_F(ConversationAvatarView, CircleInTheStatusColourWithInitials) {
+    ASSERT_TRUE(loadItems(
+        R"(ConversationAvatar { objectName: "avatar"; initials: "AL"; statusColor: "#FF4B55" })",
+        QSize(100, 100)));
+    QQuickItem* avatar = item(QStringLiteral("avatar"));
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->width(), 44);
     EXPECT_EQ(avatar->property("radius").toReal(), 22);
     const QColor fill = avatar->property("color").value<QColor>();
     EXPECT_EQ(fill.rgb(), QColor(0xFF, 0x4B, 0x55).rgb());
     EXPECT_NEAR(fill.alphaF(), 0.15, 0.01);
-    QQuickItem* initials = findItem(window, QStringLiteral("conversationAvatarInitials"));
+    QQuickItem* initials = item(QStringLiteral("conversationAvatarInitials"));
     EXPECT_EQ(initials->property("text").toString(), QStringLiteral("AL"));
     EXPECT_EQ(initials->property("font").value<QFont>().pixelSize(), 15);
     EXPECT_EQ(initials->property("color").value<QColor>(), QColor(0xFF, 0x4B, 0x55));

@@ -176,16 +176,16 @@ TEST_F(WorkingHours, TabletSectionSwitchesADayOffAndSaves) {
 namespace {
 
 // Answers the start/end picker at once with the prepared times.
-class PickerAnswerHost : public ToastRecorder {
+class PickerAnswerHost : public ToastRecordingHost {
 public:
-    using ToastRecorder::ToastRecorder;
+    using ToastRecordingHost::ToastRecordingHost;
     void openDialog(DialogRequest& request) override {
         if (request.component().toString().endsWith(QStringLiteral("MyTimePicker.qml"))) {
             ++pickerOpened;
             request.close(answer);
             return;
         }
-        ToastRecorder::openDialog(request);
+        ToastRecordingHost::openDialog(request);
     }
     QVariant answer;
     int pickerOpened = 0;
