@@ -3,7 +3,7 @@
 
 #include "components/accessibility/accessible_tree.h"
 #include "components/accessibility/shown_text_exposer.h"
-#include "view_fixture.h"
+#include "components_controls/view_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QColor>
 #include <QTest>
 
+#include "components_controls/view_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
-#include "view_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_F(ButtonTest, BusyAndDisabledRules) {
         EXPECT_EQ(fill(item("appButtonBox")), c.fill) << c.options;
         EXPECT_EQ(item("appButtonBusy") != nullptr, c.busyView) << c.options;
         EXPECT_EQ(item("appButtonLabel") != nullptr, !c.busyView) << c.options;
-        click(item("appButtonBox"));
+        clickItem(item("appButtonBox"));
         EXPECT_EQ(root->property("taps").toInt(), c.reportsTap ? 1 : 0) << c.options;
     }
 }
@@ -78,13 +78,13 @@ TEST_F(ButtonTest, CheckboxKeepsItsOwnStateAndReportsEachTap) {
     QQuickItem* root = load(kCheckboxOwner);
     ASSERT_TRUE(root);
     QQuickItem* box = item("box");
-    click(box);
-    click(box);
+    clickItem(box);
+    clickItem(box);
     EXPECT_FALSE(box->property("isChecked").toBool());
     EXPECT_EQ(root->property("reports").toList(), (QVariantList{true, false}));
 
     // The owner sending its unchanged value again does not undo a tap.
-    click(box);
+    clickItem(box);
     root->setProperty("ownerValue", false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(box->property("isChecked").toBool());
@@ -110,13 +110,13 @@ TEST_F(ButtonTest, SelectWidgetFallsBackToTheOwnersValue) {
     ASSERT_TRUE(root);
     QQuickItem* select = item("select");
     // An owner that does not take the report: the mark goes back.
-    click(select);
+    clickItem(select);
     EXPECT_EQ(root->property("reports").toList(), (QVariantList{true}));
     EXPECT_TRUE(
         waitUntil([&] { return static_cast<bool>(!select->property("selected").toBool()); }));
     // An owner that takes it: the mark stays.
     root->setProperty("takesReports", true);
-    click(select);
+    clickItem(select);
     QTest::qWait(20);
     EXPECT_TRUE(select->property("selected").toBool());
     EXPECT_EQ(
@@ -133,7 +133,7 @@ TEST_F(ButtonTest, DisabledSelectWidgetNeverReports) {
             onChanged: reports++
         })");
     ASSERT_TRUE(root);
-    click(root);
+    clickItem(root);
     EXPECT_EQ(root->property("reports").toInt(), 0);
     EXPECT_FALSE(root->property("selected").toBool());
 }
@@ -160,9 +160,9 @@ TEST_F(ButtonTest, OwnerDrivenControlsReportAndKeepNothing) {
             }
         })");
     ASSERT_TRUE(root);
-    click(item("custom"));
-    click(item("switch"));
-    click(item("segment1"));
+    clickItem(item("custom"));
+    clickItem(item("switch"));
+    clickItem(item("segment1"));
     EXPECT_EQ(root->property("reports").toList(),
               (QVariantList{"custom", false, "switch", true, "segment", 1}));
     EXPECT_TRUE(prop("custom", "value").toBool());
@@ -192,14 +192,14 @@ TEST_F(ButtonTest, DropdownShowsMinutesAsHoursAndTheHintWithoutSelection) {
     EXPECT_EQ(prop("appDropdownText", "text").toString(), "1 hr ");
 
     // Choosing an entry reports it; the owner keeps the selected value.
-    click(item("appDropdownCombo"));
+    clickItem(item("appDropdownCombo"));
     EXPECT_TRUE(waitUntil(
         [&] { return static_cast<bool>(findItem(window().contentItem(), "appDropdownEntry2")); }));
     QQuickItem* entry = findItem(window().contentItem(), "appDropdownEntry2");
     ASSERT_TRUE(entry);
     EXPECT_TRUE(
         waitUntil([&] { return static_cast<bool>(entry->isVisible() && entry->height() == 40); }));
-    click(entry);
+    clickItem(entry);
     EXPECT_TRUE(waitUntil([&] { return root->property("chosen").toInt() == 90; }));
     EXPECT_EQ(prop("appDropdownText", "text").toString(), "1 hr ");
 }

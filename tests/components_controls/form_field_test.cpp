@@ -2,9 +2,9 @@
 #include <QTest>
 #include <string>
 
+#include "components_controls/view_fixture.h"
 #include "constants/data_constants.h"
 #include "support/wait_until.h"
-#include "view_fixture.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST_F(SearchFieldTest, ClearingWithinTheDelaySearchesEmptyOnceAndNothingLater) 
     QQuickItem* root = loadSearch();
     ASSERT_TRUE(root);
     typeInto(item("appFormFieldInput"), "ann");
-    click(item("appSearchClear"));
+    clickItem(item("appSearchClear"));
     EXPECT_EQ(searches(root), QStringList{""});
     EXPECT_EQ(root->property("text").toString(), "");
     EXPECT_FALSE(root->property("hasText").toBool());

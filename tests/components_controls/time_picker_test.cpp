@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "components/buttons/my_time_picker.h"
+#include "components_controls/view_fixture.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "utils/dialog_host.h"
 #include "utils/dialog_request.h"
 #include "utils/dialog_utils.h"
-#include "view_fixture.h"
 
 namespace {
 
@@ -48,37 +48,37 @@ class TimePickerTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        m_host = std::make_unique<WindowDialogHost>(engine(), window());
-        DialogUtils::setHost(m_host.get());
+        m_dialogs = std::make_unique<WindowDialogHost>(engine(), window());
+        DialogUtils::setHost(m_dialogs.get());
     }
     void TearDown() override {
         DialogUtils::setHost(nullptr);
-        m_host.reset();
+        m_dialogs.reset();
         ViewFixture::TearDown();
     }
 
     QQuickItem* inView(const char* objectName) const {
-        return findItem(m_host->view.get(), QString::fromLatin1(objectName));
+        return findItem(m_dialogs->view.get(), QString::fromLatin1(objectName));
     }
 
     const QTimeZone m_zone{QByteArrayLiteral("America/Chicago")};
     const QDateTime m_start{QDate(2026, 3, 2), QTime(9, 30), m_zone};
     const QDateTime m_end{QDate(2026, 3, 2), QTime(17, 0), m_zone};
-    std::unique_ptr<WindowDialogHost> m_host;
+    std::unique_ptr<WindowDialogHost> m_dialogs;
 };
 
 TEST_F(TimePickerTest, ChooseWithoutTurningTheWheelGivesTheOpeningTimes) {
     auto task = MyTimePicker::showPopup(m_start, m_end);
-    ASSERT_TRUE(m_host->view);
-    EXPECT_EQ(m_host->lastPlacement, DialogRequest::Placement::Bottom);
-    EXPECT_LE(m_host->view->height(), 420);
+    ASSERT_TRUE(m_dialogs->view);
+    EXPECT_EQ(m_dialogs->lastPlacement, DialogRequest::Placement::Bottom);
+    EXPECT_LE(m_dialogs->view->height(), 420);
     EXPECT_EQ(inView("timePickerStart")->property("text").toString(), "09:30 AM");
     EXPECT_EQ(inView("timePickerEnd")->property("text").toString(), "05:00 PM");
     EXPECT_EQ(inView("timePickerStart")->property("color").value<QColor>(),
               QColor(0x1D, 0xA1, 0xF2));
     EXPECT_EQ(inView("timePickerEnd")->property("color").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
 
-    click(inView("timePickerChoose"));
+    clickItem(inView("timePickerChoose"));
     const std::optional<TimePickerResult> result = runTask(std::move(task));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->start, m_start);
@@ -88,8 +88,8 @@ TEST_F(TimePickerTest, ChooseWithoutTurningTheWheelGivesTheOpeningTimes) {
 
 TEST_F(TimePickerTest, DismissedSheetGivesNothing) {
     auto task = MyTimePicker::showPopup(m_start, m_end);
-    ASSERT_TRUE(m_host->view);
-    QObject* request = m_host->view->property("request").value<QObject*>();
+    ASSERT_TRUE(m_dialogs->view);
+    QObject* request = m_dialogs->view->property("request").value<QObject*>();
     ASSERT_TRUE(request);
     QMetaObject::invokeMethod(request, "barrierTapped");
     EXPECT_EQ(runTask(std::move(task)), std::nullopt);
@@ -97,9 +97,9 @@ TEST_F(TimePickerTest, DismissedSheetGivesNothing) {
 
 TEST_F(TimePickerTest, WheelSetsTheTimeOfTheSelectedTab) {
     auto task = MyTimePicker::showPopup(m_start, m_end);
-    ASSERT_TRUE(m_host->view);
+    ASSERT_TRUE(m_dialogs->view);
     // Tab "To": the wheel stands at the end time.
-    click(inView("segment1"));
+    clickItem(inView("segment1"));
     EXPECT_EQ(inView("timePickerEnd")->property("color").value<QColor>(), QColor(0x1D, 0xA1, 0xF2));
     QQuickItem* hours = inView("timePickerHours");
     QQuickItem* minutes = inView("timePickerMinutes");
@@ -110,11 +110,11 @@ TEST_F(TimePickerTest, WheelSetsTheTimeOfTheSelectedTab) {
     minutes->setProperty("currentIndex", 45);
     EXPECT_EQ(inView("timePickerEnd")->property("text").toString(), "06:45 PM");
     // Back on "From" the wheel is rebuilt at the start time.
-    click(inView("segment0"));
+    clickItem(inView("segment0"));
     EXPECT_EQ(inView("timePickerHours")->property("currentIndex").toInt(), 8);
     EXPECT_EQ(inView("timePickerMinutes")->property("currentIndex").toInt(), 30);
 
-    click(inView("timePickerChoose"));
+    clickItem(inView("timePickerChoose"));
     const std::optional<TimePickerResult> result = runTask(std::move(task));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->start, m_start);

@@ -1,51 +1,31 @@
 #include <gtest/gtest.h>
 #include "components/highlight_label.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
-#include "components/ui_kit_setup.h"
-#include "components_display/wait_until.h"
 #include "routes/app_navigator.h"
 #include "support/qml_finder.h"
+#include "support/window_fixture.h"
 
 namespace {
 
 // Loads a window holding the given QML items (imports included).
-class ComponentViewTest : public ::testing::Test {
+class ComponentViewTest : public ::testing::Test, public WindowFixture {
 protected:
     void TearDown() override {
-        m_engine.reset();
+        closeWindow();
         if (navigatorKey() == m_navigator.get()) {
             setNavigatorKey(nullptr);
         }
     }
 
     void load(const QByteArray& body, const QSize& size = QSize(800, 600)) {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        installUiKit(*m_engine);
-        m_engine->loadData("import QtQuick\nimport Plumeo\nWindow {\n visible: true; width: " +
-                           QByteArray::number(size.width()) + "; height: " +
-                           QByteArray::number(size.height()) + "\n" + body + "\n}\n");
-        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(loadItems(body, size));
     }
 
-    QQuickItem* item(const QString& name) const { return findItem(m_window, name); }
-    QList<QQuickItem*> items(const QString& name) const { return findItems(m_window, name); }
-
-    void click(QQuickItem* target) {
-        const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
-        QCoreApplication::processEvents();
-    }
-
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<AppNavigator> m_navigator;
-    QQuickWindow* m_window = nullptr;
 };
 
 TEST_F(ComponentViewTest, HighlightedStretchesAreBlueAtFourteenPixels) {
@@ -147,7 +127,7 @@ TEST_F(ComponentViewTest, ControllerExpandsAndCollapsesOnlyWhenNeeded) {
     EXPECT_TRUE(section->property("expanded").toBool());
 
     // With a given controller a tap only reports; the owner decides.
-    click(item(QStringLiteral("myAnimationContainerTitle")));
+    clickItem(item(QStringLiteral("myAnimationContainerTitle")));
     EXPECT_TRUE(section->property("expanded").toBool());
     EXPECT_EQ(m_window->property("changes").toInt(), 1);
 }
@@ -161,9 +141,9 @@ TEST_F(ComponentViewTest, OwnControllerFlipsOnTap) {
             body: Component { Text { text: "Body" } }
         })");
     QQuickItem* section = item(QStringLiteral("section"));
-    click(item(QStringLiteral("myAnimationContainerTitle")));
+    clickItem(item(QStringLiteral("myAnimationContainerTitle")));
     EXPECT_TRUE(section->property("expanded").toBool());
-    click(item(QStringLiteral("myAnimationContainerTitle")));
+    clickItem(item(QStringLiteral("myAnimationContainerTitle")));
     EXPECT_FALSE(section->property("expanded").toBool());
 }
 
@@ -174,7 +154,7 @@ TEST_F(ComponentViewTest, AppBarBackWithoutActionClosesThePage) {
     m_navigator->pushNamed(QStringLiteral("/second"));
     ASSERT_EQ(m_navigator->depth(), 2);
     load(R"(MyAppBar { width: 400; title: "Staff" })");
-    click(item(QStringLiteral("myAppBarBack")));
+    clickItem(item(QStringLiteral("myAppBarBack")));
     EXPECT_EQ(m_navigator->depth(), 1);
 }
 
@@ -191,7 +171,7 @@ TEST_F(ComponentViewTest, ReadMoreFoldsByLengthAndFlipsOnTheLink) {
     QQuickItem* link = item(QStringLiteral("readMoreLink"));
     ASSERT_TRUE(link->isVisible());
     EXPECT_EQ(link->property("text").toString(), QStringLiteral("...more"));
-    click(link);
+    clickItem(link);
     EXPECT_EQ(review->property("shownText").toString().size(), 151);
     EXPECT_EQ(link->property("text").toString(), QStringLiteral("\tless"));
 }

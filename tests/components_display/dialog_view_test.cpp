@@ -3,7 +3,7 @@
 #include <QQuickItem>
 
 #include "components_display/view_fixture.h"
-#include "components_display/wait_until.h"
+#include "support/wait_until.h"
 #include "utils/dialog_utils.h"
 
 namespace {

@@ -2,13 +2,11 @@
 
 #include <QDir>
 #include <QImage>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
 
-#include "components/ui_kit_setup.h"
 #include "components_display/view_fixture.h"
-#include "components_display/wait_until.h"
+#include "support/wait_until.h"
 #include "utils/animation_loading.h"
 #include "utils/dialog_utils.h"
 
@@ -104,17 +102,14 @@ bool save(QQuickWindow* window, const QString& name) {
     return shot.save(QDir(galleryDir()).filePath(name));
 }
 
-TEST(Gallery, ComponentsPage) {
+class Gallery : public ::testing::Test, public WindowFixture {};
+
+TEST_F(Gallery, ComponentsPage) {
     if (galleryDir().isEmpty()) {
         GTEST_SKIP() << "PLUMEO_GALLERY_DIR not set";
     }
-    QQmlApplicationEngine engine;
-    installUiKit(engine);
-    engine.loadData(kGallery);
-    ASSERT_FALSE(engine.rootObjects().isEmpty());
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_TRUE(save(window, QStringLiteral("uikit-gallery.png")));
+    ASSERT_TRUE(loadWindow(kGallery, QSize(1200, 900)));
+    EXPECT_TRUE(save(m_window, QStringLiteral("uikit-gallery.png")));
 }
 
 class GalleryOverlays : public OverlayViewTest {};

@@ -1,35 +1,24 @@
 #include "components/highlight_label.h"
 #include <gtest/gtest.h>
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
 
-#include "components/ui_kit_setup.h"
 #include "support/qml_finder.h"
+#include "support/window_fixture.h"
 
 namespace {
 
 constexpr QRgb kBlue = 0xFF1DA1F2;
 
 // A window holding the given QML items (imports included).
-class HighlightLabelTest : public ::testing::Test {
+class HighlightLabelTest : public ::testing::Test, public WindowFixture {
 protected:
     void load(const QByteArray& body, const QSize& size = QSize(390, 844)) {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        installUiKit(*m_engine);
-        m_engine->loadData(
-            "import QtQuick\nimport Plumeo\nWindow {\n visible: true; color: "
-            "\"white\"; width: " +
-            QByteArray::number(size.width()) + "; height: " + QByteArray::number(size.height()) +
-            "\n" + body + "\n}\n");
-        ASSERT_FALSE(m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(loadItems("color: \"white\"\n" + body, size));
     }
-    QQuickItem* item(const QString& name) const { return findItem(m_window, name); }
     HighlightLabel* label(const QString& name) const {
         return qobject_cast<HighlightLabel*>(item(name));
     }
@@ -39,9 +28,6 @@ protected:
         image.setDevicePixelRatio(1);
         return image.scaled(m_window->size());
     }
-
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
 };
 
 // One stretch as laid out: where it starts, how long, its colour and pixel size.

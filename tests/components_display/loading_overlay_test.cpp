@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 
 #include "components_display/view_fixture.h"
-#include "components_display/wait_until.h"
 #include "support/qml_finder.h"
+#include "support/wait_until.h"
 #include "utils/animation_loading.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "components_display/wait_until.h"
+#include "support/wait_until.h"
 #include "utils/dialog_utils.h"
 #include "utils/toast_queue.h"
 
