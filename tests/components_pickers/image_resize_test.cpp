@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "components_pickers/pickers_fixture.h"
 #include "components_pickers/picture_files.h"
-#include "components_pickers/uikit3_fixture.h"
 #include "core/api/review/review_api_client.h"
 #include "core/network/dio_client.h"
 #include "core/storage/preference_keys.h"
@@ -69,10 +69,10 @@ TEST_F(ImageResizeTest, AMissingFileComesBackAndALargeNonPictureFails) {
     EXPECT_THROW(resizeImageBelowSize(junk), ImageCompressionError);
 }
 
-class UploadNotifierTest : public Uikit3Fixture {
+class UploadNotifierTest : public PickersFixture {
 protected:
     void SetUp() override {
-        Uikit3Fixture::SetUp();
+        PickersFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         prefs()->setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));
         m_repo = std::make_unique<UploadImageRepo>(

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include "components_pickers/pickers_fixture.h"
 #include "components_pickers/picture_files.h"
-#include "components_pickers/uikit3_fixture.h"
 #include "constants/data_constants.h"
 #include "core/storage/preference_keys.h"
 #include "support/qml_finder.h"
@@ -31,10 +31,10 @@ TEST(PickPhotoPopoverLayout, ThreeRowsOnlyForAnExistingSinglePicture) {
     }
 }
 
-class PhotoWidgetsTest : public Uikit3Fixture {
+class PhotoWidgetsTest : public PickersFixture {
 protected:
     void SetUp() override {
-        Uikit3Fixture::SetUp();
+        PickersFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         prefs()->setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));
         auto fake = std::make_unique<FakeImagePicker>();
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         ImagePicker::setCurrent(nullptr);
-        Uikit3Fixture::TearDown();
+        PickersFixture::TearDown();
     }
     QString picture(const QString& name) {
         const QString path = m_dir.filePath(name);
@@ -65,7 +65,7 @@ TEST_F(PhotoWidgetsTest, DeletePassesAnEmptyListAndADismissedPopoverNothing) {
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("pickPhotoDelete")) != nullptr; }));
     EXPECT_TRUE(item(QStringLiteral("pickPhotoDelete"))->isVisible());
     EXPECT_EQ(item(QStringLiteral("pickPhotoPopover"))->height(), 135);
-    m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_pick_photo_popover.png"));
+    m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_pick_photo_popover.png"));
     ASSERT_TRUE(click(QStringLiteral("pickPhotoDelete")));
     ASSERT_TRUE(waitUntil([&] { return shown.isReady(); }));
     EXPECT_EQ(picks, QList<QStringList>{QStringList()});
@@ -114,7 +114,7 @@ TEST_F(PhotoWidgetsTest, PickAvatarReportsNoneThenTheUploadThenNoneAfterDelete) 
     QQuickItem* widget = place(kAvatar);
     EXPECT_EQ(reportsOf(widget), QStringList{QStringLiteral("<none>")});
     EXPECT_TRUE(item(QStringLiteral("pickAvatarDefault"))->isVisible());
-    m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_pick_avatar_empty.png"));
+    m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_pick_avatar_empty.png"));
 
     // No picture yet: the popover has no "Delete".
     ASSERT_TRUE(click(QStringLiteral("pickAvatarPencil")));
@@ -127,7 +127,7 @@ TEST_F(PhotoWidgetsTest, PickAvatarReportsNoneThenTheUploadThenNoneAfterDelete) 
     EXPECT_TRUE(address.startsWith(m_server->baseUrl()));
     ASSERT_TRUE(waitUntil([&] { return !item(QStringLiteral("pickAvatarDefault"))->isVisible(); }));
     spinFor(200);
-    m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_pick_avatar_picture.png"));
+    m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_pick_avatar_picture.png"));
 
     ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
     ASSERT_TRUE(click(QStringLiteral("pickAvatarPencil")));

@@ -7,7 +7,7 @@
 #include "components/selection_dialog/dialog_selection_model.h"
 #include "components/selection_dialog/dialog_selection_view.h"
 #include "components/selection_dialog/service_grouping.h"
-#include "components_pickers/uikit3_fixture.h"
+#include "components_pickers/pickers_fixture.h"
 #include "constants/data_constants.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
@@ -102,10 +102,10 @@ TEST(SelectionModel, StaffFilterByFirstNameToleratesAbsentNames) {
               (QStringList{QStringLiteral("Ann"), QStringLiteral("Joanne")}));
 }
 
-class CustomerSearchTest : public Uikit3Fixture {
+class CustomerSearchTest : public PickersFixture {
 protected:
     void SetUp() override {
-        Uikit3Fixture::SetUp();
+        PickersFixture::SetUp();
         DialogSelectionView view;
         view.isCustomer = true;
         CustomerModel cached;
@@ -189,7 +189,7 @@ TEST_F(CustomerSearchTest, AStaffUserSeesMaskedPhonesAndAnOwnerFormattedOnes) {
               StringExtension::phoneHidden(QStringLiteral("5125552000")));
 }
 
-class SelectionViewTest : public Uikit3Fixture {};
+class SelectionViewTest : public PickersFixture {};
 
 TEST_F(SelectionViewTest, PickingTheThirdTextYieldsTwoAndTheSearchFieldIsHidden) {
     load();
@@ -289,7 +289,7 @@ TEST_F(SelectionViewTest, DigitsHighlightTheBracketAndDigitsOfTheFormattedPhone)
     EXPECT_EQ(first.value(QStringLiteral("text")).toString(), QStringLiteral("(512"));
     EXPECT_TRUE(first.value(QStringLiteral("highlighted")).toBool());
     QQuickWindow* window = m_window;
-    window->grabWindow().save(QStringLiteral("/tmp/uikit3_selection_customers.png"));
+    window->grabWindow().save(QStringLiteral("/tmp/components_pickers_selection_customers.png"));
     ASSERT_TRUE(click(QStringLiteral("dialogBarClose")));
     ASSERT_TRUE(waitUntil([&] { return task.isReady(); }));
 }
@@ -302,7 +302,7 @@ TEST_F(SelectionViewTest, ServicesShowUnderTheirCategories) {
         [&] { return findItems(m_window, QStringLiteral("selectionServiceRow")).size() == 5; }));
     QList<QQuickItem*> names = findItems(m_window, QStringLiteral("selectionCategoryName"));
     ASSERT_EQ(names.size(), 2);
-    m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_selection_services.png"));
+    m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_selection_services.png"));
     ASSERT_TRUE(click(QStringLiteral("dialogBarClose")));
     ASSERT_TRUE(waitUntil([&] { return task.isReady(); }));
 }

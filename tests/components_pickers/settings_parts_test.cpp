@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "components/web_view/web_page_view.h"
-#include "components_pickers/uikit3_fixture.h"
+#include "components_pickers/pickers_fixture.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
@@ -12,11 +12,11 @@
 
 namespace {
 
-class SettingsPartsTest : public Uikit3Fixture {
+class SettingsPartsTest : public PickersFixture {
 protected:
     void TearDown() override {
         UrlOpener::setOpener(nullptr);
-        Uikit3Fixture::TearDown();
+        PickersFixture::TearDown();
     }
 };
 
@@ -28,9 +28,9 @@ TEST_F(SettingsPartsTest, ChildViewCardIsAtMost500OnATabletAnd380OnAPhone) {
         EXPECT_EQ(item(QStringLiteral("myChildViewCard"))->width(),
                   size.width() > 1000 ? 500 : 380);
         if (size.width() > 1000) {
-            m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_child_view.png"));
+            m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_child_view.png"));
         }
-        m_placed.clear();
+        clearPlaced();
     }
     load();
     place("MyChildViewOnTablet { width: 1000; height: 700; maxWidth: 640 }");
@@ -56,7 +56,7 @@ Column {
     QQuickItem* menu = item(QStringLiteral("myMenuAnchor"));
     ASSERT_TRUE(click(QStringLiteral("myMenuAnchorButton")));
     ASSERT_TRUE(waitUntil([&] { return menu->property("menuOpen").toBool(); }));
-    m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_settings_parts.png"));
+    m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_settings_parts.png"));
     ASSERT_TRUE(click(QStringLiteral("myMenuAnchorButton")));
     ASSERT_TRUE(waitUntil([&] { return !menu->property("menuOpen").toBool(); }));
 
@@ -113,7 +113,7 @@ TEST_F(SettingsPartsTest, TheWebPageSheetShowsThePageEmbedded) {
     EXPECT_EQ(requestsTo("GET", QStringLiteral("/terms-of-service")).size(), 1);
     EXPECT_FALSE(item(QStringLiteral("myWebViewRefused"))->isVisible());
     spinFor(300);
-    m_window->grabWindow().save(QStringLiteral("/tmp/uikit3_web_view.png"));
+    m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_web_view.png"));
     ASSERT_TRUE(click(QStringLiteral("myWebViewClose")));
     ASSERT_TRUE(waitUntil([&] { return shown.isReady(); }));
     EXPECT_TRUE(opened.isEmpty());

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "components_pickers/pickers_fixture.h"
 #include "components_pickers/picture_files.h"
-#include "components_pickers/uikit3_fixture.h"
 #include "core/api/review/review_api_client.h"
 #include "core/network/dio_client.h"
 #include "core/storage/preference_keys.h"
@@ -24,10 +24,10 @@ namespace {
 
 const QString kFailed = QStringLiteral("Upload image failed");
 
-class UploadRepoTest : public Uikit3Fixture {
+class UploadRepoTest : public PickersFixture {
 protected:
     void SetUp() override {
-        Uikit3Fixture::SetUp();
+        PickersFixture::SetUp();
         ASSERT_TRUE(m_files.isValid());
         prefs()->setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));
         m_repo = std::make_unique<UploadImageRepo>(
