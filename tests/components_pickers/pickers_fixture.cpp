@@ -8,6 +8,8 @@
 #include "core/logging/crash_reporting.h"
 #include "core/network/dio_client.h"
 #include "support/local_server_fixture.h"
+#include "support/quiet_console.h"
+#include "support/recorded_requests.h"
 #include "utils/animation_loading.h"
 
 namespace {
@@ -15,18 +17,11 @@ namespace {
 // Snippets go in the content item, under the dialog, toast and loading layers.
 const WindowLayers kLayers{.toasts = true, .loading = true};
 
-void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // QML warnings fail loudly; the HTTP client's console lines stay quiet.
-    if (type == QtWarningMsg && message.contains(QLatin1String("qml"))) {
-        fprintf(stderr, "%s\n", qPrintable(message));
-    }
-}
-
 }  // namespace
 
 void PickersFixture::SetUp() {
     PrefsFixture::SetUp();
-    qInstallMessageHandler(quiet);
+    showOnlyQmlWarnings();
     m_server = startLocalServer();
     const QString base = m_server->baseUrl();
     getIt().registerFactory<AuthApiClient>(
@@ -65,11 +60,5 @@ bool PickersFixture::hasLog(const QString& message) const {
 
 QList<LocalRequest> PickersFixture::requestsTo(const QByteArray& method,
                                                const QString& prefix) const {
-    QList<LocalRequest> found;
-    for (const LocalRequest& r : m_server->requests()) {
-        if (r.method == method && r.path.startsWith(prefix)) {
-            found.append(r);
-        }
-    }
-    return found;
+    return ::requestsTo(*m_server, method, prefix, PathMatch::Prefix);
 }

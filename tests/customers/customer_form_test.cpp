@@ -9,6 +9,7 @@
 #include "screens/create_customer/customer_form_controller.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
+#include "support/recorded_requests.h"
 #include "utils/dialog_utils.h"
 #include "utils/qml_dialog_host.h"
 
@@ -63,13 +64,7 @@ protected:
         BackendFixture::TearDown();
     }
     QList<LocalRequest> requestsTo(const QByteArray& method, const QString& part) const {
-        QList<LocalRequest> out;
-        for (const LocalRequest& r : m_server->requests()) {
-            if (r.method == method && r.path.contains(part)) {
-                out.append(r);
-            }
-        }
-        return out;
+        return ::requestsTo(*m_server, method, part, PathMatch::Contains);
     }
     // Runs a save and gives what the form reported (invalid: nothing or none).
     QVariant save(CustomerFormController& form) {

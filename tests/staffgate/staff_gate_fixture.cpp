@@ -8,6 +8,7 @@
 #include "core/storage/preference_keys.h"
 #include "routes/route_page.h"
 #include "screens/staff_passcode_to_action/verify_passcode_to_action_controller.h"
+#include "support/recorded_requests.h"
 #include "utils/animation_loading.h"
 
 namespace {
@@ -101,13 +102,7 @@ VerifyPasscodeToActionController* StaffGateFixture::keypad() const {
 
 QList<LocalRequest> StaffGateFixture::requestsTo(const QByteArray& method,
                                                  const QString& path) const {
-    QList<LocalRequest> found;
-    for (const LocalRequest& r : m_server->requests()) {
-        if (r.method == method && r.path == path) {
-            found.append(r);
-        }
-    }
-    return found;
+    return ::requestsTo(*m_server, method, path, PathMatch::Exact);
 }
 
 void StaffGateFixture::snapshot(const QString& name) {

@@ -9,16 +9,11 @@
 #include "core/logging/crash_reporting.h"
 #include "core/network/dio_client.h"
 #include "support/local_server_fixture.h"
-
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-}  // namespace
+#include "support/quiet_console.h"
 
 void BackendFixture::SetUp() {
     PrefsFixture::SetUp();
-    qInstallMessageHandler(quiet);
+    silenceConsole();
     m_server = startLocalServer();
     const QString base = m_server->baseUrl();
     QHash<QString, QString> values{

@@ -6,6 +6,7 @@
 #include "core/di/get_it.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
+#include "support/recorded_requests.h"
 #include "utils/app_clock.h"
 
 void BookingFixture::SetUp() {
@@ -38,13 +39,7 @@ void BookingFixture::snap(const QString& name) const {
 
 QList<LocalRequest> BookingFixture::requestsTo(const QByteArray& method,
                                                const QString& prefix) const {
-    QList<LocalRequest> found;
-    for (const LocalRequest& r : m_server->requests()) {
-        if (r.method == method && r.path.startsWith(prefix)) {
-            found.append(r);
-        }
-    }
-    return found;
+    return ::requestsTo(*m_server, method, prefix, PathMatch::Prefix);
 }
 
 void BookingFixture::seed(const QString& collection, const QJsonObject& record) {

@@ -15,6 +15,8 @@
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
 #include "support/qml_finder.h"
+#include "support/quiet_console.h"
+#include "support/recorded_requests.h"
 #include "support/wait_until.h"
 #include "utils/dialog_host.h"
 #include "utils/dialog_utils.h"
@@ -43,16 +45,10 @@ private:
 
 std::unique_ptr<ForwardingHost> g_host;
 
-void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg && message.contains(QLatin1String("qml"))) {
-        fprintf(stderr, "%s\n", qPrintable(message));
-    }
-}
-
 }  // namespace
 
 void CustomerApp::SetUp() {
-    qInstallMessageHandler(quiet);
+    showOnlyQmlWarnings();
     DataConstants::clear();
 }
 
@@ -169,13 +165,7 @@ void CustomerApp::typeInto(QQuickItem* field, const QString& text) {
 }
 
 QList<LocalRequest> CustomerApp::requestsTo(const QByteArray& method, const QString& part) const {
-    QList<LocalRequest> out;
-    for (const LocalRequest& r : m_server->requests()) {
-        if (r.method == method && r.path.contains(part)) {
-            out.append(r);
-        }
-    }
-    return out;
+    return ::requestsTo(*m_server, method, part, PathMatch::Contains);
 }
 
 QStringList CustomerApp::failedToasts() const {

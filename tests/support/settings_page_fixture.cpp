@@ -11,6 +11,8 @@
 #include "core/storage/preference_keys.h"
 #include "routes/routes_manager.h"
 #include "support/local_server_fixture.h"
+#include "support/quiet_console.h"
+#include "support/recorded_requests.h"
 #include "support/wait_until.h"
 #include "utils/animation_loading.h"
 
@@ -19,18 +21,11 @@ namespace {
 // Pages open in the "pages" item, under the dialog, toast and loading layers.
 const WindowLayers kLayers{.pages = true, .toasts = true, .loading = true};
 
-void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // QML warnings show; the HTTP client's console lines stay quiet.
-    if (type == QtWarningMsg && message.contains(QLatin1String("qml"))) {
-        fprintf(stderr, "%s\n", qPrintable(message));
-    }
-}
-
 }  // namespace
 
 void SettingsPageFixture::SetUp() {
     PrefsFixture::SetUp();
-    qInstallMessageHandler(quiet);
+    showOnlyQmlWarnings();
     m_server = startLocalServer();
     const QString base = m_server->baseUrl();
     QHash<QString, QString> values;
@@ -130,11 +125,5 @@ void SettingsPageFixture::capture(const QString& name) {
 
 QList<LocalRequest> SettingsPageFixture::requestsTo(const QByteArray& method,
                                                     const QString& prefix) const {
-    QList<LocalRequest> found;
-    for (const LocalRequest& r : m_server->requests()) {
-        if (r.method == method && r.path.startsWith(prefix)) {
-            found.append(r);
-        }
-    }
-    return found;
+    return ::requestsTo(*m_server, method, prefix, PathMatch::Prefix);
 }

@@ -16,13 +16,12 @@
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
 #include "support/qml_finder.h"
+#include "support/quiet_console.h"
 #include "support/wait_until.h"
 #include "utils/dialog_request.h"
 #include "utils/qml_dialog_host.h"
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool shown(QQuickItem* item) {
     for (QQuickItem* i = item; i; i = i->parentItem()) {
@@ -37,7 +36,7 @@ bool shown(QQuickItem* item) {
 
 void SignedInApp::SetUp() {
     if (qEnvironmentVariableIsEmpty("PLUMEO_AUTH_VERBOSE")) {
-        qInstallMessageHandler(quiet);
+        silenceConsole();
     }
     DataConstants::clear();
     CreateShopDataHolder& draft = CreateShopDataHolder::ins();
