@@ -255,7 +255,7 @@ void AgendaController::layout(bool placeRows) {
     m_rowsEnd = y;
     // Sunday ends with a screen's height of space, so it can reach the top.
     m_sectionTops.append(m_rowsEnd + m_viewHeight);
-    Q_EMIT layoutChanged();
+    Q_EMIT geometryChanged();
     if (placeRows) {
         updateVisible();
     }
@@ -276,7 +276,7 @@ void AgendaController::setViewport(double contentY, double height) {
         m_viewHeight = height;
         if (!m_sectionTops.isEmpty()) {
             m_sectionTops.last() = m_rowsEnd + m_viewHeight;
-            Q_EMIT layoutChanged();
+            Q_EMIT geometryChanged();
         }
         updateVisible();
     } else {

@@ -36,7 +36,7 @@ class AgendaController : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the calendar tab")
-    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
+    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY geometryChanged)
     Q_PROPERTY(int topIndex READ topIndex NOTIFY topChanged)
     Q_PROPERTY(QString pinnedTitle READ pinnedTitle NOTIFY topChanged)
     Q_PROPERTY(double pinnedOffset READ pinnedOffset NOTIFY topChanged)
@@ -106,7 +106,8 @@ public:
     Q_INVOKABLE void addWithStaffPick();
 
 Q_SIGNALS:
-    void layoutChanged();
+    // The content height changed (not the rows: those signal as a list model does).
+    void geometryChanged();
     void topChanged();
     // The view should scroll so that this content y is at the top.
     void jumpRequested(double y);

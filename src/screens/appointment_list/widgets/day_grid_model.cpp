@@ -203,7 +203,7 @@ void DayGridModel::setWindowWidth(double width) {
         relayoutColumns(true);
     }
     updateGhosts();
-    Q_EMIT layoutChanged();
+    Q_EMIT geometryChanged();
     Q_EMIT liftedChanged();
     m_scroll->widthComputed();
 }

@@ -39,14 +39,14 @@ class DayGridModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the calendar tab")
-    Q_PROPERTY(double columnWidth READ columnWidth NOTIFY layoutChanged)
-    Q_PROPERTY(double contentWidth READ contentWidth NOTIFY layoutChanged)
-    Q_PROPERTY(QVariantList columns READ columns NOTIFY layoutChanged)
+    Q_PROPERTY(double columnWidth READ columnWidth NOTIFY geometryChanged)
+    Q_PROPERTY(double contentWidth READ contentWidth NOTIFY geometryChanged)
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY geometryChanged)
     Q_PROPERTY(QStringList hourLabels READ hourLabels CONSTANT)
     Q_PROPERTY(bool showNow READ showNow NOTIFY nowChanged)
     Q_PROPERTY(double nowY READ nowY NOTIFY nowChanged)
     Q_PROPERTY(QString nowText READ nowText NOTIFY nowChanged)
-    Q_PROPERTY(bool noColumns READ noColumns NOTIFY layoutChanged)
+    Q_PROPERTY(bool noColumns READ noColumns NOTIFY geometryChanged)
     Q_PROPERTY(QVariantList pickBox READ pickBox NOTIFY pickChanged)
     Q_PROPERTY(QVariantList badges READ badges NOTIFY badgesChanged)
     Q_PROPERTY(QVariantMap liftedCard READ liftedCard NOTIFY liftedChanged)
@@ -164,7 +164,8 @@ public:
     double openingY() const { return m_openingY; }
 
 Q_SIGNALS:
-    void layoutChanged();
+    // The columns or their widths changed (not the rows: those signal as a list model does).
+    void geometryChanged();
     // The slots' working-hour looks changed (another day, hours that arrived).
     void availabilityChanged();
     void nowChanged();

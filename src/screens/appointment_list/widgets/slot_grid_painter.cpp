@@ -7,7 +7,7 @@
 #include "screens/appointment_list/widgets/day_grid_model.h"
 
 void SlotGridPainter::watch(DayGridModel& model) {
-    connect(&model, &DayGridModel::layoutChanged, this, [this] { update(); });
+    connect(&model, &DayGridModel::geometryChanged, this, [this] { update(); });
     connect(&model, &DayGridModel::availabilityChanged, this, [this] { update(); });
 }
 
