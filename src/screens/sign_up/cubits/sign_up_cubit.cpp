@@ -213,15 +213,20 @@ QCoro::Task<std::optional<SignUpDTO>> SignUpCubit::onSignUp() {
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> SignUpCubit::onSendOpt() {
+QCoro::Task<std::optional<QString>> SignUpCubit::onSendOpt() {
     try {
         auto call = askForCode(subject());
         co_await std::move(call);
+    } catch (const DioException& e) {
+        QString told;
+        safe_call::handleDioError(
+            e, SafeCallOptions{.error = [&told](const QString& m) { told = m; }, .silent = true});
+        co_return safe_call::isSuppressedServerMessage(told) ? QString() : told;
     } catch (...) {
-        safe_call::handleCaughtError(SafeCallOptions{});
-        co_return false;
+        safe_call::handleCaughtError(SafeCallOptions{.silent = true});
+        co_return DialogUtils::kFallbackMessage;
     }
-    co_return true;
+    co_return std::nullopt;
 }
 
 QCoro::Task<bool> SignUpCubit::onSignUpAndVerifyPhone() {
@@ -233,8 +238,13 @@ QCoro::Task<bool> SignUpCubit::onSignUpAndVerifyPhone() {
         auto signingUp = onSignUp();
         auto asking = onSendOpt();
         const std::optional<SignUpDTO> account = co_await std::move(signingUp);
-        const bool sent = co_await std::move(asking);
-        done = account.has_value() && sent;
+        const std::optional<QString> codeFailure = co_await std::move(asking);
+        // A failed sign-up has told the user already; the code's failure is told only
+        // once the account exists.
+        if (account && codeFailure && !codeFailure->isEmpty()) {
+            showSignUpDialog(*codeFailure);
+        }
+        done = account.has_value() && !codeFailure;
     } catch (...) {
         logError(QStringLiteral("signup and verify failed"), {.error = currentLoggedError()});
         showSignUpDialog(DialogUtils::kFallbackMessage);

@@ -84,7 +84,10 @@ public:
     Q_INVOKABLE void openPrivacyPolicy();
 
     QCoro::Task<std::optional<SignUpDTO>> onSignUp();
-    QCoro::Task<bool> onSendOpt();
+    // Asks for the phone's code: nothing once it is sent, else the failure's text for the
+    // user (the empty text when there is nothing to tell: signed out, cancelled). Logged
+    // here; the caller tells the user, so that one failed sign-up shows one dialog.
+    QCoro::Task<std::optional<QString>> onSendOpt();
     QCoro::Task<bool> onSignUpAndVerifyPhone();
     QCoro::Task<bool> onReSendOpt();
     // Confirms the code; a confirmed code fills the shop draft.
