@@ -122,7 +122,7 @@ std::vector<RouteRow> bookingSheetRows() {
         {QLatin1String("/detail_appointment"),
          &detailArgument,
          nullptr,
-         QLatin1String("screens/appointment_detail/AppointmentDetailScreen.qml"),
+         AppointmentDetailModel::kPage,
          {},
          &detailAppointment},
         {QLatin1String("/appointmentHistory"), args::required<QString>("a customer id"),

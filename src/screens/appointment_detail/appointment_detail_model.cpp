@@ -123,11 +123,8 @@ std::unique_ptr<RoutePage> AppointmentDetailModel::page(const QString& name,
                                                         bool isFromHistory, Hosts hosts) {
     auto* screen = new AppointmentDetailModel(std::move(apt), std::move(customerAptList),
                                               isFromHistory, std::move(hosts));
-    return std::make_unique<RoutePage>(
-        name, argument,
-        RoutesManager::pageUrl(
-            QStringLiteral("screens/appointment_detail/AppointmentDetailScreen.qml")),
-        screen);
+    return std::make_unique<RoutePage>(name, argument, RoutesManager::pageUrl(QString(kPage)),
+                                       screen);
 }
 
 void AppointmentDetailModel::setPosStarter(PosStarter starter) {

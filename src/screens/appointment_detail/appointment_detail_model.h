@@ -95,6 +95,9 @@ public:
                            bool isFromHistory, Hosts hosts = {}, QObject* parent = nullptr);
     ~AppointmentDetailModel() override;
 
+    // The detail's page file under src/, for its sheet route and for the hosts below.
+    static constexpr QLatin1String kPage{"screens/appointment_detail/AppointmentDetailScreen.qml"};
+
     // The page of the sheet "/detail_appointment", or of a host that embeds the detail.
     static std::unique_ptr<RoutePage> page(const QString& name, const QVariant& argument,
                                            AppointmentModel apt,
