@@ -49,8 +49,13 @@ QList<bool> TimeslotsCubit::availabilityOf(const StaffModel& staff, const QDate&
         out.fill(true);
         return out;
     }
+    if (!staff.workingHours) {
+        return out;
+    }
+    // Points into the staff's own list, which outlives the loop (a temporary from value_or
+    // would not).
     const WorkingHoursModel* entry = nullptr;
-    for (const WorkingHoursModel& h : staff.workingHours.value_or(QList<WorkingHoursModel>{})) {
+    for (const WorkingHoursModel& h : *staff.workingHours) {
         if (StaffRepo::shopDayOf(h.date) == day) {
             entry = &h;
             break;
