@@ -203,9 +203,15 @@ void HttpCall::fail(DioExceptionType type, const QString& message,
 }
 
 void HttpCall::onFinished() {
+    // An abort emits finished at once, and a finished the reply had already queued may still
+    // arrive after it: the first one settles the call, later ones have nothing left to do.
+    if (!m_reply) {
+        return;
+    }
     m_timer.stop();
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
+    reply->disconnect(this);
     reply->deleteLater();
     deleteLater();
 
