@@ -45,6 +45,9 @@ AppNavigator::AppNavigator(QObject* parent) : QObject(parent) {}
 AppNavigator::~AppNavigator() {
     while (popTransparentRoute()) {
     }
+    // An open sheet closes with no result, so whoever waits for it resumes instead of
+    // waiting for a signal that can no longer come.
+    closeSheet();
     // Close holders in stack order, top first.
     while (!m_stack.empty()) {
         RoutePage* page = m_stack.back().release();
