@@ -9,6 +9,7 @@
 #include "core/logging/app_logger.h"
 #include "core/logging/crash_reporting.h"
 #include "core/logging/report_sink.h"
+#include "core/network/dio_client.h"
 #include "core/network/session_hooks.h"
 #include "core/platform/google_auth_service.h"
 #include "core/platform/sync_timezone_isolate.h"
@@ -42,6 +43,9 @@ PlumeoApplication::~PlumeoApplication() {
     // The view tree goes before the holders it shows.
     m_engine.reset();
     m_myApp.reset();
+    // No call a holder started outlives the application: its answer would reach a window
+    // and a dialog host that are gone or belong to another application.
+    DioClient::endSession();
 }
 
 QCoro::Task<> PlumeoApplication::startUp() {
