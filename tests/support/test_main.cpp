@@ -2,6 +2,8 @@
 // configuration and data folders of its own that vanish after the run.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -10,6 +12,21 @@
 #include "main/web_view_setup.h"
 
 Q_IMPORT_QML_PLUGIN(PlumeoPlugin)
+
+namespace {
+
+// Objects a test left to deleteLater (network replies, closed pages) go before the next
+// test starts, so none of them outlives its test and acts inside another.
+class PendingDeletions : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        // A deletion can queue further ones (a page deleting its children later).
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,5 +46,6 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PendingDeletions);
     return RUN_ALL_TESTS();
 }
