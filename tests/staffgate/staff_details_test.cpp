@@ -361,6 +361,9 @@ TEST_F(StaffDetailsTablet, WholeNameAndOneUpdatePerSave) {
     ASSERT_TRUE(
         waitUntil([&] { return m_host->succeeded.contains(EnterStaffInfoCubit::kUpdated); }));
     EXPECT_FALSE(form()->saving());
+    // A tap after the answer, with nothing changed since, sends nothing either.
+    EXPECT_FALSE(form()->canSave());
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
     spinFor(400);
     EXPECT_EQ(requestsTo("PUT", path).size(), 1);
     EXPECT_EQ(auditedEdits(QStringLiteral("staff-2")), 1);
@@ -381,6 +384,47 @@ TEST_F(StaffDetailsTablet, WholeNameAndOneUpdatePerSave) {
     EXPECT_EQ(ava.metadata->lastName, QStringLiteral("Lee"));
     EXPECT_TRUE(
         waitUntil([&] { return showsText(item(QStringLiteral("staffRow_staff-2")), "Ava Lee"); }));
+}
+
+// A changed name, then two taps on Save 80 ms apart with the answer back in between: one
+// update and one audit entry; the record's header shows the new name; Save acts again
+// once something changed.
+TEST_F(StaffDetailsTablet, DoubleClickAfterTheAnswerSendsOneUpdate) {
+    ASSERT_TRUE(openRecord(QStringLiteral("staff-2")));
+    const QString path = kProviders + QStringLiteral("/staff-2");
+    typeOver(QStringLiteral("staffInfoNameField"), QStringLiteral("Eve Tran"));
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    ASSERT_TRUE(waitUntil([&] { return !form()->saving(); }, 1000));
+    spinFor(80);
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    spinFor(300);
+    EXPECT_EQ(requestsTo("PUT", path).size(), 1);
+    EXPECT_EQ(auditedEdits(QStringLiteral("staff-2")), 1);
+    EXPECT_TRUE(waitUntil(
+        [&] { return fieldText(QStringLiteral("staffRecordName")) == QStringLiteral("Eve"); }));
+
+    typeOver(QStringLiteral("staffInfoNameField"), QStringLiteral("Ava Tran"));
+    EXPECT_TRUE(form()->canSave());
+    ASSERT_TRUE(click(QStringLiteral("staffInfoSave")));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("PUT", path).size() == 2; }));
+    EXPECT_EQ(stored(QStringLiteral("staff-2")).fullName, QStringLiteral("Ava Tran"));
+}
+
+// On the phone page Save goes grey after a save that the page survives, until a change.
+TEST_F(StaffDetails, PhoneSaveIsOffAfterASaveUntilAChange) {
+    std::optional<bool> active;
+    auto sub = EventBusManager::eventBus().on<ActiveButtonEvent>(
+        nullptr, [&](const ActiveButtonEvent& e) { active = e.isActive; });
+    EnterStaffInfoCubit cubit(stored(QStringLiteral("staff-1")));
+    cubit.notes()->setText(QStringLiteral("Gel"));
+    ASSERT_TRUE(waitUntil([&] { return active == true; }));
+    EXPECT_TRUE(runTask(cubit.onSave({})));
+    ASSERT_TRUE(waitUntil([&] { return active == false; }));
+    EXPECT_FALSE(runTask(cubit.onSave({})));
+    EXPECT_EQ(requestsTo("PUT", kProviders + QStringLiteral("/staff-1")).size(), 1);
+    cubit.notes()->setText(QStringLiteral("Gel nails"));
+    ASSERT_TRUE(waitUntil([&] { return active == true; }));
+    EXPECT_TRUE(runTask(cubit.onSave({})));
 }
 
 // A number field keeps digits only; a text that is not a number is never saved as

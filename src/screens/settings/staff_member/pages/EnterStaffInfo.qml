@@ -194,6 +194,7 @@ Item {
             centered: true
             text: "Save"
             busy: root.cubit !== null && root.cubit.saving
+            disabled: root.cubit !== null && !root.cubit.canSave
             onTapped: root.cubit.tabletSavePressed(root.hasDoneStep)
         }
     }

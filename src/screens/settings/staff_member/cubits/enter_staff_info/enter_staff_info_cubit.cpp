@@ -65,6 +65,11 @@ QString EnterStaffInfoCubit::storedNationalNumber() const {
     return number.size() > codeLength ? number.mid(codeLength) : QString();
 }
 
+EnterStaffInfoCubit::FormValues EnterStaffInfoCubit::formValues() const {
+    return {m_name.text(),       m_notes.text(),          m_email.text(),      m_phone.text(),
+            m_bufferTime.text(), state().isBookingOnline, state().isAllowLogin};
+}
+
 void EnterStaffInfoCubit::fill() {
     const StaffModel& s = *m_staff;
     const std::optional<MetaDataDTO>& m = s.metadata;
@@ -158,7 +163,12 @@ void EnterStaffInfoCubit::listener() {
             state().isAllowLogin != (m ? m->isAllowLogin.value_or(false) : false) ||
             state().isBookingOnline != (m ? m->isPrivate.value_or(false) : false);
     }
-    EventBusManager::eventBus().fire(ActiveButtonEvent{!textsSame || switchesChanged});
+    const bool savable = canSave();
+    if (savable != m_canSave) {
+        m_canSave = savable;
+        Q_EMIT canSaveChanged();
+    }
+    EventBusManager::eventBus().fire(ActiveButtonEvent{(!textsSame || switchesChanged) && savable});
     dropMendedErrors();
 }
 
@@ -286,6 +296,10 @@ QCoro::Task<bool> EnterStaffInfoCubit::onSave(DoneStep done) {
     if (m_inFlight) {
         co_return false;
     }
+    if (!canSave()) {
+        setSaving(false);
+        co_return false;
+    }
     QPointer<EnterStaffInfoCubit> self(this);
     m_inFlight = true;
     setSaving(true);
@@ -338,6 +352,14 @@ QCoro::Task<bool> EnterStaffInfoCubit::save(DoneStep done) {
     } else {
         EventBusManager::eventBus().fire(UpdateStaffMemberEvent{body});
     }
+    if (self) {
+        // The saved member is what the form now compares with and updates next.
+        if (!creating) {
+            self->m_staff = body;
+        }
+        self->m_savedForm = self->formValues();
+        self->listener();
+    }
     AnimationLoading::dismiss();
     DialogUtils::showSuccessToast(creating ? kCreated : kUpdated);
     if (self && !self->isClosed() && done) {
@@ -347,7 +369,7 @@ QCoro::Task<bool> EnterStaffInfoCubit::save(DoneStep done) {
 }
 
 void EnterStaffInfoCubit::tabletSavePressed(bool viewHasDoneStep) {
-    if (m_saving) {
+    if (m_saving || !canSave()) {
         return;
     }
     QPointer<EnterStaffInfoCubit> self(this);
@@ -398,7 +420,7 @@ void EnterStaffInfoCubit::tabletCancelPressed() {
 }
 
 void EnterStaffInfoCubit::createPressed() {
-    if (m_saving) {
+    if (m_saving || !canSave()) {
         return;
     }
     hideKeyboard();
@@ -414,7 +436,7 @@ void EnterStaffInfoCubit::createPressed() {
 }
 
 void EnterStaffInfoCubit::phoneSavePressed(QObject* record) {
-    if (m_saving) {
+    if (m_saving || !canSave()) {
         return;
     }
     QCoro::Task<> run =

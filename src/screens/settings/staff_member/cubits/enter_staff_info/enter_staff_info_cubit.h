@@ -37,6 +37,8 @@ class EnterStaffInfoCubit : public CubitMixin<EnterStaffInfoState> {
     Q_PROPERTY(QString bufferTimeError READ bufferTimeError NOTIFY shownErrorsChanged)
     // True from a Save's first tap until its answer: further taps are ignored.
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    // False once a save went through and nothing changed since: Save then does nothing.
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
     // The phone field's prefix code (without "+") and its formatter's code (undefined
     // for a new member).
     Q_PROPERTY(QString phonePrefix READ phonePrefix CONSTANT)
@@ -71,6 +73,7 @@ public:
     QString emailError() const { return shownError(EnterInfoEnum::email); }
     QString bufferTimeError() const { return shownError(EnterInfoEnum::bufferTime); }
     bool saving() const { return m_saving; }
+    bool canSave() const { return !m_savedForm || *m_savedForm != formValues(); }
     QString phonePrefix() const;
     QVariant formatterCode() const;
     bool showCancel() const;
@@ -82,7 +85,8 @@ public:
     // The change check: posts ActiveButtonEvent with whether anything differs.
     Q_INVOKABLE void listener();
     // Validates and saves; the done step runs after a successful save. True when saved.
-    // A call while a save is running is ignored (false).
+    // A call while a save is running, or after a save with nothing changed since, is
+    // ignored (false).
     QCoro::Task<bool> onSave(DoneStep done);
 
     // The member's whole name as the form shows it: the record's full name, else its
@@ -106,6 +110,7 @@ public:
 Q_SIGNALS:
     void shownErrorsChanged();
     void savingChanged();
+    void canSaveChanged();
     // The tablet Save's done step, for a view that was given one.
     void finished();
 
@@ -113,6 +118,14 @@ protected:
     void onClose() override;
 
 private:
+    // What the user can change on the form, to tell whether it changed since a save.
+    struct FormValues {
+        QString name, notes, email, phone, bufferTime;
+        bool isBookingOnline = false;
+        bool isAllowLogin = false;
+        friend bool operator==(const FormValues&, const FormValues&) = default;
+    };
+    FormValues formValues() const;
     void fill();
     QString shownError(EnterInfoEnum input) const;
     void setShownErrors(QList<EnterErrorModel> errors);
@@ -140,6 +153,9 @@ private:
     std::optional<QString> m_pickedAvatar;
     QList<EnterErrorModel> m_shownErrors;
     bool m_saving = false;
+    // The form as it was at the last successful save; none before one.
+    std::optional<FormValues> m_savedForm;
+    bool m_canSave = true;
     // A save request is running (a second SaveStaffEvent meanwhile is ignored).
     bool m_inFlight = false;
     EventBus::Subscription m_pickImage;

@@ -29,6 +29,11 @@ StaffMemberDetailCubit::StaffMemberDetailCubit(StaffMemberDetailArgument argumen
             if (m_sectionStaff && e.staff.id == m_sectionStaff->id) {
                 m_sectionStaff = e.staff;
             }
+            // The header shows the saved member at once (the sections stay as they are:
+            // the member they are handed is already this one).
+            if (state().staff && state().staff->id == e.staff.id && !(*state().staff == e.staff)) {
+                emit(StaffMemberDetailState{state().isLoading, e.staff});
+            }
         });
     connect(this, &StaffMemberDetailCubit::stateChanged, this, [this] {
         if (!(state().staff == m_sectionStaff)) {

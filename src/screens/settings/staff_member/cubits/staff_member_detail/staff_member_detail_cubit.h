@@ -32,7 +32,8 @@ class StaffMemberDetailCubit : public CubitMixin<StaffMemberDetailState>, public
     Q_PROPERTY(QVariant staff READ staffValue NOTIFY stateChanged)
     // The member handed to the tablet sections: the loaded member, replaced by the member
     // of each UpdateStaffMemberEvent without a notice (the shown section stays as it is;
-    // the next section opened takes it). Notifies when a load brings another member.
+    // the next section opened takes it). Notifies when a load brings another member. The
+    // record's own state (its header) takes the updated member too.
     Q_PROPERTY(QVariant sectionStaff READ sectionStaff NOTIFY sectionStaffChanged)
     Q_PROPERTY(QString staffId READ staffIdText NOTIFY stateChanged)
     Q_PROPERTY(QString fullName READ fullName NOTIFY stateChanged)
