@@ -91,6 +91,39 @@ TEST(ConsoleLogFormat, MasksSignedAddressesAndCustomerContacts) {
                              "&X-Amz-Credential=***&X-Amz-Signature=***"));
 }
 
+// Every member of a customer's and a staff member's record that says something about
+// the person is masked wherever the record sits; ids, flags and counts stay readable.
+TEST(ConsoleLogFormat, MasksThePersonalMembersOfCustomersAndStaff) {
+    const struct {
+        const char* key;
+        bool masked;
+    } members[] = {
+        {"customerName", true}, {"firstName", true},     {"lastName", true},
+        {"fullName", true},     {"email", true},         {"phone", true},
+        {"phoneNumber", true},  {"birthday", true},      {"avatar", true},
+        {"note", true},         {"description", true},   {"monthOfBirth", true},
+        {"dateOfBirth", true},  {"street", true},        {"address", true},
+        {"zipCode", true},      {"stateCode", true},     {"userId", false},
+        {"id", false},          {"points", false},       {"totalVisit", false},
+        {"phoneCode", false},   {"isAllowLogin", false}, {"role", false},
+        {"status", false},      {"color", false},
+    };
+    for (const auto& m : members) {
+        const QString key = QString::fromLatin1(m.key);
+        const QString value = QStringLiteral("value of ") + key;
+        // At the top of a record, in its metadata, and in a list of records.
+        const QJsonObject record{{key, value},
+                                 {QStringLiteral("metadata"), QJsonObject{{key, value}}}};
+        const QJsonObject answer{
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("data"), QJsonArray{record}}}}};
+        const QString printed = console_log::printableText(
+            QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+        EXPECT_EQ(printed.contains(value), !m.masked) << m.key;
+        const QString cut = QStringLiteral("{\"") + key + QStringLiteral("\": \"") + value;
+        EXPECT_EQ(console_log::maskRawText(cut).contains(value), !m.masked) << m.key;
+    }
+}
+
 TEST(ConsoleLogFormat, GetWithoutBodyPrintsNullWithoutJsonPrefix) {
     RequestOptions o;
     o.baseUrl = QStringLiteral("http://h");
@@ -193,6 +226,31 @@ TEST_F(ConsoleLog, PresignAnswersAndBookingsPrintNoSignedAddressOrContact) {
          {signedUrl, signature, QStringLiteral("Sophia Johnson"),
           QStringLiteral("sophia.johnson@mail.test"), QStringLiteral("5125552000")}) {
         EXPECT_FALSE(printed.contains(secret)) << secret.toStdString();
+    }
+}
+
+// The customer list and the staff list from the stand-in: the console shows none of a
+// customer's or a member's names, birthday or notes.
+TEST_F(ConsoleLog, CustomerAndStaffAnswersPrintNoPersonalMember) {
+    signIn();
+    QJsonArray& customers = m_server->store().collection(QStringLiteral("customers"));
+    QJsonObject sophia = customers.at(0).toObject();
+    sophia.insert(QStringLiteral("note"), QStringLiteral("Allergic to acetone"));
+    customers.replace(0, sophia);
+    ASSERT_TRUE(
+        runTask(outcomeOf(*m_dio, request("GET", QStringLiteral("/services/user/v3/customers"))))
+            .response.has_value());
+    const HttpOutcome staff = runTask(
+        outcomeOf(*m_dio, request("GET", QStringLiteral("/scheduling/v3/scheduling/providers"))));
+    ASSERT_TRUE(staff.response.has_value());
+    ASSERT_TRUE(QJsonDocument(staff.response->data.toObject()).toJson().contains("Mia"));
+
+    const QString printed = console();
+    ASSERT_TRUE(printed.contains(QStringLiteral("cust-1")));
+    for (const QString& personal :
+         {QStringLiteral("Sophia"), QStringLiteral("Johnson"), QStringLiteral("1990-01-01"),
+          QStringLiteral("Allergic to acetone"), QStringLiteral("Nguyen")}) {
+        EXPECT_FALSE(printed.contains(personal)) << personal.toStdString();
     }
 }
 

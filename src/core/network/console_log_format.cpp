@@ -31,6 +31,18 @@ const QSet<QString>& customerContactKeys() {
     return keys;
 }
 
+// What else a customer's or a staff member's record says about the person: names,
+// birthday, the shop's notes, address and photo. Compared in lower case.
+const QSet<QString>& personalKeys() {
+    static const QSet<QString> keys{
+        QStringLiteral("firstname"), QStringLiteral("lastname"),     QStringLiteral("fullname"),
+        QStringLiteral("birthday"),  QStringLiteral("monthofbirth"), QStringLiteral("dateofbirth"),
+        QStringLiteral("note"),      QStringLiteral("notes"),        QStringLiteral("description"),
+        QStringLiteral("street"),    QStringLiteral("address"),      QStringLiteral("zipcode"),
+        QStringLiteral("statecode"), QStringLiteral("city"),         QStringLiteral("avatar")};
+    return keys;
+}
+
 // A signed write address (its query carries the signature) is as good as a credential.
 bool isSignedAddressKey(const QString& lowerKey) {
     return lowerKey == QLatin1String("presignedurl") || lowerKey == QLatin1String("signedurl");
@@ -106,7 +118,8 @@ QString durationText(const std::optional<std::chrono::milliseconds>& duration) {
 bool isMaskedKey(const QString& key) {
     const QString lower = key.toLower();
     return log_redactor::isForbiddenKey(key) || staffCredentialKeys().contains(key) ||
-           customerContactKeys().contains(lower) || isSignedAddressKey(lower);
+           customerContactKeys().contains(lower) || personalKeys().contains(lower) ||
+           isSignedAddressKey(lower);
 }
 
 QJsonValue maskJson(const QJsonValue& value, bool maskData) {

@@ -19,7 +19,8 @@ QString durationText(const std::optional<std::chrono::milliseconds>& duration);
 
 // Whether a body member or query key holds a credential or a personal value: the log
 // redactor's forbidden keys, the point-of-sale staff credentials, a booking's customer
-// contact details and signed upload addresses.
+// contact details, the personal members of a customer's or staff member's record (names,
+// birthday, notes, address, photo) and signed upload addresses.
 bool isMaskedKey(const QString& key);
 
 // The value with every masked member replaced, at any depth; with maskData the
