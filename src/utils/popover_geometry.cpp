@@ -6,11 +6,25 @@
 
 namespace {
 
-qreal clampInto(qreal start, qreal length, qreal available) {
-    if (available <= 0 || length >= available) {
-        return start;
+// The gap kept to the window's edge by a popover that had to be made smaller.
+constexpr qreal kEdgeGap = 8;
+
+struct Span {
+    qreal start;
+    qreal length;
+};
+
+// The span moved inside [0, available]; one longer than that is shortened to fit, with a
+// small gap at both ends where there is room for one.
+Span clampInto(qreal start, qreal length, qreal available) {
+    if (available <= 0) {
+        return {start, length};
     }
-    return std::clamp(start, 0.0, available - length);
+    if (length >= available) {
+        const qreal gap = available > 4 * kEdgeGap ? kEdgeGap : 0;
+        return {gap, available - 2 * gap};
+    }
+    return {std::clamp(start, 0.0, available - length), length};
 }
 
 }  // namespace
@@ -37,7 +51,7 @@ QRectF popoverRect(const QRectF& anchor, const QSizeF& size, PopoverDirection di
             y = anchor.center().y() - size.height() / 2;
             break;
     }
-    x = clampInto(x, size.width(), window.width());
-    y = clampInto(y, size.height(), window.height());
-    return {QPointF(x, y), size};
+    const Span across = clampInto(x, size.width(), window.width());
+    const Span down = clampInto(y, size.height(), window.height());
+    return {across.start, down.start, across.length, down.length};
 }

@@ -93,6 +93,37 @@ TEST_F(PickerViews, DateButtonPicksFromTodayOnAndCloses) {
     EXPECT_EQ(picks(), QStringList{"2026-05-20"});
 }
 
+// In a phone window the month popover of a field on the left fits inside the window: every
+// weekday and both arrows can be tapped, and a tap on a day reaches nothing under the
+// popover.
+TEST_F(PickerViews, PhoneCalendarFitsTheWindowAndKeepsItsTaps) {
+    load(QSize(390, 844));
+    place(
+        host("Item { objectName: 'row'; x: 0; y: 70; width: 390; height: 700\n"
+             " TapHandler { onTapped: host.record('row') } }\n"
+             "DateButton { objectName: 'day'; x: 16; y: 20; width: 179; height: 50;"
+             " onChanged: (d) => host.record(Qt.formatDate(d, 'yyyy-MM-dd')) }"));
+    ASSERT_TRUE(click("day"));
+    ASSERT_TRUE(waitUntil([&] { return item("calendarPopoverView") != nullptr; }));
+    spinFor(50);
+    const QRectF window(0, 0, 390, 844);
+    const auto inWindow = [&](const char* name) {
+        QQuickItem* it = item(QString::fromLatin1(name));
+        return it && window.contains(it->mapRectToScene(it->boundingRect()));
+    };
+    EXPECT_TRUE(inWindow("calendarPopoverView"));
+    EXPECT_TRUE(inWindow("calendarPrevious"));
+    EXPECT_TRUE(inWindow("calendarNext"));
+    // 2026-05-10 to 16 is a whole week, Sunday to Saturday.
+    for (int day = 10; day <= 16; ++day) {
+        EXPECT_TRUE(inWindow(("calendarDay" + std::to_string(day)).c_str())) << day;
+    }
+    ASSERT_TRUE(click("calendarDay17"));  // a Sunday, in the leftmost column
+    ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0 && !picks().isEmpty(); }));
+    spinFor(100);
+    EXPECT_EQ(picks(), QStringList{"2026-05-17"});
+}
+
 TEST_F(PickerViews, FirstDayOpensEarlierDaysAndTheYearChoiceReturnsToNow) {
     load();
     place(

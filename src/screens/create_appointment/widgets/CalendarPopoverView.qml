@@ -167,9 +167,12 @@ Rectangle {
                                : !cell.modelData.enabled ? "#C8C8C8"
                                : cell.modelData.inMonth ? "#222222" : "#9E9E9E"
                     }
-                    TapHandler {
+                    // A mouse area takes the press: the tap that closes the popover ends here
+                    // and reaches nothing under it.
+                    MouseArea {
+                        anchors.fill: parent
                         enabled: cell.modelData.enabled
-                        onTapped: root.pick(cell.modelData.date)
+                        onClicked: root.pick(cell.modelData.date)
                     }
                 }
             }

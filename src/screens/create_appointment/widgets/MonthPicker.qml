@@ -45,9 +45,11 @@ Item {
                     font: cell.modelData.selected ? AppTextStyles.poppinsW700(15) : AppTextStyles.poppinsW500(15)
                     color: cell.modelData.selected ? "white" : !cell.modelData.enabled ? "#BDBDBD" : "#474747"
                 }
-                TapHandler {
+                // Takes the press: a pick that closes the dialog reaches nothing under it.
+                MouseArea {
+                    anchors.fill: parent
                     enabled: cell.modelData.enabled
-                    onTapped: root.changed(PickerRules.moveToMonth(root.date, cell.modelData.month))
+                    onClicked: root.changed(PickerRules.moveToMonth(root.date, cell.modelData.month))
                 }
             }
         }

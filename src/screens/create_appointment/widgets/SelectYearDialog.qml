@@ -62,7 +62,8 @@ Rectangle {
                 font: AppTextStyles.poppinsW500(15)
                 color: cell.modelData === root.selectedYear ? "white" : "#474747"
             }
-            TapHandler { onTapped: if (root.request) root.request.close(cell.modelData) }
+            // Takes the press: the closing tap reaches nothing under the dialog.
+            MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close(cell.modelData) }
         }
         Component.onCompleted: {
             const index = root.years.indexOf(root.selectedYear)

@@ -57,7 +57,8 @@ Rectangle {
                 font: AppTextStyles.poppinsW400(15)
                 color: "black"
             }
-            TapHandler { onTapped: root.pick(modelData) }
+            // Takes the press: the closing tap reaches nothing under the popover.
+            MouseArea { anchors.fill: parent; onClicked: root.pick(modelData) }
         }
 
         NumberAnimation {
