@@ -122,7 +122,7 @@ QJsonObject answerOf(QJsonObject checkout) {
 }
 
 // At a checkout's first close the customer pays the redeemed points and earns points by
-// the shop's rule over the parts paid.
+// the shop's rule over the parts paid; the close is the customer's last visit.
 void settlePoints(LocalStore& store, const QString& shopId, const QJsonObject& checkout) {
     const QString customerId = checkout.value(QStringLiteral("customerId")).toString();
     auto customer = recordBy(store, QStringLiteral("customers"), QStringLiteral("id"), customerId);
@@ -148,6 +148,7 @@ void settlePoints(LocalStore& store, const QString& shopId, const QJsonObject& c
         std::max<qint64>(0, customer->value(QStringLiteral("point")).toInteger() - redeemed +
                                 static_cast<qint64>(std::floor(earned)));
     customer->insert(QStringLiteral("point"), balance);
+    customer->insert(QStringLiteral("lastVisited"), nowText());
     upsertBy(store, QStringLiteral("customers"), QStringLiteral("id"), *customer);
 }
 
