@@ -132,6 +132,33 @@ TEST_F(CheckoutView, KeyboardDigitsBackspaceAndEnterActAsThePaymentKeypadsKeys) 
     EXPECT_EQ(amount->text(), tapped);
 }
 
+// Ctrl+A selects the amount: the next digit replaces it, Backspace empties it, and the
+// selection lasts for one key.
+TEST_F(CheckoutView, TheKeypadFieldReplacesASelection) {
+    open(QSize(390, 844));
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(eventually([&] { return model()->pageIndex() == 1; }));
+    TextEditingController* amount = model()->payment()->amountController();
+    ASSERT_TRUE(tap(QStringLiteral("amountField")));
+    ASSERT_TRUE(eventually([&] { return find(QStringLiteral("paymentKeypad"))->isVisible(); }));
+    // A first key, which the page reads as whole dollars, then $30.00 in the field.
+    QTest::keyClick(m_window, Qt::Key_3);
+    amount->setText(QStringLiteral("$30.00"));
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_window, Qt::Key_1);
+    EXPECT_EQ(amount->text(), QStringLiteral("$0.01"));
+    QTest::keyClick(m_window, Qt::Key_2);
+    EXPECT_EQ(amount->text(), QStringLiteral("$0.12"));
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    EXPECT_EQ(amount->text(), QString());
+    // On the screen's keys too.
+    amount->setText(QStringLiteral("$30.00"));
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(tap(QStringLiteral("key_5"), find(QStringLiteral("paymentKeypad"))));
+    EXPECT_EQ(amount->text(), QStringLiteral("$0.05"));
+}
+
 TEST_F(CheckoutView, DiscountDialogChipAppliesToTheLine) {
     open(QSize(1280, 800));
     ASSERT_TRUE(tap(QStringLiteral("lineHeader_Gel Manicure")));
@@ -263,6 +290,35 @@ TEST_F(CheckoutView, ADoubleClickedCashPaysTheTypedAmountOnce) {
 }  // namespace
 
 namespace {
+
+// A customer who never visited: once the ticket is paid the card shows today as the last
+// visit, without the page being opened again.
+TEST_F(CheckoutView, TheCardShowsTheVisitOnceTheTicketIsPaid) {
+    auto& appointments = m_server->store().collection(QStringLiteral("appointments"));
+    for (qsizetype i = 0; i < appointments.size(); ++i) {
+        QJsonObject apt = appointments.at(i).toObject();
+        if (apt.value("appointmentId") == QStringLiteral("grp-cv")) {
+            apt.insert("customerId", "cust-2");
+            appointments.replace(i, apt);
+        }
+    }
+    open(QSize(1280, 800));
+    ASSERT_TRUE(eventually([&] {
+        return textOf(QStringLiteral("customerInfoLastVisit")) == QStringLiteral("Last visit --");
+    })) << textOf(QStringLiteral("customerInfoLastVisit")).toStdString();
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(eventually([&] {
+        return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
+    }));
+    model()->payment()->amountController()->setText(QStringLiteral("$50.00"));
+    ASSERT_TRUE(tap(QStringLiteral("payCash")));
+    ASSERT_TRUE(eventually([&] { return model()->isCompleted(); }));
+    EXPECT_TRUE(eventually([&] {
+        const QString shown = textOf(QStringLiteral("customerInfoLastVisit"));
+        return shown.startsWith(QStringLiteral("Last visit ")) &&
+               !shown.endsWith(QStringLiteral("--"));
+    })) << textOf(QStringLiteral("customerInfoLastVisit")).toStdString();
+}
 
 // A line left open before paying: the paid ticket shows it closed with its price, and no
 // bin to take it off the ticket.

@@ -27,6 +27,7 @@ void KeyboardPointModel::setController(TextEditingController* controller) {
         disconnect(m_hostController, nullptr, this, nullptr);
     }
     m_hostController = controller;
+    setAllSelected(false);
     if (controller) {
         connect(controller, &TextEditingController::textChanged, this,
                 &KeyboardPointModel::hasTextChanged);
@@ -65,18 +66,30 @@ bool KeyboardPointModel::hasText() const {
     return !controller()->text().isEmpty();
 }
 
-void KeyboardPointModel::apply(const QString& proposed) {
+void KeyboardPointModel::apply(const QString& current, const QString& proposed) {
     TextEditingController* target = controller();
     if (!m_formatter) {
         target->setText(proposed);
         return;
     }
     target->setText(
-        m_formatter->formatEditUpdate(EditValue::atEnd(target->text()), EditValue::atEnd(proposed))
-            .text);
+        m_formatter->formatEditUpdate(EditValue::atEnd(current), EditValue::atEnd(proposed)).text);
+}
+
+void KeyboardPointModel::setAllSelected(bool selected) {
+    if (selected != m_allSelected) {
+        m_allSelected = selected;
+        Q_EMIT allSelectedChanged();
+    }
 }
 
 bool KeyboardPointModel::pressPhysicalKey(int key, int modifiers) {
+    const Qt::KeyboardModifiers held = Qt::KeyboardModifiers(modifiers) &
+                                       (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (key == Qt::Key_A && held == Qt::ControlModifier) {
+        setAllSelected(!controller()->text().isEmpty());
+        return true;
+    }
     const QString pad =
         keypadKeyFor(key, modifiers, QStringLiteral("Delete"), QStringLiteral("Done"));
     if (pad.isEmpty()) {
@@ -89,9 +102,14 @@ bool KeyboardPointModel::pressPhysicalKey(int key, int modifiers) {
 void KeyboardPointModel::press(const QString& key) {
     TextEditingController* target = controller();
     const QString text = target->text();
+    // A selection lasts for one key: a digit or "Delete" replaces the whole text.
+    const bool replacing = m_allSelected;
+    setAllSelected(false);
     if (key == QStringLiteral("Delete")) {
-        if (!text.isEmpty()) {
-            apply(text.left(text.size() - 1));
+        if (replacing) {
+            target->clear();
+        } else if (!text.isEmpty()) {
+            apply(text, text.left(text.size() - 1));
         }
     } else if (key == QStringLiteral("Clear")) {
         target->clear();
@@ -112,7 +130,11 @@ void KeyboardPointModel::press(const QString& key) {
             }
         }
     } else if (isNumericUsingRegularExpression(key)) {
-        apply(text + key);
+        if (replacing) {
+            apply(QString(), key);
+        } else {
+            apply(text, text + key);
+        }
         Q_EMIT tapKey(key);
     }
 }

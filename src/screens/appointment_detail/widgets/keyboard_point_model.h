@@ -21,6 +21,8 @@ class KeyboardPointModel : public QObject {
     Q_PROPERTY(
         bool handlesCancel READ handlesCancel WRITE setHandlesCancel NOTIFY handlesCancelChanged)
     Q_PROPERTY(bool hasText READ hasText NOTIFY hasTextChanged)
+    // The whole text is selected (Ctrl+A): the next digit replaces it, "Delete" empties it.
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY allSelectedChanged)
 public:
     explicit KeyboardPointModel(QObject* parent = nullptr);
 
@@ -37,11 +39,12 @@ public:
     bool handlesCancel() const { return m_handlesCancel; }
     void setHandlesCancel(bool handles);
     bool hasText() const;
+    bool allSelected() const { return m_allSelected; }
 
     // One key press: a digit, "00", ".", "Delete", "Clear", "Cancel" or "Done".
     Q_INVOKABLE void press(const QString& key);
     // A key of the physical keyboard: digits, Backspace ("Delete") and Enter ("Done") press
-    // their keys; true when the key was one of them.
+    // their keys, Ctrl+A selects the whole text; true when the key was one of them.
     Q_INVOKABLE bool pressPhysicalKey(int key, int modifiers);
 
 Q_SIGNALS:
@@ -50,6 +53,7 @@ Q_SIGNALS:
     void cancelValueChanged();
     void handlesCancelChanged();
     void hasTextChanged();
+    void allSelectedChanged();
     // After a digit, "00" or ".".
     void tapKey(const QString& key);
     // "Done" without a formatter: the text as a whole number.
@@ -62,11 +66,14 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    void apply(const QString& proposed);
+    // The proposed text as an edit of `current` (the formatter, when set, shapes it).
+    void apply(const QString& current, const QString& proposed);
+    void setAllSelected(bool selected);
 
     QPointer<TextEditingController> m_hostController;
     TextEditingController* m_ownController;
     QPointer<InputFormatter> m_formatter;
     QString m_cancelValue;
     bool m_handlesCancel = false;
+    bool m_allSelected = false;
 };
