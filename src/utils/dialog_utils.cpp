@@ -82,10 +82,8 @@ DialogRequest::Options okDialogRequest(const QString& message, const OkDialogOpt
     DialogRequest::Options request;
     request.component = viewUrl("OkDialog.qml");
     request.barrierDismissible = false;
-    // Escape is the cancel button; an alert without one has no way out but its button.
-    if (options.isCancel) {
-        request.escapeResult = QStringLiteral("cancel");
-    }
+    // Escape is the cancel button; an alert without one closes as its only button does.
+    request.escapeResult = options.isCancel ? QStringLiteral("cancel") : QStringLiteral("ok");
     request.properties = {
         {QStringLiteral("title"), options.title.value_or(QStringLiteral("Notice"))},
         {QStringLiteral("message"), DialogUtils::okDialogMessage(message)},

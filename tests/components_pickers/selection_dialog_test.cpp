@@ -302,6 +302,11 @@ TEST_F(SelectionViewTest, ServicesShowUnderTheirCategories) {
         [&] { return findItems(m_window, QStringLiteral("selectionServiceRow")).size() == 5; }));
     QList<QQuickItem*> names = findItems(m_window, QStringLiteral("selectionCategoryName"));
     ASSERT_EQ(names.size(), 2);
+    // The search takes the typing from the start.
+    QQuickItem* input =
+        findItem(item(QStringLiteral("selectionSearch")), QStringLiteral("appFormFieldInput"));
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(waitUntil([&] { return input->hasActiveFocus(); }));
     m_window->grabWindow().save(QStringLiteral("/tmp/components_pickers_selection_services.png"));
     ASSERT_TRUE(click(QStringLiteral("dialogBarClose")));
     ASSERT_TRUE(waitUntil([&] { return task.isReady(); }));

@@ -170,8 +170,11 @@ TEST_F(DayGridDrag, ACardCarriedToAnotherColumnMovesThereOnceConfirmedAndStaysAf
     shot(QStringLiteral("daygrid_confirm_tablet"));
     EXPECT_EQ(puts(), 0);
 
-    ASSERT_TRUE(tap(QStringLiteral("rescheduleNotify")));
-    ASSERT_TRUE(tap(QStringLiteral("rescheduleConfirm")));
+    // From the keyboard: Tab reaches "Send notification", Space ticks it, Return confirms.
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    ASSERT_TRUE(find(QStringLiteral("rescheduleNotifyToggle"))->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Space);
+    QTest::keyClick(m_window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return puts() == 1 && inColumn(target, "apt-39"); }));
     EXPECT_FALSE(inColumn(QStringLiteral("user-staff-1"), QStringLiteral("apt-39")));
     EXPECT_TRUE(bodyJson(*lastPut()).toObject().value("isReminderSMS").toBool());
@@ -327,8 +330,16 @@ TEST_F(DayGridDrag, ADragDownLengthensThePickAndATabletKeepsItsOutlineAndBadges)
         badges.append(b.toMap().value("text").toString());
     }
     EXPECT_EQ(badges, (QStringList{"10:15", "11:15"}));
-    EXPECT_TRUE(find(QStringLiteral("pickOutline"))->isVisible());
+    QQuickItem* outline = find(QStringLiteral("pickOutline"));
+    EXPECT_TRUE(outline->isVisible());
     shot(QStringLiteral("daygrid_pick_tablet"));
+
+    // The grid narrowed beside the booking form: the outline stays on Mia's column.
+    const double wide = grid().columnWidth();
+    grid().setWindowWidth(800);
+    ASSERT_LT(grid().columnWidth(), wide);
+    EXPECT_DOUBLE_EQ(outline->x(), 2 * grid().columnWidth());
+    EXPECT_DOUBLE_EQ(outline->width(), grid().columnWidth());
 }
 
 TEST_F(DayGridDrag, APhonePickIsClearedOnceHandedOverAndAnAnyoneLaneTakesNoPick) {

@@ -339,9 +339,13 @@ TEST_F(KioskApp, ANameOfSpacesStopsAtTheNameStepAndTheRoundMarkTakesTheRowsTap) 
     clickItem(next);
     spinFor(200);
     EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/fillName"));
+    // Return in the field is Next: nothing for blanks, the next step for a name.
+    QTest::keyClick(&window(), Qt::Key_Return);
+    spinFor(100);
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/fillName"));
     typeInto(input, QStringLiteral("Jo"));
     EXPECT_FALSE(next->property("disabled").toBool());
-    clickItem(next);
+    QTest::keyClick(&window(), Qt::Key_Return);
 
     ASSERT_TRUE(onRoute(QStringLiteral("/selectService")));
     ASSERT_TRUE(waitItem(QStringLiteral("serviceRow_Classic Manicure")));

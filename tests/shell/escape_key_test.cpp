@@ -77,19 +77,40 @@ TEST_F(EscapeKeyTest, ClosesTheTopmostDialogThenTheSheetAndNotAnAlertWithoutCanc
     EXPECT_EQ(m_oks, 0);
     EXPECT_NE(navigator().sheet(), nullptr);
 
-    // An alert with only "Ok" has no other way out: Escape leaves it open.
+    // An alert with only "Ok": Escape closes it as that button does.
     QCoro::Task<> notice = alert(false);
     ASSERT_NE(item(QStringLiteral("okDialogOk")), nullptr);
     escape();
-    QTest::qWait(100);
-    EXPECT_EQ(openDialogs(), 1);
-    ASSERT_TRUE(tap(QStringLiteral("okDialogOk")));
     ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
     EXPECT_EQ(m_oks, 1);
+    EXPECT_NE(navigator().sheet(), nullptr);
 
     // Then the sheet closes through its "CANCEL".
     escape();
     EXPECT_TRUE(waitUntil([&] { return navigator().sheet() == nullptr; }));
+}
+
+// Return on an alert is its confirming button, with or without "Cancel"; a button reached
+// with Tab takes Return itself.
+TEST_F(EscapeKeyTest, ReturnConfirmsANoticeAndAFocusedButtonTakesIt) {
+    start(QSize(390, 844));
+    for (const bool withCancel : {false, true}) {
+        SCOPED_TRACE(withCancel);
+        m_oks = 0;
+        QCoro::Task<> notice = alert(withCancel);
+        ASSERT_NE(item(QStringLiteral("okDialogOk")), nullptr);
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
+        EXPECT_EQ(m_oks, 1);
+    }
+    m_oks = 0;
+    QCoro::Task<> question = alert(true);
+    ASSERT_NE(item(QStringLiteral("okDialogCancel")), nullptr);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
+    EXPECT_EQ(m_oks, 0);
 }
 
 TEST_F(EscapeKeyTest, AFormWithTypedChangesAsksFirstAsItsBackDoes) {

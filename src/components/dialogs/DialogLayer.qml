@@ -60,6 +60,15 @@ Item {
             signal done()
 
             focus: true
+            // Return or Enter that no control of the dialog took: the dialog's own
+            // confirming step, for a view that has one (handleReturn()).
+            Keys.onPressed: (event) => {
+                if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                    return
+                const shown = view.item
+                event.accepted = shown !== null && typeof shown.handleReturn === "function"
+                                 && shown.handleReturn()
+            }
             Component.onCompleted: {
                 previousFocus = Window.activeFocusItem
                 forceActiveFocus()

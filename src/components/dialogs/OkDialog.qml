@@ -1,8 +1,8 @@
 import QtQuick
 import Plumeo
 
-// The alert: title, message and its buttons (the confirming one first); closes only
-// through the buttons, with "ok" or "cancel".
+// The alert: title, message and its buttons (the confirming one first); closes through
+// the buttons, with "ok" or "cancel". Return is the confirming button.
 Rectangle {
     id: root
     objectName: "okDialog"
@@ -14,6 +14,12 @@ Rectangle {
     property color okColor: "#F7A6B3"
     property bool showCancel: false
     property string cancelText: "Cancel"
+
+    function handleReturn() {
+        if (root.request)
+            root.request.close("ok")
+        return true
+    }
 
     width: 270
     height: content.height + buttons.height

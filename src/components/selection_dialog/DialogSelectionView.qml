@@ -38,6 +38,8 @@ Item {
         selection.add(text)
     }
 
+    // Typing goes to the search from the start (after the dialog layer took the focus).
+    Component.onCompleted: Qt.callLater(() => { if (!selection.hideSearch) search.forceInputFocus() })
     Component.onDestruction: selection.dispose()
 
     // Behind the card on a phone: the blue that runs into the status bar.

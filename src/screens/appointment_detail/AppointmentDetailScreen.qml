@@ -47,9 +47,12 @@ Rectangle {
         anchors.right: parent.right
         height: 56
 
-        // Escape presses the close cross.
+        // Escape closes an open status menu, else presses the close cross.
         function handleEscape() {
-            root.screen.closePage()
+            if (menu.opened)
+                menu.close()
+            else
+                root.screen.closePage()
             return true
         }
 

@@ -30,9 +30,19 @@ CheckinBaseView {
         }
 
         NextButton {
+            id: next
             anchors.horizontalCenter: parent.horizontalCenter
             disabled: !(page.cubit && page.cubit.nameAccepted(page.name))
             onTapped: page.cubit.nameEntered(page.name)
+        }
+    }
+
+    // Return in the field is Next.
+    Connections {
+        target: field.input
+        function onAccepted() {
+            if (!next.disabled)
+                next.tapped()
         }
     }
 }

@@ -13,6 +13,13 @@ Rectangle {
     property real cardWidth: 400
     property bool sendNotification: false
 
+    // Return is "Reschedule".
+    function handleReturn() {
+        if (root.request)
+            root.request.close(root.sendNotification)
+        return true
+    }
+
     width: cardWidth
     height: column.implicitHeight + 16
     radius: 8
@@ -64,8 +71,6 @@ Rectangle {
             objectName: "rescheduleNotify"
             width: parent.width
             height: 48
-            Accessible.role: Accessible.CheckBox
-            Accessible.name: "Send notification to the customer"
             Row {
                 anchors.centerIn: parent
                 spacing: 4
@@ -92,9 +97,31 @@ Rectangle {
                     color: "black"
                 }
             }
-            MouseArea {
+            // A check box in the Tab chain before the buttons: Space toggles it, Return
+            // goes on to the dialog's "Reschedule".
+            Item {
+                objectName: "rescheduleNotifyToggle"
                 anchors.fill: parent
-                onClicked: root.sendNotification = !root.sendNotification
+                activeFocusOnTab: true
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: "Send notification to the customer"
+                Accessible.focusable: true
+                Accessible.checkable: true
+                Accessible.checked: root.sendNotification
+                Accessible.onToggleAction: root.sendNotification = !root.sendNotification
+                Accessible.onPressAction: root.sendNotification = !root.sendNotification
+                Keys.onSpacePressed: (event) => {
+                    if (!event.isAutoRepeat)
+                        root.sendNotification = !root.sendNotification
+                }
+                FocusRing {
+                    ringRadius: 4
+                    visible: parent.activeFocus
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.sendNotification = !root.sendNotification
+                }
             }
         }
         Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
