@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QStyleHints>
+#include <QTest>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -77,6 +78,17 @@ TEST_F(DetailView, CheckInFromTheSheetThenTheActivityShowsIt) {
     ASSERT_NE(waitItem("detailStatusItem4"), nullptr);
     EXPECT_TRUE(waitItem("detailStatusItem1")->property("color").value<QColor>() !=
                 QColor(Qt::white));
+    // Escape closes only the menu; the booking stays open.
+    const auto* sheet = navigator().sheet();
+    QPointer<QQuickItem> entry = waitItem("detailStatusItem4");
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !entry || !entry->isVisible(); }));
+    spinFor(100);
+    EXPECT_EQ(navigator().sheet(), sheet);
+    EXPECT_EQ(textOf("detailStatusLabel"), "Check-in");
+    pause();
+    ASSERT_TRUE(click("detailStatusButton"));
+    ASSERT_NE(waitItem("detailStatusItem4"), nullptr);
     ASSERT_TRUE(click("detailStatusItem4"));
     ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "No-show"; }));
     ASSERT_TRUE(waitUntil([&] { return waitItem("detailQuickAction", 20) == nullptr; }));
@@ -85,6 +97,38 @@ TEST_F(DetailView, CheckInFromTheSheetThenTheActivityShowsIt) {
                   .value("status")
                   .toString(),
               "NO_SHOW");
+}
+
+// A booking made on the booking site with no activity yet: its source reads as a label and
+// "See more..." says there is nothing, instead of a blank area.
+TEST_F(DetailView, ABookingWithoutActivitySaysSoAndNamesItsSource) {
+    start(QStringLiteral("Admin"), QSize(390, 844));
+    auto& appointments = m_server->store().collection(QStringLiteral("appointments"));
+    for (qsizetype i = 0; i < appointments.size(); ++i) {
+        QJsonObject apt = appointments.at(i).toObject();
+        if (apt.value("appointmentId") == kGroup) {
+            apt.insert("appointmentSource", "BOOKING_SITE");
+            appointments.replace(i, apt);
+        }
+    }
+    QJsonArray& audit = m_server->store().collection(QStringLiteral("auditTrail"));
+    for (qsizetype i = audit.size() - 1; i >= 0; --i) {
+        if (audit.at(i).toObject().value("resource_id") == kGroup) {
+            audit.removeAt(i);
+        }
+    }
+    openDetail(kGroup);
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "Confirmed"; }));
+    EXPECT_TRUE(waitUntil([&] { return textOf("aptInfoSource") == "Created from Booking Site"; }))
+        << textOf("aptInfoSource").toStdString();
+    pause();
+    ASSERT_TRUE(click("aptHistorySeeMore"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* empty = waitItem("aptActivityEmpty", 100);
+        return empty && empty->isVisible();
+    }));
+    EXPECT_EQ(textOf("aptActivityEmpty"), "No activity yet");
+    EXPECT_EQ(waitItem("aptActivityRow", 20), nullptr);
 }
 
 TEST_F(DetailView, DeletePassesThePasscodeThenAsksBeforeItDeletes) {

@@ -128,6 +128,18 @@ std::optional<QString> ActivityDto::fromSource() const {
     return QStringLiteral("from ") + sourceLabels().value(*s, *s);
 }
 
+QString ActivityDto::sourceLabel(const QString& source) {
+    const auto known = sourceLabels().constFind(source);
+    if (known != sourceLabels().constEnd()) {
+        return *known;
+    }
+    QStringList words;
+    for (const QString& word : source.split(QLatin1Char('_'), Qt::SkipEmptyParts)) {
+        words.append(word.left(1).toUpper() + word.mid(1).toLower());
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 std::optional<QString> ActivityDto::actorDisplayName() const {
     const bool noRole = !actorRole || actorRole->isEmpty();
     const bool noEmail = !actorEmail || actorEmail->isEmpty();

@@ -31,6 +31,9 @@ struct ActivityDto {
     std::optional<QString> source() const;
     // "from " and the source's label (or the source itself when it has none).
     std::optional<QString> fromSource() const;
+    // The label of a source text ("SHOP_APP" gives Shop App); a source without one is
+    // written as words ("BOOKING_SITE" gives Booking Site).
+    static QString sourceLabel(const QString& source);
     // "<e-mail> - <role label>", or the role label alone; none without either.
     std::optional<QString> actorDisplayName() const;
     // "#" and the last five characters of the resource id; none for an empty id.

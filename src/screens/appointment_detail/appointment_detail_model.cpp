@@ -16,6 +16,7 @@
 #include "core/network/dio_exception.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
+#include "models/activity/activity_dto.h"
 #include "routes/app_navigator.h"
 #include "routes/navigation_state_ext.h"
 #include "routes/root_scope.h"
@@ -111,6 +112,10 @@ AppointmentDetailModel::AppointmentDetailModel(AppointmentModel apt,
             }
             m_apt.status = event.appointment.status;
             Q_EMIT changed();
+            // A closed ticket is the customer's latest visit: the card reads it again.
+            if (event.appointment.status == BookingStatus::CLOSE) {
+                getLastVisit(customerIdOf());
+            }
         });
 }
 
@@ -416,8 +421,9 @@ QString AppointmentDetailModel::createdTextOf(const AppointmentModel& apt) {
 }
 
 QString AppointmentDetailModel::sourceTextOf(const AppointmentModel& apt) {
-    const QString source = text(apt.appointmentSource);
-    return QStringLiteral("Created from ") + (source.isEmpty() ? QStringLiteral("--") : source);
+    const QString source = text(apt.appointmentSource).trimmed();
+    return QStringLiteral("Created from ") +
+           (source.isEmpty() ? QStringLiteral("--") : ActivityDto::sourceLabel(source));
 }
 
 // ---- what the user does

@@ -55,6 +55,14 @@ Column {
                 width: 200
                 anchors.horizontalCenter: parent.horizontalCenter
             }
+            Text {
+                objectName: "aptActivityEmpty"
+                visible: root.activities !== null && !root.activities.isLoading
+                         && root.activities.rows.length === 0
+                text: "No activity yet"
+                font: AppTextStyles.poppinsW400(13)
+                color: "#878787"
+            }
             Repeater {
                 model: root.activities && !root.activities.isLoading ? root.activities.rows : []
                 Row {
