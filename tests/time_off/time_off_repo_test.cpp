@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <stdexcept>
 
@@ -230,6 +232,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The time off exists: no invitation to create it again.
         CreateCase{"ThrowingStep", 40, Answer::None, {}, true, false, true, false}),
     [](const testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.name); });
+
+// The conflict dialog lists the overlapping bookings earliest first, whatever order the
+// answer gives, with their phones formatted.
+TEST(TimeOffConflictCards, EarliestFirstWithFormattedPhones) {
+    const auto booking = [](const char* name, const char* from, const char* phone) {
+        return AppointmentModel::fromJson(QJsonObject{
+            {"fromDate", from},
+            {"toDate", from},
+            {"metadata", QJsonObject{{"customerName", name}, {"customerPhone", phone}}}});
+    };
+    const QList<AppointmentModel> answer = {
+        booking("Late", "2026-05-13T20:00:00.000Z", "5125552018"),
+        booking("Undated", "", "5125552019"),
+        booking("Early", "2026-05-13T15:00:00.000Z", "5125552017"),
+        booking("Next day", "2026-05-14T14:00:00.000Z", "5125552016"),
+    };
+    QStringList names;
+    QStringList phones;
+    for (const AppointmentModel& a : TimeOffRepo::byStart(answer)) {
+        const QVariantMap card = TimeOffRepo::appointmentView(a);
+        names << card.value("name").toString();
+        phones << card.value("phone").toString();
+    }
+    EXPECT_EQ(names, (QStringList{"Early", "Late", "Next day", "Undated"}));
+    EXPECT_EQ(phones.at(1), QStringLiteral("(512) 555-2018"));
+}
 
 TEST(TimeOffDayBounds, WholeShopDaysInUtc) {
     struct Row {

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QJSValue>
 #include <QVariantList>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
@@ -14,6 +16,7 @@
 #include "utils/animation_loading.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_utils.h"
+#include "utils/formatters/app_phone_formatter.h"
 
 namespace {
 
@@ -50,7 +53,21 @@ QVariantMap TimeOffRepo::appointmentView(const AppointmentModel& appointment) {
         {QStringLiteral("name"), textOf(&MetadataModel::customerName).value_or(QString())},
         {QStringLiteral("time"), appointment.time()},
         {QStringLiteral("service"), textOf(&MetadataModel::productName).value_or(QString())},
-        {QStringLiteral("phone"), textOf(&MetadataModel::customerPhone).value_or(QString())}};
+        {QStringLiteral("phone"), AppPhoneFormatter::phoneFormat(
+                                      textOf(&MetadataModel::customerPhone).value_or(QString()))}};
+}
+
+QList<AppointmentModel> TimeOffRepo::byStart(QList<AppointmentModel> appointments) {
+    // An appointment without a readable start goes last.
+    const auto start = [](const AppointmentModel& a) {
+        const std::optional<QDateTime> at = a.tzFDate();
+        return at ? at->toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    };
+    std::stable_sort(appointments.begin(), appointments.end(),
+                     [&start](const AppointmentModel& a, const AppointmentModel& b) {
+                         return start(a) < start(b);
+                     });
+    return appointments;
 }
 
 QCoro::Task<bool> TimeOffRepo::checkConflict(QString staffId, TimeOffDTO dto) {
@@ -66,7 +83,7 @@ QCoro::Task<bool> TimeOffRepo::checkConflict(QString staffId, TimeOffDTO dto) {
             answer.data->appointments->isEmpty()) {
             co_return true;
         }
-        for (const AppointmentModel& appointment : *answer.data->appointments) {
+        for (const AppointmentModel& appointment : byStart(*answer.data->appointments)) {
             cards.append(appointmentView(appointment));
         }
     } catch (...) {

@@ -38,8 +38,10 @@ public:
     QCoro::Task<bool> checkConflict(QString staffId, TimeOffDTO dto);
 
     // The card of one overlapping appointment in the conflict dialog: "name", "time",
-    // "service", "phone" (empty texts for missing values).
+    // "service", "phone" (formatted; empty texts for missing values).
     static QVariantMap appointmentView(const AppointmentModel& appointment);
+    // The appointments in the order of their starts, the earliest first.
+    static QList<AppointmentModel> byStart(QList<AppointmentModel> appointments);
 
     static inline const QString kCreateFailedText =
         QStringLiteral("Create new time off failed,\nPlease try again!");

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "timeOffConflictDialog"
 
     property var request: null
-    // Cards of {"name", "time", "service", "phone"}, in the service's order.
+    // Cards of {"name", "time", "service", "phone"}, the earliest first.
     property var appointments: []
     property bool tablet: false
 
