@@ -31,6 +31,8 @@ DayGridModel::DayGridModel(AppointmentListCubit& list, TimeslotsCubit& slots,
         Q_EMIT pickChanged();
         Q_EMIT badgesChanged();
     });
+    // The picked range's outline is laid out on the columns: it follows their width and order.
+    connect(this, &DayGridModel::geometryChanged, this, &DayGridModel::pickChanged);
     connect(&m_slots, &BaseCubit::stateChanged, this, [this] {
         Q_EMIT liftedChanged();
         Q_EMIT badgesChanged();
