@@ -111,7 +111,7 @@ TEST_F(ServiceHolder, AddOrUpdateFollowsTheServiceIdentity) {
 
 TEST_F(ServiceHolder, NameOnlyEditKeepsCentsAndAnUpdateWithoutDataKeepsTheSentService) {
     auto h = holder(service(QStringLiteral("svc-11")));
-    EXPECT_EQ(h->price(), QStringLiteral("$25"));
+    EXPECT_EQ(h->price(), QStringLiteral("$25.40"));
     h->setName(QStringLiteral("Nail Repair Plus"));
     m_server->failures().add(
         {.method = "PUT", .pathPrefix = kProducts, .status = 200, .body = R"({"success":true})"});

@@ -44,7 +44,9 @@ TEST(ServiceFormRules, StoredValuesShowAsTheFieldsWriteThem) {
     EXPECT_EQ(t.price, QStringLiteral("$1,250"));
     EXPECT_EQ(t.time, QStringLiteral("45"));
     EXPECT_EQ(t.buffer, QStringLiteral("5"));
-    EXPECT_EQ(priceText(25.4), QStringLiteral("$25"));
+    EXPECT_EQ(priceText(25.4), QStringLiteral("$25.40"));
+    EXPECT_EQ(priceText(19.999), QStringLiteral("$20"));
+    EXPECT_EQ(priceValue(QStringLiteral("$25.40")), 25.4);
     EXPECT_EQ(timeText(0.0), QString());
     EXPECT_EQ(priceValue(QStringLiteral("$1,250")), 1250.0);
     EXPECT_EQ(priceValue(QString()), 0.0);
@@ -153,6 +155,8 @@ TEST(ServiceFormRules, UpdateKeepsCentsFractionsAndUnlistedProviders) {
     // s1 unticked on the form; the archived member is not listed and keeps the service.
     EXPECT_EQ(body.value("providerIds").toArray(), QJsonArray({"s2", "archived"}));
 
+    t.price = QStringLiteral("$19.95");
+    EXPECT_EQ(readValues(t, ab, false, s).price, 19.95);
     t.price = QStringLiteral("$30");
     t.time = QStringLiteral("50");
     const Values edited = readValues(t, ab, false, s);

@@ -9,6 +9,7 @@
 #include "screens/settings/services/service_detail/service_detail_cubit.h"
 #include "screens/settings/services/service_detail/service_route_arguments.h"
 #include "support/coro_wait.h"
+#include "support/qml_finder.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -101,6 +102,43 @@ TEST_F(ServicePages, TabletSaveWithoutCategoryFramesTheBoxInRed) {
     EXPECT_NE(item(QStringLiteral("serviceCategoriesError")), nullptr);
     spinFor(50);
     EXPECT_TRUE(sentTo("POST", kProducts).isEmpty());
+}
+
+// A price with cents shows as stored and an edit of another field sends it unchanged.
+TEST_F(ServicePages, PhoneNameEditOfAServiceWithCentsSendsItsPrice) {
+    start(QSize(390, 844));
+    const QList<ServiceCategoryDTO> all = categories();
+    std::optional<ServiceModel> repair;
+    for (const ServiceCategoryDTO& c : all) {
+        for (const ServiceModel& s : c.products.value_or(QList<ServiceModel>())) {
+            if (s.id == QStringLiteral("svc-11")) {
+                repair = s;
+            }
+        }
+    }
+    ASSERT_TRUE(repair.has_value());
+    navigator().pushNamed(QStringLiteral("/serviceDetail"),
+                          QVariant::fromValue(EnterServiceInformationArgument{repair, all}));
+    auto* holder = currentHolder();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return holder->staffLoaded(); }));
+    ASSERT_TRUE(tap(QStringLiteral("serviceRowDetails")));
+    ASSERT_TRUE(waitUntil([&] { return navigator().currentRouteName() == "/serviceInfoDetail"; }));
+    QQuickItem* price =
+        findItem(item(QStringLiteral("servicePriceField")), QStringLiteral("appFormFieldInput"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->property("text").toString(), QStringLiteral("$25.40"));
+
+    ASSERT_TRUE(typeInto(QStringLiteral("serviceNameField"), QStringLiteral(" Plus")));
+    ASSERT_TRUE(waitUntil([&] { return holder->name() == QStringLiteral("Nail Repair Plus"); }));
+    QQuickItem* save = item(QStringLiteral("serviceInfoAction"));
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return save->property("enabledNow").toBool(); }));
+    ASSERT_TRUE(tapItem(save));
+    ASSERT_TRUE(waitUntil([&] { return sentTo("PUT", kProducts).size() == 1; }));
+    const QJsonObject body = bodyJson(sentTo("PUT", kProducts).first()).toObject();
+    EXPECT_EQ(body.value("name").toString(), QStringLiteral("Nail Repair Plus"));
+    EXPECT_EQ(body.value("metadata").toObject().value("cost").toDouble(), 25.4);
 }
 
 // The category list opens under its box, or above it near the foot of the form: the

@@ -3,6 +3,7 @@
 #include "edit_helpers.h"
 #include "utils/formatters/case_text_formatters.h"
 #include "utils/formatters/percent_formatter.h"
+#include "utils/formatters/usd_cents_price_formatter.h"
 #include "utils/formatters/usd_price_formatter.h"
 
 namespace {
@@ -69,6 +70,29 @@ TEST(USDRoundPriceFormatterTest, DigitsAreWholeDollars) {
     EXPECT_EQ(edits::backspaced(f, "$1").text, "");
     const EditValue atStart = edits::caretAt("9$1", 0);
     EXPECT_EQ(f.formatEditUpdate(EditValue::atEnd("$1"), atStart), atStart);
+}
+
+TEST(USDCentsPriceFormatterTest, DollarsKeepUpToTwoDigitsOfCents) {
+    const std::pair<QString, QString> cases[] = {
+        {"25.40", "$25.40"},
+        {"25.4", "$25.4"},
+        {"25.", "$25."},
+        {"1234.567", "$1,234.56"},
+        {"$1,2.3.4", "$12.34"},
+        {".5", "$0.5"},
+        {"007", "$7"},
+        {".", ""},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(USDCentsPriceFormatter::usdPriceFormat(text), expected) << text.toStdString();
+    }
+    EXPECT_EQ(USDCentsPriceFormatter::usdPriceFormat("9223372036854775808.1"), std::nullopt);
+    const USDCentsPriceFormatter f;
+    EXPECT_EQ(edits::typedOneByOne(f, "1250.5"), "$1,250.5");
+    EXPECT_EQ(edits::typed(f, "$25.40", "1"), EditValue::atEnd("$25.40"));  // a third cent digit
+    EXPECT_EQ(edits::backspaced(f, "$25.40").text, "$25.4");
+    EXPECT_EQ(edits::programSet(f, "$25.40"), EditValue::atEnd("$25.40"));
 }
 
 TEST(PercentFormatterTest, TypingDeletingAndRefusals) {

@@ -9,6 +9,7 @@
 #include "utils/formatters/international_phone_formatter.h"
 #include "utils/formatters/no_whitespace_formatter.h"
 #include "utils/formatters/percent_formatter.h"
+#include "utils/formatters/usd_cents_price_formatter.h"
 #include "utils/formatters/usd_price_formatter.h"
 
 InputFormatter::InputFormatter(QObject* parent)
@@ -83,6 +84,9 @@ void InputFormatter::rebuild() {
             break;
         case Kind::USDRoundPrice:
             m_formatter = std::make_unique<USDRoundPriceFormatter>();
+            break;
+        case Kind::USDCentsPrice:
+            m_formatter = std::make_unique<USDCentsPriceFormatter>();
             break;
         case Kind::Percent:
             m_formatter = std::make_unique<PercentFormatter>();

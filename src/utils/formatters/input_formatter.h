@@ -30,6 +30,8 @@ public:
         LowerCase,
         USDPrice,
         USDRoundPrice,
+        // Dollars with up to two digits of cents after a point.
+        USDCentsPrice,
         Percent,
         // Refuses white space (it is dropped from what is typed or pasted).
         NoWhitespace,

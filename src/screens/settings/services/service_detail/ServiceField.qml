@@ -33,7 +33,7 @@ Column {
         maximumLines: root.lines
         maximumLength: root.numbers ? 4 : -1
         counter: root.numbers ? emptyCounter : null
-        inputMethodHints: root.numbers || root.price ? Qt.ImhDigitsOnly : Qt.ImhNone
+        inputMethodHints: root.price ? Qt.ImhFormattedNumbersOnly : (root.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone)
         inputFormatters: root.price ? [priceFormatter] : (root.numbers ? [digits] : [])
         fillColor: "#F1F2F6"
         enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
@@ -42,7 +42,7 @@ Column {
         onTextChanged: root.changedText(text)
     }
 
-    InputFormatter { id: priceFormatter; kind: InputFormatter.USDRoundPrice }
+    InputFormatter { id: priceFormatter; kind: InputFormatter.USDCentsPrice }
     InputFormatter { id: digits; kind: InputFormatter.Digital; maxDigits: 4 }
     Component { id: emptyCounter; Item { width: 0; height: 0 } }
 }

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <cmath>
 
-#include "utils/formatters/usd_price_formatter.h"
+#include "utils/formatters/usd_cents_price_formatter.h"
 
 namespace service_form {
 
@@ -11,8 +11,12 @@ QString priceText(std::optional<double> cost) {
     if (!cost || !std::isfinite(*cost)) {
         return {};
     }
-    return USDRoundPriceFormatter::usdPriceFormat(QString::number(*cost, 'f', 0))
-        .value_or(QString());
+    // Whole cents, so that a stored 25.4 shows as typed ("$25.40") and a whole price
+    // without a point.
+    const double cents = std::round(*cost * 100.0);
+    const bool whole = std::fmod(cents, 100.0) == 0.0;
+    const QString amount = QString::number(cents / 100.0, 'f', whole ? 0 : 2);
+    return USDCentsPriceFormatter::usdPriceFormat(amount).value_or(QString());
 }
 
 QString timeText(std::optional<double> minutes) {
@@ -37,7 +41,8 @@ double priceValue(const QString& text) {
     digits.remove(QLatin1Char('$')).remove(QLatin1Char(','));
     bool ok = false;
     const double value = digits.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    // Money is kept to whole cents.
+    return ok && std::isfinite(value) ? std::round(value * 100.0) / 100.0 : 0.0;
 }
 
 QString minutesInput(const QString& text) {

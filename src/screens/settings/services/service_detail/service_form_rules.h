@@ -22,14 +22,16 @@ struct Texts {
     QString buffer;
 };
 
-// "$" and whole dollars grouped with "," (1250 -> "$1,250"); empty without a cost.
+// "$" and the dollars grouped with ",", with the cents when there are any (1250 ->
+// "$1,250", 25.4 -> "$25.40"); empty without a cost.
 QString priceText(std::optional<double> cost);
 // Whole minutes rounded down; empty for none or zero.
 QString timeText(std::optional<double> minutes);
 QString bufferText(std::optional<int> minutes);
 // The text read as a whole number; 0 when it is not one.
 int wholeNumber(const QString& text);
-// The price text read as dollars after removing "$" and ","; 0 when empty or no number.
+// The price text read as dollars and cents after removing "$" and ","; 0 when empty or
+// no number.
 double priceValue(const QString& text);
 // Digits only, at most four.
 QString minutesInput(const QString& text);
