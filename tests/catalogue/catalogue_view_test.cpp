@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStyleHints>
 #include <QTest>
 
 #include "catalogue/catalogue_app.h"
@@ -152,6 +154,51 @@ TEST_F(CatalogueViews, PickerQuickAddsTheSearchedName) {
     EXPECT_EQ(holder->state().selectedCategories.first().name, QStringLiteral("wax"));
     EXPECT_EQ(server().size(), 4);
     EXPECT_NE(item(QStringLiteral("pickCategoryRow3")), nullptr);  // the whole list again
+}
+
+// The add sheet's "Done" makes the category, which the picker lists first and ticks.
+TEST_F(CatalogueViews, PickerAddSheetDoneMakesTheCategory) {
+    start(QSize(390, 844));
+    navigator().pushNamed(
+        QStringLiteral("/serviceDetail"),
+        QVariant::fromValue(EnterServiceInformationArgument{std::nullopt, server()}));
+    ASSERT_TRUE(waitUntil([&] { return navigator().currentRouteName() == "/serviceInfoDetail"; }));
+    auto* holder = qobject_cast<ServiceDetailCubit*>(navigator().currentPage()->holder());
+    ASSERT_TRUE(tap(QStringLiteral("serviceCategoriesFrame")));
+    ASSERT_TRUE(waitUntil([&] { return navigator().sheet() != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("pickCategoriesAdd")));
+    QQuickItem* sheet = item(QStringLiteral("modifyCategorySheet"));
+    ASSERT_TRUE(waitUntil([&] { return sheet && sheet->isVisible(); }));
+    ASSERT_TRUE(typeInto(QStringLiteral("modifyCategoryName"), QStringLiteral("Spa Add-ons")));
+    // A tap on the sheet's empty part keeps it open.
+    const QPointF blank = sheet->mapToScene(QPointF(sheet->width() / 2, sheet->height() - 12));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, blank.toPoint());
+    spinFor(50);
+    ASSERT_TRUE(sheet->isVisible());
+    spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(tap(QStringLiteral("modifyCategoryDone")));
+    ASSERT_TRUE(waitUntil([&] { return sentTo("POST", kCatalogs).size() == 1; }));
+    EXPECT_EQ(bodyJson(sentTo("POST", kCatalogs).first()).toObject().value("name").toString(),
+              QStringLiteral("Spa Add-ons"));
+    ASSERT_TRUE(waitUntil([&] { return holder->state().selectedCategories.size() == 1; }));
+    EXPECT_EQ(holder->state().selectedCategories.first().name, QStringLiteral("Spa Add-ons"));
+    EXPECT_TRUE(waitUntil([&] { return !sheet->isVisible(); }));
+    EXPECT_NE(navigator().sheet(), nullptr);  // the picker itself stays open
+    QQuickItem* first = item(QStringLiteral("pickCategoryRow0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        for (QQuickItem* t : findItems(first, QString())) {
+            if (t->property("text").toString() == QStringLiteral("Spa Add-ons")) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    bool stored = false;
+    for (const ServiceCategoryDTO& c : server()) {
+        stored = stored || c.name == QStringLiteral("Spa Add-ons");
+    }
+    EXPECT_TRUE(stored);
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ Rectangle {
         radius: 12
         color: "white"
         onVisibleChanged: if (visible) { modifyField.setText(picker.modifyName); modifyField.forceInputFocus() }
+        // Taps on the sheet stay here instead of reaching the dimmed picker's cancel.
+        MouseArea { anchors.fill: parent }
         Column {
             anchors.fill: parent
             anchors.margins: 16
@@ -149,7 +151,7 @@ Rectangle {
                     objectName: "modifyCategoryCancel"
                     text: "Cancel"; color: "#F05B72"; font: AppTextStyles.poppinsW500(15)
                     anchors.verticalCenter: parent.verticalCenter
-                    TapHandler { onTapped: picker.modifyCancel() }
+                    MouseArea { anchors.fill: parent; onClicked: picker.modifyCancel() }
                 }
                 Text { anchors.centerIn: parent; text: picker.modifyTitle; font: AppTextStyles.poppinsW600(17) }
                 Text {
@@ -157,7 +159,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Done"; color: "#1DA1F2"; font: AppTextStyles.poppinsW600(15)
-                    TapHandler { onTapped: picker.tapModifyDone() }
+                    MouseArea { anchors.fill: parent; onClicked: picker.tapModifyDone() }
                 }
             }
             AppFormField {
