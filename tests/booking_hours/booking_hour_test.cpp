@@ -4,11 +4,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStyleHints>
+#include <QTimeZone>
 
 #include "constants/data_constants.h"
+#include "core/platform/sync_timezone_isolate.h"
 #include "core/storage/preference_keys.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
 #include "screens/settings/business_hours/booking_hour_cubit.h"
+#include "screens/settings/business_hours/timezone_offsets.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
 #include "support/settings_page_fixture.h"
@@ -34,6 +37,15 @@ const QList<TimezoneDTO>& zones() {
 // (see device_zone.cpp).
 class BookingHourTest : public SettingsPageFixture {
 protected:
+    // A winter day: the zones' offsets below are their standard ones.
+    void SetUp() override {
+        SettingsPageFixture::SetUp();
+        AppClock::setSource([] { return QDateTime(QDate(2026, 12, 15), QTime(10, 0)); });
+    }
+    void TearDown() override {
+        AppClock::setSource({});
+        SettingsPageFixture::TearDown();
+    }
     void storeZones(const QList<TimezoneDTO>& list) {
         QStringList texts;
         for (const auto& z : list) {
@@ -75,6 +87,62 @@ TEST(BookingHourRules, Preselection) {
     bare.endHour = 17;
     bare.endMinute = 30;
     EXPECT_EQ(BookingHourCubit::timesText(bare), "09:00 AM -> 05:30 PM");
+}
+
+// Every zone shows its offset as it stands on the shown day, summer or winter alike.
+TEST(BookingHourRules, OffsetsAreTakenAtTheShownInstant) {
+    const QDateTime december(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc());
+    const QDateTime july(QDate(2026, 7, 15), QTime(12, 0), QTimeZone::utc());
+    struct Case {
+        const char* id;
+        const char* winter;
+        const char* summer;
+    } cases[] = {
+        {"US/Pacific", "-08:00", "-07:00"},     {"US/Mountain", "-07:00", "-06:00"},
+        {"US/Arizona", "-07:00", "-07:00"},     {"America/Chicago", "-06:00", "-05:00"},
+        {"Asia/Kolkata", "+05:30", "+05:30"},   {"Australia/Sydney", "+11:00", "+10:00"},
+        {"Asia/Kathmandu", "+05:45", "+05:45"}, {"No/Such_Zone", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(timezone_offsets::offsetAt(QString::fromLatin1(c.id), december), c.winter)
+            << c.id;
+        EXPECT_EQ(timezone_offsets::offsetAt(QString::fromLatin1(c.id), july), c.summer) << c.id;
+    }
+    // An unknown zone keeps the offset it came with.
+    const QList<TimezoneDTO> shown = timezone_offsets::atInstant(
+        {zone("US/Pacific", "-07:00"), zone("No/Such_Zone", "+01:00")}, december);
+    EXPECT_EQ(shown[0].offset, "-08:00");
+    EXPECT_EQ(shown[1].offset, "+01:00");
+    EXPECT_EQ(BookingHourCubit::zoneText(shown[0]), "(GMT-08:00) US/Pacific");
+}
+
+// A shop whose zone is not in the list (the built-in list has US/Central, not
+// America/Chicago) shows its own zone, chosen, and saves its hours with it.
+TEST_F(BookingHourTest, AShopZoneTheListLacksIsShownAndSaved) {
+    runTask(SyncTimezoneIsolate::setTimezones());
+    load(QSize(390, 844));
+    ASSERT_EQ(DataConstants::shopData.timezone, "America/Chicago");
+    open(QStringLiteral("/businessHours"));
+    auto* cubit = holder<BookingHourCubit>();
+    ASSERT_NE(cubit, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !cubit->state().timezones.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return item("bookingHourRow7") != nullptr; }));
+    EXPECT_EQ(item("timezoneText")->property("text"), "(GMT-06:00) America/Chicago");
+    EXPECT_EQ(cubit->shownZones()[0].toMap().value("id"), "America/Chicago");
+    EXPECT_TRUE(cubit->shownZones()[0].toMap().value("selected").toBool());
+    EXPECT_FALSE(cubit->haveChange());
+
+    clickItem(findItem(item("bookingHourRow2"), "bookingHourSwitch"));
+    ASSERT_TRUE(waitUntil([&] { return cubit->haveChange(); }));
+    spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(click("businessHoursAction"));
+    ASSERT_TRUE(waitUntil([&] { return shopPuts().size() == 1; }));
+    EXPECT_FALSE(cubit->timezoneIsEmpty());
+    const QJsonObject body = QJsonDocument::fromJson(shopPuts()[0].body).object();
+    EXPECT_EQ(body.value("timezone"), "America/Chicago");
+    EXPECT_EQ(body.value("timeOffset"), "-06:00");
+    ASSERT_TRUE(waitUntil([&] { return !cubit->haveChange(); }));
+    EXPECT_EQ(serverShop().value("timezone"), "America/Chicago");
 }
 
 TEST_F(BookingHourTest, ChangesAndTheirUndoAndUnknownDays) {
@@ -148,8 +216,10 @@ TEST_F(BookingHourTest, ZonesLoadOnceIntoThePreferenceOrLogTheFailure) {
         }
         return false;
     }));
-    EXPECT_TRUE(failed.state().timezones.isEmpty());
-    EXPECT_TRUE(failed.haveChange());  // no zone differs from the shop's
+    // The shop's own zone is still shown and chosen.
+    ASSERT_EQ(failed.state().timezones.size(), 1);
+    EXPECT_EQ(failed.timezoneText(), "(GMT-06:00) America/Chicago");
+    EXPECT_FALSE(failed.haveChange());
 }
 
 TEST_F(BookingHourTest, SaveSendsWeekAndZoneAndUpdatesTheSession) {
@@ -180,9 +250,14 @@ TEST_F(BookingHourTest, SaveSendsWeekAndZoneAndUpdatesTheSession) {
 
 TEST_F(BookingHourTest, SaveRefusesAnEmptyWeekOrNoZoneAndKeepsChangesOnFailure) {
     load();
-    storeZones(zones());
-    DataConstants::shopData.timezone = QStringLiteral("Europe/Paris");  // matches no zone
+    // No zone list and no shop zone: nothing is chosen.
+    m_server->failures().add({.method = "GET",
+                              .pathPrefix = QStringLiteral("/scheduling/v3/scheduling/timezones"),
+                              .status = 500});
+    DataConstants::shopData.timezone = std::nullopt;
     BookingHourCubit cubit;
+    ASSERT_TRUE(waitUntil([&] { return zoneRequests() == 1; }));
+    spinFor(50);
     EXPECT_FALSE(cubit.state().selectedTimezone);
     runTask(cubit.onSave());
     EXPECT_TRUE(cubit.timezoneIsEmpty());
@@ -193,7 +268,7 @@ TEST_F(BookingHourTest, SaveRefusesAnEmptyWeekOrNoZoneAndKeepsChangesOnFailure) 
     m_server->failures().add(
         {.method = "PUT", .pathPrefix = QStringLiteral("/v3/tenant"), .status = 500});
     runTask(cubit.onSave());
-    EXPECT_EQ(DataConstants::shopData.timezone, "Europe/Paris");
+    EXPECT_FALSE(DataConstants::shopData.timezone);
     EXPECT_TRUE(cubit.haveChange());
     EXPECT_TRUE(m_host->succeeded.isEmpty());
 

@@ -52,7 +52,7 @@ TEST_F(TimezoneSync, AfterSignOutTheShellFetchesThePlatformsZonesOnce) {
     EXPECT_EQ(fetches(), 1);
     const QStringList zones = stored();
     ASSERT_EQ(zones.size(), 8);
-    EXPECT_EQ(id(zones.first()), QStringLiteral("US/Hawaii"));
+    EXPECT_EQ(id(zones.first()), QStringLiteral("Pacific/Honolulu"));
     runTask(SyncTimezoneIsolate::syncTimezone());
     EXPECT_EQ(fetches(), 1);
 }

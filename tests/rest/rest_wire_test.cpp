@@ -140,7 +140,7 @@ TEST_F(RestWire, TimeZonesEndToEndThroughTheLocator) {
     ASSERT_TRUE(zones.data.has_value());
     ASSERT_FALSE(zones.data->isEmpty());
     EXPECT_TRUE(std::any_of(zones.data->begin(), zones.data->end(), [](const TimezoneDTO& z) {
-        return z.id == QStringLiteral("US/Eastern") && z.offset == QStringLiteral("-05:00");
+        return z.id == QStringLiteral("America/New_York") && z.offset == QStringLiteral("-05:00");
     }));
     EXPECT_EQ(lastRequest().path, QStringLiteral("/scheduling/v3/scheduling/timezones"));
 }

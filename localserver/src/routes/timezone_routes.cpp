@@ -17,14 +17,16 @@ QJsonObject zone(const char* id, const char* offset) {
 
 }  // namespace
 
+// The zones by their IANA names, as the shops store them (the demo shop's America/Chicago
+// among them), with their standard-time offsets.
 void registerTimezoneRoutes(LocalRouter& router, LocalStore& store) {
     Q_UNUSED(store);
-    router.on(
-        "GET", QStringLiteral("/scheduling/v3/scheduling/timezones"), [](const LocalRequest&) {
-            return LocalReply::envelope(
-                QJsonArray{zone("US/Hawaii", "-10:00"), zone("US/Pacific", "-08:00"),
-                           zone("US/Mountain", "-07:00"), zone("America/Chicago", "-06:00"),
-                           zone("US/Eastern", "-05:00"), zone("Europe/London", "+00:00"),
-                           zone("Asia/Kolkata", "+05:30"), zone("Australia/Sydney", "+11:00")});
-        });
+    router.on("GET", QStringLiteral("/scheduling/v3/scheduling/timezones"),
+              [](const LocalRequest&) {
+                  return LocalReply::envelope(QJsonArray{
+                      zone("Pacific/Honolulu", "-10:00"), zone("America/Los_Angeles", "-08:00"),
+                      zone("America/Denver", "-07:00"), zone("America/Chicago", "-06:00"),
+                      zone("America/New_York", "-05:00"), zone("Europe/London", "+00:00"),
+                      zone("Asia/Kolkata", "+05:30"), zone("Australia/Sydney", "+11:00")});
+              });
 }

@@ -16,6 +16,7 @@
 #include "routes/app_navigator.h"
 #include "screens/create_appointment/widgets/picker_rules.h"
 #include "screens/create_shop/data_holder/create_shop_data_holder.h"
+#include "screens/settings/business_hours/timezone_offsets.h"
 #include "screens/settings/widgets/settings_save.h"
 #include "utils/app_clock.h"
 #include "utils/date_texts.h"
@@ -133,10 +134,20 @@ QCoro::Task<> BookingHourCubit::getTimezones() {
             co_return;
         }
     }
+    const QDateTime shownAt = AppClock::now();
+    zones = timezone_offsets::atInstant(std::move(zones), shownAt);
+    const QString shopZone = DataConstants::shopData.timezone.value_or(QString());
+    std::optional<TimezoneDTO> chosen = preselect(zones, shopZone, DateTimeUtils::localTimeZone());
+    if (!chosen && !m_isCreateShop && !shopZone.isEmpty() &&
+        shopZone.toLower() != QStringLiteral("etc/utc")) {
+        // The shop keeps its own zone when the list lacks it: shown first and chosen, so
+        // that the hours can be saved without picking another zone.
+        chosen = timezone_offsets::entryFor(shopZone, DataConstants::shopData.timeOffset, shownAt);
+        zones.prepend(*chosen);
+    }
     BookingHourState next = state();
     next.timezones = zones;
-    next.selectedTimezone = preselect(zones, DataConstants::shopData.timezone.value_or(QString()),
-                                      DateTimeUtils::localTimeZone());
+    next.selectedTimezone = chosen;
     emit(std::move(next));
 }
 

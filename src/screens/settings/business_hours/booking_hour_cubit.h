@@ -29,7 +29,7 @@ class BookingHourCubit : public CubitMixin<BookingHourState> {
     Q_PROPERTY(bool isCreateShop READ isCreateShop CONSTANT)
     // One entry per shown weekday: {day, name, times, open}.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
-    // "(GMT-06:00) US/Central", or the empty text with no zone chosen.
+    // "(GMT-06:00) America/Chicago", or the empty text with no zone chosen.
     Q_PROPERTY(QString timezoneText READ timezoneText NOTIFY stateChanged)
     Q_PROPERTY(bool timezoneIsEmpty READ timezoneIsEmpty NOTIFY stateChanged)
     Q_PROPERTY(bool haveChange READ haveChange NOTIFY stateChanged)
@@ -68,6 +68,8 @@ public:
     void onNext();
 
     // The loading of the zones: done at once from the stored list, else after the request.
+    // Each zone shows its offset as it stands now; in settings mode a shop zone the list
+    // lacks is put first and chosen.
     QCoro::Task<> getTimezones();
 
     // The switch of a row: on = open.
