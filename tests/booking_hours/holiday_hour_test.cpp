@@ -130,6 +130,46 @@ TEST_F(HolidayHourTest, EditsAgainstTheStoredListAndTheTwoValidations) {
     EXPECT_EQ(m_host->failed.value(2), "The holiday hours cannot be empty, please check again!");
 }
 
+// The days are listed by date whatever order they were stored or added in, and saved so.
+TEST_F(HolidayHourTest, DaysAreListedAndSavedByDate) {
+    QJsonArray stored;
+    for (const QDate& day : {QDate(2027, 1, 5), QDate(2026, 12, 31)}) {
+        stored.append(timed(day).toJson());
+    }
+    useShopMetadata(QJsonObject{{"holidayHours", stored}});
+    load(QSize(390, 844));
+    open(QStringLiteral("/holidayHours"));
+    auto* cubit = holder<HolidayHourCubit>();
+    ASSERT_NE(cubit, nullptr);
+    const auto shownDays = [&] {
+        QStringList days;
+        for (int i = 0; i < 4; ++i) {
+            if (QQuickItem* row = item(QStringLiteral("holidayEntry") + QString::number(i))) {
+                days.append(findItem(row, "holidayDayText")->property("text").toString());
+            }
+        }
+        return days;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownDays().size() == 2; }));
+    EXPECT_EQ(shownDays(), QStringList({"Thu, Dec 31", "Tue, Jan 05"}));
+    EXPECT_FALSE(cubit->haveChange());
+
+    cubit->addHolidayHour(QDate(2026, 12, 24));
+    cubit->onChangeHolidayHour(timed(QDate(2026, 12, 24)), 0);
+    ASSERT_TRUE(waitUntil([&] { return shownDays().size() == 3; }));
+    EXPECT_EQ(shownDays(), QStringList({"Thu, Dec 24", "Thu, Dec 31", "Tue, Jan 05"}));
+    // A day moved to another date takes its place by that date.
+    cubit->changeDay(0, QVariant::fromValue(QDateTime(QDate(2027, 2, 1), QTime(0, 0))));
+    EXPECT_EQ(shownDays(), QStringList({"Thu, Dec 31", "Tue, Jan 05", "Mon, Feb 01"}));
+
+    runTask(cubit->onSave());
+    const QJsonArray saved =
+        serverShop().value("metadata").toObject().value("holidayHours").toArray();
+    ASSERT_EQ(saved.size(), 3);
+    EXPECT_EQ(saved[0].toObject().value("date"), HolidayHourEx::storedDate(QDate(2026, 12, 31)));
+    EXPECT_EQ(saved[2].toObject().value("date"), HolidayHourEx::storedDate(QDate(2027, 2, 1)));
+}
+
 TEST_F(HolidayHourTest, AFailedSaveKeepsTheSessionAndSaveEnabled) {
     load();
     HolidayHourCubit cubit;

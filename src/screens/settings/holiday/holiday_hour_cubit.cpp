@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QPointer>
+#include <algorithm>
 
 #include "constants/data_constants.h"
 #include "screens/create_appointment/widgets/picker_rules.h"
@@ -43,6 +44,27 @@ QString storedDate(const QDate& day) {
         .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz'Z'"));
 }
 
+QList<WorkingHoursModel> byDate(QList<WorkingHoursModel> entries) {
+    // Keyed once: the date text is read as an instant per entry, not per comparison.
+    QList<std::pair<std::optional<QDateTime>, WorkingHoursModel>> keyed;
+    keyed.reserve(entries.size());
+    for (WorkingHoursModel& entry : entries) {
+        keyed.append({entry.dateValue(), std::move(entry)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (!a.first || !b.first) {
+            return a.first.has_value() && !b.first.has_value();
+        }
+        return *a.first < *b.first;
+    });
+    QList<WorkingHoursModel> out;
+    out.reserve(keyed.size());
+    for (auto& [day, entry] : keyed) {
+        out.append(std::move(entry));
+    }
+    return out;
+}
+
 }  // namespace HolidayHourEx
 
 HolidayHourCubit::HolidayHourCubit(QObject* parent)
@@ -51,7 +73,8 @@ HolidayHourCubit::HolidayHourCubit(QObject* parent)
 }
 
 QList<WorkingHoursModel> HolidayHourCubit::storedHours() const {
-    return DataConstants::shopMetdata.holidayHours.value_or(QList<WorkingHoursModel>{});
+    return HolidayHourEx::byDate(
+        DataConstants::shopMetdata.holidayHours.value_or(QList<WorkingHoursModel>{}));
 }
 
 bool HolidayHourCubit::haveChange() const {
@@ -75,7 +98,7 @@ void HolidayHourCubit::addHolidayHour(const QDate& day) {
     entry.date = HolidayHourEx::storedDate(day);
     QList<WorkingHoursModel> list = state().holidayHours;
     list.append(entry);
-    emit(HolidayHourState{std::move(list)});
+    emit(HolidayHourState{HolidayHourEx::byDate(std::move(list))});
 }
 
 void HolidayHourCubit::onChangeHolidayHour(const WorkingHoursModel& entry, int index) {
@@ -107,9 +130,9 @@ void HolidayHourCubit::changeDay(int index, const QVariant& picked) {
     if (!day || index < 0 || index >= state().holidayHours.size()) {
         return;
     }
-    WorkingHoursModel entry = state().holidayHours[index];
-    entry.date = HolidayHourEx::storedDate(day->date());
-    onChangeHolidayHour(entry, index);
+    QList<WorkingHoursModel> list = state().holidayHours;
+    list[index].date = HolidayHourEx::storedDate(day->date());
+    emit(HolidayHourState{HolidayHourEx::byDate(std::move(list))});
 }
 
 void HolidayHourCubit::toggleOpen(int index) {

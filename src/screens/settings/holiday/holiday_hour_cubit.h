@@ -26,10 +26,13 @@ QString dayText(const WorkingHoursModel& entry);
 // A picked calendar day as stored: the instant the day starts in the shop's zone, in
 // ISO-8601 UTC, so that the day reads back unchanged in the shop's zone.
 QString storedDate(const QDate& day);
+// The entries by their day, earliest first; entries of the same day keep their order and
+// those without a readable date come last.
+QList<WorkingHoursModel> byDate(QList<WorkingHoursModel> entries);
 }  // namespace HolidayHourEx
 
-// The shop's holiday list: single days, each open with its own times or closed, saved
-// into the shop's settings as a whole.
+// The shop's holiday list: single days, each open with its own times or closed, listed by
+// day and saved into the shop's settings as a whole.
 class HolidayHourCubit : public CubitMixin<HolidayHourState> {
     Q_OBJECT
     QML_ELEMENT
