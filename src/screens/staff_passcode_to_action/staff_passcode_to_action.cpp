@@ -78,7 +78,11 @@ QCoro::Task<GateOutcome> StaffPasscodeToAction::verifyPasscode(std::function<voi
         co_return GateOutcome::Refused;
     }
     if (isStaff && !isBookingPermission(permission)) {
-        co_return GateOutcome::Dropped;
+        // The keypad is for booking actions only: the refusal is told, as the keypad
+        // tells a passcode it refuses.
+        DialogUtils::showFailedToast(VerifyPasscodeToActionController::kRefusedText,
+                                     kNoPermissionToastDuration);
+        co_return GateOutcome::Refused;
     }
     const auto& metadata = DataConstants::shopData.metadata;
     if (!metadata || metadata->isPasscodeEnabled != true) {

@@ -15,12 +15,12 @@
 enum class GateOutcome {
     // The action ran.
     Ran,
-    // Refused: a staff login on a phone without the flag (toast shown, failedCb not run).
+    // Refused: a staff login on a phone without the flag, or on a tablet asking for a
+    // permission that is not a booking one (toast shown, failedCb not run).
     Refused,
     // The keypad was closed with "cancel"; failedCb ran when given.
     Cancelled,
-    // Neither step ran and nothing was shown: a staff login on a tablet asking for a
-    // permission that is not a booking one, the keypad closed without a result, or the
+    // Neither step ran and nothing was shown: the keypad closed without a result, or the
     // context object died while the gate was deciding.
     Dropped,
 };
@@ -36,13 +36,16 @@ enum class GateOutcome {
 //   | not true (false or absent)    | any      | any    | any        | run               |
 //   | true                          | !="Staff"| phone  | any        | run               |
 //   | true                          | "Staff"  | phone  | any        | own flags (below) |
-//   | true                          | "Staff"  | tablet | non-booking| Dropped           |
+//   | true                          | "Staff"  | tablet | non-booking| refused (below)   |
 //   | true                          | other rows on a tablet       | step 5 below      |
 //
 //   own flags: GET the signed-in member's permissions (DataConstants::staffId(); an
 //   empty id asks nothing and refuses) under the dot overlay. Flag set: run. Else (or on
 //   any failure, logged as "staff permission load failed") the red toast "You don't have
 //   permission" for 1 s; failedCb is NOT run.
+//
+//   refused: the red toast "You do not have permission" (the keypad's refusal) for 1 s;
+//   nothing else runs (Refused).
 //
 //   step 5: DataConstants::shopData.metadata->isPasscodeEnabled not true: run. True: the
 //   keypad opens (a transparent route); a passcode the permission service accepts for
