@@ -1,6 +1,7 @@
 #include "utils/date_time_utils.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "constants/data_constants.h"
@@ -63,30 +64,87 @@ QDateTime DateTimeUtils::strToDateWithTz(const QString& text) {
 }
 
 QDateTime DateTimeUtils::toDateWithStrTz(const QString& text) {
-    const QDateTime inShop = convertToShopTz(parseIsoDateTimeOrThrow(text));
-    const QTime time = inShop.time();
-    return QDateTime(inShop.date(), QTime(time.hour(), time.minute()), inShop.timeZone());
+    return dateWithTzDateTime(convertToShopTz(parseIsoDateTimeOrThrow(text)));
 }
 
 QDateTime DateTimeUtils::dateWithTzDateTime(const QDateTime& date) {
     const QTime time = date.time();
-    return QDateTime(date.date(), QTime(time.hour(), time.minute()), _shopTZLocation());
+    if (date.isValid() && date.timeSpec() == Qt::TimeZone && date.timeZone() == _shopTZLocation()) {
+        return date.addMSecs(-(qint64(time.second()) * 1000 + time.msec()));
+    }
+    return shopWallTime(date.date(), QTime(time.hour(), time.minute()));
+}
+
+QDateTime DateTimeUtils::shopWallTime(const QDate& day, const QTime& time,
+                                      const std::optional<QDateTime>& keep) {
+    const QTimeZone zone = _shopTZLocation();
+    if (!day.isValid() || !time.isValid()) {
+        return {};
+    }
+    // The wall time read as if it were UTC; each offset the zone uses around it gives a
+    // candidate instant, which counts when the zone really shows that wall time there.
+    const qint64 wallMs = QDateTime(day, time, Qt::UTC).toMSecsSinceEpoch();
+    constexpr qint64 aroundMs = 18LL * 3600 * 1000;
+    const auto offsetAt = [&zone](qint64 ms) {
+        return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+    };
+    const int before = offsetAt(wallMs - aroundMs);
+    const int after = offsetAt(wallMs + aroundMs);
+    QList<qint64> instants;
+    for (const int offset : {before, after}) {
+        const qint64 ms = wallMs - qint64(offset) * 1000;
+        if (offsetAt(ms) == offset && !instants.contains(ms)) {
+            instants.append(ms);
+        }
+    }
+    if (instants.isEmpty()) {
+        // Skipped: read with the offset before the gap, which lands past it by the gap.
+        return QDateTime::fromMSecsSinceEpoch(wallMs - qint64(before) * 1000, zone);
+    }
+    if (keep && keep->isValid()) {
+        const QDateTime kept = keep->toTimeZone(zone);
+        if (kept.date() == day && kept.time().hour() == time.hour() &&
+            kept.time().minute() == time.minute()) {
+            return kept;
+        }
+    }
+    std::sort(instants.begin(), instants.end());
+    return QDateTime::fromMSecsSinceEpoch(instants.first(), zone);
+}
+
+QDateTime DateTimeUtils::asWallClock(const QDateTime& date) {
+    if (!date.isValid()) {
+        return date;
+    }
+    const QDateTime local(date.date(), date.time(), Qt::LocalTime);
+    if (local.isValid() && local.date() == date.date() && local.time() == date.time()) {
+        return local;
+    }
+    return QDateTime(date.date(), QTime(12, 0), Qt::LocalTime);
+}
+
+QDateTime DateTimeUtils::shopNow() {
+    return convertToShopTz(AppClock::now());
+}
+
+QDate DateTimeUtils::shopToday() {
+    return shopNow().date();
 }
 
 QDateTime DateTimeUtils::startOfDayAsUtc(const QDateTime& date) {
-    return QDateTime(date.date(), QTime(0, 0), _shopTZLocation()).toUTC();
+    return shopWallTime(date.date(), QTime(0, 0)).toUTC();
 }
 
 QDateTime DateTimeUtils::endOfDayAsUtc(const QDateTime& date) {
-    return QDateTime(date.date(), QTime(23, 59, 59, 999), _shopTZLocation()).toUTC();
+    return shopWallTime(date.date().addDays(1), QTime(0, 0)).addMSecs(-1).toUTC();
 }
 
 QString DateTimeUtils::getBeginInDay(const QDateTime& date) {
-    return utcWireText(QDateTime(date.date(), QTime(0, 0), _shopTZLocation()));
+    return utcWireText(shopWallTime(date.date(), QTime(0, 0)));
 }
 
 QString DateTimeUtils::getTheEndInDay(const QDateTime& date) {
-    return utcWireText(QDateTime(date.date(), QTime(23, 59, 59), _shopTZLocation()));
+    return utcWireText(shopWallTime(date.date().addDays(1), QTime(0, 0)).addSecs(-1));
 }
 
 QString DateTimeUtils::localTimeZone() {
@@ -116,8 +174,7 @@ QDateTime DateTimeUtils::convertPositionToTime(int hourIndex, int quarterIndex,
     const int days =
         total >= 0 ? total / minutesPerDay : -((-total + minutesPerDay - 1) / minutesPerDay);
     const int minuteOfDay = total - days * minutesPerDay;
-    return QDateTime(day.date().addDays(days), QTime(minuteOfDay / 60, minuteOfDay % 60),
-                     Qt::LocalTime);
+    return shopWallTime(day.date().addDays(days), QTime(minuteOfDay / 60, minuteOfDay % 60));
 }
 
 std::pair<QDateTime, QDateTime> DateTimeUtils::getStartAndEndOfWeek(const QDateTime& date) {

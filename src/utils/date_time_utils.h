@@ -25,8 +25,26 @@ public:
     // Strict: the parsed instant as shop-zone wall-clock time, seconds dropped. Throws
     // DateFormatError for an unreadable text (the empty text too).
     static QDateTime toDateWithStrTz(const QString& text);
-    // The value's own year, month, day, hour and minute as a wall-clock time of the shop.
+    // A value as a shop instant, seconds dropped. A value already in the shop's zone keeps
+    // its instant (which of two repeated 01:30s it is survives); any other value's own
+    // year, month, day, hour and minute are read as a wall-clock time of the shop
+    // (shopWallTime).
     static QDateTime dateWithTzDateTime(const QDateTime& date);
+
+    // The instant at which the shop's clock shows that day and time. A time the clock
+    // skips (the spring gap) moves forward by the gap, as a clock does: 02:30 becomes
+    // 03:30. A time the clock shows twice (the autumn repeat) gives the first. When `keep`
+    // shows that day and time on the shop's clock it is the answer as it stands, so an
+    // unchanged time keeps its instant. An invalid day gives an invalid value.
+    static QDateTime shopWallTime(const QDate& day, const QTime& time,
+                                  const std::optional<QDateTime>& keep = std::nullopt);
+    // The same wall-clock fields as a device-local value, for the holders that keep wall
+    // times for the screens (QML shows dates in the device's zone). Where the device's own
+    // clock skips that time, the day is kept at noon.
+    static QDateTime asWallClock(const QDateTime& date);
+    // The application's clock in the shop's zone, and the shop's calendar day now.
+    static QDateTime shopNow();
+    static QDate shopToday();
 
     // The first and last millisecond of the value's day (its own year-month-day) in the
     // shop's zone, as UTC date-times.
@@ -44,8 +62,8 @@ public:
     // The day grid: quarter-hour rows 25 units high, counted from 05:00.
     static int convertTimeToMinuteIndexV2(const QDateTime& date);
     static double convertTimeToPositionV2(const QDateTime& date);
-    // The day's date at hour hourIndex + 1 and minute quarterIndex x 15, device-local;
-    // hours past 23 roll into the next days.
+    // The day's date at hour hourIndex + 1 and minute quarterIndex x 15 on the shop's
+    // clock (shopWallTime); hours past 23 roll into the next days.
     static QDateTime convertPositionToTime(int hourIndex, int quarterIndex, const QDateTime& day);
 
     // Monday and Sunday of the value's week, at the value's time of day.

@@ -30,26 +30,28 @@ TEST_F(DayGrid, MinuteIndexAndPositionFromTheValuesOwnClock) {
 }
 
 TEST_F(DayGrid, PositionToTimeRollsHour24IntoTheNextDay) {
+    setShopZone("America/Chicago");
     const QDateTime day = local(2024, 7, 31, 15, 40);
+    // CDT: the shop's wall time plus five hours.
     struct Case {
         int hourIndex, quarterIndex;
         QDateTime expected;
     };
     const Case cases[] = {
-        {5, 0, local(2024, 7, 31, 6, 0)},  // the drag grid's slot 0
-        {9, 3, local(2024, 7, 31, 10, 45)}, {22, 3, local(2024, 7, 31, 23, 45)},
-        {23, 0, local(2024, 8, 1, 0, 0)},  // hour 24 is midnight of the next day
-        {23, 2, local(2024, 8, 1, 0, 30)},
+        {5, 0, utc(2024, 7, 31, 11, 0)},  // the drag grid's slot 0
+        {9, 3, utc(2024, 7, 31, 15, 45)}, {22, 3, utc(2024, 8, 1, 4, 45)},
+        {23, 0, utc(2024, 8, 1, 5, 0)},  // hour 24 is midnight of the next day
+        {23, 2, utc(2024, 8, 1, 5, 30)},
     };
     for (const Case& c : cases) {
         const QDateTime time =
             DateTimeUtils::convertPositionToTime(c.hourIndex, c.quarterIndex, day);
         EXPECT_EQ(time, c.expected) << c.hourIndex << "/" << c.quarterIndex;
-        EXPECT_EQ(time.timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(time.timeZone(), DateTimeUtils::shopZone());
     }
     // The day's own date counts: a shop-zone day late in the evening stays on its date.
     const QDateTime shopDay(QDate(2024, 7, 4), QTime(23, 0), QTimeZone("US/Pacific"));
-    EXPECT_EQ(DateTimeUtils::convertPositionToTime(8, 1, shopDay), local(2024, 7, 4, 9, 15));
+    EXPECT_EQ(DateTimeUtils::convertPositionToTime(8, 1, shopDay), utc(2024, 7, 4, 14, 15));
 }
 
 TEST_F(DayGrid, WeekRunsMondayToSundayAndKeepsTheClockAcrossSummerTime) {

@@ -106,6 +106,73 @@ TEST_F(ShopTime, ReanchorsPickedWallClockIntoShopZone) {
     EXPECT_EQ(inShop, utc(2024, 7, 4, 4, 15));
 }
 
+// Chicago's clock skips 02:00-03:00 on 2026-03-08 and shows 01:00-02:00 twice on
+// 2026-11-01; an ordinary day beside them.
+TEST_F(ShopTime, WallTimesOfTheShopBecomeInstantsOnEveryKindOfDay) {
+    setShopZone("America/Chicago");
+    struct Case {
+        QDate day;
+        QTime time;
+        QDateTime instant;
+    };
+    const QDate spring(2026, 3, 8);
+    const QDate autumn(2026, 11, 1);
+    const QDate plain(2026, 6, 10);
+    const Case cases[] = {
+        {plain, QTime(10, 0), utc(2026, 6, 10, 15)},
+        {plain, QTime(2, 30), utc(2026, 6, 10, 7, 30)},
+        {spring, QTime(1, 30), utc(2026, 3, 8, 7, 30)},
+        {spring, QTime(2, 30), utc(2026, 3, 8, 8, 30)},  // skipped: 03:30 CDT
+        {spring, QTime(10, 0), utc(2026, 3, 8, 15)},
+        {spring, QTime(23, 45), utc(2026, 3, 9, 4, 45)},
+        {autumn, QTime(1, 30), utc(2026, 11, 1, 6, 30)},  // shown twice: the first
+        {autumn, QTime(2, 30), utc(2026, 11, 1, 8, 30)},
+        {autumn, QTime(10, 0), utc(2026, 11, 1, 16)},
+        {autumn, QTime(23, 45), utc(2026, 11, 2, 5, 45)},
+    };
+    for (const Case& c : cases) {
+        const QDateTime got = DateTimeUtils::shopWallTime(c.day, c.time);
+        EXPECT_EQ(got, c.instant) << c.day.toString().toStdString() << " "
+                                  << c.time.toString().toStdString();
+        EXPECT_EQ(got.timeZone(), DateTimeUtils::shopZone());
+    }
+    // The skipped time moves forward by the gap; the clock then shows it.
+    EXPECT_EQ(DateTimeUtils::shopWallTime(spring, QTime(2, 30)).time(), QTime(3, 30));
+
+    // The second 01:30 (CST) is kept when it is the instant already held, and a value in
+    // the shop's zone keeps its instant through dateWithTzDateTime.
+    const QDateTime second = DateTimeUtils::convertToShopTz(utc(2026, 11, 1, 7, 30));
+    EXPECT_EQ(second.time(), QTime(1, 30));
+    EXPECT_EQ(DateTimeUtils::shopWallTime(autumn, QTime(1, 30), second), second);
+    EXPECT_EQ(DateTimeUtils::shopWallTime(autumn, QTime(1, 45), second), utc(2026, 11, 1, 6, 45));
+    EXPECT_EQ(DateTimeUtils::dateWithTzDateTime(second), utc(2026, 11, 1, 7, 30));
+    EXPECT_EQ(DateTimeUtils::toDateWithStrTz(QStringLiteral("2026-11-01T07:30:20.000Z")),
+              utc(2026, 11, 1, 7, 30));
+    // A device-local wall time is read on the shop's clock, whatever the device's zone.
+    EXPECT_EQ(DateTimeUtils::dateWithTzDateTime(QDateTime(spring, QTime(2, 30), Qt::UTC)),
+              utc(2026, 3, 8, 8, 30));
+
+    // The 23- and 25-hour days end where the next day begins.
+    EXPECT_EQ(DateTimeUtils::getBeginInDay(local(2026, 3, 8, 12)),
+              QStringLiteral("2026-03-08T06:00:00.000Z"));
+    EXPECT_EQ(DateTimeUtils::getTheEndInDay(local(2026, 3, 8, 12)),
+              QStringLiteral("2026-03-09T04:59:59.000Z"));
+    EXPECT_EQ(DateTimeUtils::getTheEndInDay(local(2026, 11, 1, 12)),
+              QStringLiteral("2026-11-02T05:59:59.000Z"));
+}
+
+TEST_F(ShopTime, TodayIsTheShopsDateOnTheAppsClock) {
+    setShopZone("America/Chicago");
+    // 23:30 in Chicago is already the next day in UTC and further east.
+    pinNow(utc(2026, 6, 11, 4, 30));
+    EXPECT_EQ(DateTimeUtils::shopToday(), QDate(2026, 6, 10));
+    EXPECT_EQ(DateTimeUtils::shopNow(), utc(2026, 6, 11, 4, 30));
+    const QDateTime wall = DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
+    EXPECT_EQ(wall.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(wall.date(), QDate(2026, 6, 10));
+    EXPECT_EQ(wall.time(), QTime(23, 30));
+}
+
 TEST_F(ShopTime, ShopDayBoundsAsUtc) {
     setShopZone("US/Eastern");
     // Any time of the day, in any zone of the value: its own date counts.
