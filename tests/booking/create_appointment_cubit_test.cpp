@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QTimeZone>
 
 #include "core/api/review/review_api_client.h"
 #include "core/di/get_it.h"
@@ -88,10 +89,10 @@ protected:
         }));
         return cubit;
     }
+    // The start as the calendar's side panel hands it over: the instant read.
     static std::optional<QDateTime> record_time_start(const AppointmentModel& apt) {
-        const std::optional<QDateTime> start = apt.tzFDate();
-        return start ? std::optional<QDateTime>(QDateTime(start->date(), start->time()))
-                     : std::nullopt;
+        return apt.fromDate ? std::optional<QDateTime>(record_time::strToShopZone(*apt.fromDate))
+                            : std::nullopt;
     }
     QJsonObject lastBody(const QByteArray& method, const QString& path) const {
         const QList<LocalRequest> sent = requestsTo(method, path);
@@ -227,7 +228,8 @@ TEST_F(CreateAppointmentFlow, SubmitRulesFollowEveryField) {
     EXPECT_FALSE(cubit->isDisable());
     // "12:00 AM" at the end of the list is the next day's 00:00: no time again.
     cubit->onChangedTime(24, 0);
-    EXPECT_EQ(cubit->state().date, QDateTime(QDate(2025, 6, 11), QTime(0, 0)));
+    EXPECT_EQ(cubit->state().date,
+              QDateTime(QDate(2025, 6, 11), QTime(0, 0), QTimeZone("America/Chicago")));
     EXPECT_TRUE(cubit->isDisable());
     cubit->removeCustomer();
     EXPECT_FALSE(cubit->hasCustomer());

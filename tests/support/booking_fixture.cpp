@@ -1,6 +1,7 @@
 #include "support/booking_fixture.h"
 
 #include <QDir>
+#include <QTimeZone>
 
 #include "constants/data_constants.h"
 #include "core/di/get_it.h"
@@ -14,7 +15,7 @@ void BookingFixture::SetUp() {
     getIt().get<SharedPrefManager>()->setString(PrefKeys::shopId, QStringLiteral("shop-demo-1"));
     m_previousZone = shopTimezoneName;
     shopTimezoneName = QStringLiteral("America/Chicago");
-    m_now = QDateTime(QDate(2025, 6, 10), QTime(8, 0));
+    m_now = QDateTime(QDate(2025, 6, 10), QTime(8, 0), QTimeZone("America/Chicago"));
     AppClock::setSource([this] { return m_now; });
     installDialogHost();
 }

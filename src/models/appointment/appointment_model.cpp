@@ -238,9 +238,8 @@ std::optional<QDateTime> AppointmentModel::tzFDate() const {
     if (!start) {
         return std::nullopt;
     }
-    const QTimeZone zone = record_time::shopZone();
-    const QDateTime inZone = start->toTimeZone(zone);
-    return QDateTime(inZone.date(), QTime(inZone.time().hour(), inZone.time().minute()), zone);
+    // The instant itself, seconds dropped: a start in the repeated hour stays the one it was.
+    return record_time::wallClockInShopZone(record_time::toShopZone(*start));
 }
 
 std::optional<QDateTime> AppointmentModel::tzTIncludeDate() const {

@@ -22,9 +22,7 @@ std::optional<QDateTime> toShopMinute(const QString& text) {
     if (!parsed) {
         return std::nullopt;
     }
-    const QTimeZone zone = shopZone();
-    const QDateTime inZone = parsed->toTimeZone(zone);
-    return QDateTime(inZone.date(), QTime(inZone.time().hour(), inZone.time().minute()), zone);
+    return DateTimeUtils::dateWithTzDateTime(toShopZone(*parsed));
 }
 
 QDateTime strToShopZone(const QString& text) {

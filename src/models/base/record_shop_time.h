@@ -29,8 +29,9 @@ std::optional<QDateTime> toShopMinute(const QString& text);
 // shop's zone and the warning "strToDateWithTz invalid date string".
 QDateTime strToShopZone(const QString& text);
 
-// The given value's own year, month, day, hour and minute as that wall-clock time in
-// the shop's zone (seconds dropped).
+// DateTimeUtils::dateWithTzDateTime: a shop-zone value keeps its instant, any other
+// value's own year, month, day, hour and minute are read on the shop's clock (seconds
+// dropped).
 QDateTime wallClockInShopZone(const QDateTime& value);
 
 // "yyyy-MM-ddTHH:mm:ss" of the value's wall clock followed by its offset (+05:45).

@@ -23,6 +23,14 @@
 
 namespace {
 
+// A wall-clock value read on the shop's clock; a shop-zone value keeps its instant.
+std::optional<QDateTime> shopStart(const std::optional<QDateTime>& date) {
+    if (!date || !date->isValid()) {
+        return date;
+    }
+    return DateTimeUtils::dateWithTzDateTime(*date);
+}
+
 bool hasTime(const std::optional<QDateTime>& start) {
     return start && start->isValid() && start->time().hour() != 0;
 }
@@ -45,7 +53,8 @@ CreateBlockTimeController::CreateBlockTimeController(StaffModel staff, Options o
                                                      QObject* parent)
     : BaseCubit(parent),
       m_staff(std::move(staff)),
-      m_start(options.date),
+      m_start(shopStart(options.date)),
+      m_openedStart(m_start),
       m_block(std::move(options.block)),
       m_onClose(std::move(options.onClose)),
       m_client(getIt().get<PlatformPlumeoAIClient>()) {
@@ -76,7 +85,7 @@ QList<int> CreateBlockTimeController::choicesFor(int length) {
 }
 
 QVariant CreateBlockTimeController::startDate() const {
-    return m_start ? QVariant(*m_start) : QVariant();
+    return m_start ? QVariant(DateTimeUtils::asWallClock(*m_start)) : QVariant();
 }
 
 QString CreateBlockTimeController::timeText() const {
@@ -115,16 +124,19 @@ void CreateBlockTimeController::onChangedDate(const QDateTime& day) {
     }
     const QTime time =
         m_start ? QTime(m_start->time().hour(), m_start->time().minute()) : QTime(0, 0);
-    m_start = QDateTime(day.date(), time);
+    m_start = DateTimeUtils::shopWallTime(day.date(), time, m_openedStart);
     Q_EMIT changed();
-    DayOfCalendarCubit::ins().onChanged(*m_start);
+    DayOfCalendarCubit::ins().onChanged(DateTimeUtils::asWallClock(*m_start));
 }
 
 void CreateBlockTimeController::timePicked(int hour, int minute) {
-    if (!m_start) {
+    if (!m_start || hour < 0 || minute < 0) {
         return;
     }
-    m_start = QDateTime(m_start->date(), QTime(0, 0)).addSecs(qint64(hour) * 3600 + minute * 60);
+    // Hour 24 is midnight at the end of the day: the next day's 00:00.
+    const int total = hour * 60 + minute;
+    m_start = DateTimeUtils::shopWallTime(m_start->date().addDays(total / 1440),
+                                          QTime(total % 1440 / 60, total % 60), m_openedStart);
     Q_EMIT changed();
     EventBusManager::eventBus().fire(UpdateTheBlockSelectedStartTime{hour, minute});
 }
@@ -133,7 +145,8 @@ void CreateBlockTimeController::firstSlotPicked(int slot) {
     if (!m_start || slot < 0) {
         return;
     }
-    m_start = QDateTime(m_start->date(), QTime(6 + slot / 4, (slot % 4) * 15));
+    m_start = DateTimeUtils::shopWallTime(m_start->date(), QTime(6 + slot / 4, (slot % 4) * 15),
+                                          m_openedStart);
     Q_EMIT changed();
 }
 
@@ -272,8 +285,8 @@ QCoro::Task<> CreateBlockTimeController::onSubmit() {
     if (!saveEnabled()) {
         co_return;
     }
-    const QJsonObject body = AppointmentModel::toJsonCreateBlockTime(
-        DateTimeUtils::dateWithTzDateTime(*m_start), m_note, m_staff.staffId(), m_length);
+    const QJsonObject body =
+        AppointmentModel::toJsonCreateBlockTime(*m_start, m_note, m_staff.staffId(), m_length);
     if (!m_block) {
         QCoro::Task<> creating = create(body);
         co_await std::move(creating);

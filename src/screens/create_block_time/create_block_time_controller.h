@@ -97,7 +97,9 @@ private:
     void showSaveFailure(const std::exception_ptr& failure);
 
     StaffModel m_staff;
+    // The start as a shop instant; the one the form opened with is kept for a repeated hour.
     std::optional<QDateTime> m_start;
+    std::optional<QDateTime> m_openedStart;
     std::optional<AppointmentModel> m_block;
     std::function<void()> m_onClose;
     std::unique_ptr<PlatformPlumeoAIClient> m_client;

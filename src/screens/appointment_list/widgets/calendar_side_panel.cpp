@@ -17,13 +17,13 @@ QString idOf(const std::optional<AppointmentModel>& apt) {
     return apt && apt->id ? *apt->id : QString();
 }
 
-// The appointment's start as a wall-clock time of the shop.
+// The appointment's start as read, an instant in the shop's zone: which of two repeated
+// 01:30s it is travels with it into the form.
 std::optional<QDateTime> shopStart(const AppointmentModel& apt) {
     if (!apt.fromDate) {
         return std::nullopt;
     }
-    const QDateTime zoned = record_time::strToShopZone(*apt.fromDate);
-    return QDateTime(zoned.date(), zoned.time());
+    return record_time::strToShopZone(*apt.fromDate);
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ QString shownLabel(const ServiceModel& line) {
     return QStringLiteral("None");
 }
 
+// The form's start as a shop instant: a wall-clock value is read on the shop's clock, a
+// shop-zone value (a booking's start as read) keeps its instant.
+std::optional<QDateTime> shopStart(const std::optional<QDateTime>& date) {
+    if (!date || !date->isValid()) {
+        return date;
+    }
+    return DateTimeUtils::dateWithTzDateTime(*date);
+}
+
 bool hasHourZero(const std::optional<QDateTime>& date) {
     return !date || !date->isValid() || date->time().hour() == 0;
 }
@@ -93,14 +102,14 @@ CreateAppointmentCubit::CreateAppointmentCubit(std::unique_ptr<ReviewApiClient> 
           [&] {
               CreateAppointmentState initial;
               initial.customer = options.apt ? options.apt->customer() : std::nullopt;
-              initial.date = date;
+              initial.date = shopStart(date);
               return initial;
           }(),
           parent),
       m_client(std::move(client)),
       m_platform(getIt().get<PlatformPlumeoAIClient>()),
       m_staff(std::move(staff)),
-      m_date(date),
+      m_date(shopStart(date)),
       m_apt(std::move(options.apt)),
       m_dismiss(std::move(options.dismiss)),
       m_isAgenda(options.isAgenda),
@@ -308,18 +317,20 @@ void CreateAppointmentCubit::onChangedDate(const QDateTime& day) {
     editState([&](CreateAppointmentState& s) {
         const QTime time =
             s.date ? QTime(s.date->time().hour(), s.date->time().minute()) : QTime(0, 0);
-        s.date = QDateTime(day.date(), time);
+        s.date = DateTimeUtils::shopWallTime(day.date(), time, m_date);
     });
 }
 
 void CreateAppointmentCubit::onChangedTime(int hour, int minute) {
-    if (!state().date) {
+    if (!state().date || hour < 0 || minute < 0) {
         return;
     }
     editState([&](CreateAppointmentState& s) {
         // Hour 24 is midnight at the end of the day: the next day's 00:00.
-        const QDateTime day(s.date->date(), QTime(0, 0));
-        s.date = day.addSecs(qint64(hour) * 3600 + qint64(minute) * 60);
+        const int total = hour * 60 + minute;
+        const QDate day = s.date->date().addDays(total / 1440);
+        const QTime time(total % 1440 / 60, total % 60);
+        s.date = DateTimeUtils::shopWallTime(day, time, m_date);
     });
 }
 
@@ -588,7 +599,7 @@ QCoro::Task<> CreateAppointmentCubit::createAppointment() {
         }
         m_unconfirmed.reset();
     }
-    const QDateTime start = DateTimeUtils::dateWithTzDateTime(*s.date);
+    const QDateTime start = *s.date;
     const QList<ServiceModel> services = s.serviceDataList();
     const std::optional<QString> customerId = customerUserId(s.customer);
     const QJsonObject body =
@@ -672,9 +683,8 @@ QCoro::Task<> CreateAppointmentCubit::updateAppointment() {
     if (!customerId || !s.date) {
         co_return;
     }
-    const QJsonObject body =
-        m_apt->toJsonUpdateApt(*customerId, DateTimeUtils::dateWithTzDateTime(*s.date),
-                               deleteItemIds(), m_aptNote, s.serviceDataList());
+    const QJsonObject body = m_apt->toJsonUpdateApt(*customerId, *s.date, deleteItemIds(),
+                                                    m_aptNote, s.serviceDataList());
     bool succeeded = false;
     QString message;
     SafeCallOptions options;
@@ -970,7 +980,7 @@ QVariantList CreateAppointmentCubit::lines() const {
 }
 
 QVariant CreateAppointmentCubit::startDate() const {
-    return state().date ? QVariant(*state().date) : QVariant();
+    return state().date ? QVariant(DateTimeUtils::asWallClock(*state().date)) : QVariant();
 }
 
 QString CreateAppointmentCubit::timeText() const {
