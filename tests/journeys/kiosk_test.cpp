@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include "journey_app.h"
 #include "routes/app_navigator.h"
 #include "screens/checkin/checkin_success_model.h"
@@ -16,10 +18,10 @@ class Kiosk : public JourneyApp {
 protected:
     void SetUp() override {
         JourneyApp::SetUp();
-        // The kiosk stands in the shop: its clock shows noon of the journey's day, a time at
-        // which the device's date and the shop's date agree.
+        // The kiosk's clock shows noon of the journey's day in the shop.
         const QDate day = m_day;
-        AppClock::setSource([day] { return QDateTime(day, QTime(12, 0)); });
+        AppClock::setSource(
+            [day] { return QDateTime(day, QTime(12, 0), QTimeZone("America/Chicago")); });
         // The success page returns to the phone screen sooner than at the shop.
         CheckinSuccessModel::setReturnDelayMs(300);
     }

@@ -74,12 +74,13 @@ protected:
         CustomerApp::TearDown();
     }
 
-    // The device's clock at noon of the demo shop's today (the stand-in places its bookings
-    // around the shop's day), so that the device date and the shop's day agree at any hour.
+    // The clock at noon of the demo shop's today (the stand-in places its bookings around
+    // the shop's day).
     static void pinClockToShopDay() {
-        const QDate shopToday =
-            QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Chicago")).date();
-        AppClock::setSource([shopToday] { return QDateTime(shopToday, QTime(12, 0)); });
+        const QTimeZone chicago("America/Chicago");
+        const QDate shopToday = QDateTime::currentDateTimeUtc().toTimeZone(chicago).date();
+        AppClock::setSource(
+            [shopToday, chicago] { return QDateTime(shopToday, QTime(12, 0), chicago); });
     }
 
     void openKiosk(const std::function<void(LocalStore&)>& store = {},

@@ -25,10 +25,11 @@ protected:
 // booking today checks in with the keypad, and the back arrow signs out again.
 TEST_F(KioskSignIn, CheckInModeOpensTheKioskWhereABookedCustomerChecksIn) {
     CheckinSuccessModel::setReturnDelayMs(200);
-    // The device's date is the demo shop's day, whatever the hour.
-    const QDate shopToday =
-        QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Chicago")).date();
-    AppClock::setSource([shopToday] { return QDateTime(shopToday, QTime(12, 0)); });
+    // Noon of the demo shop's day.
+    const QTimeZone chicago("America/Chicago");
+    const QDate shopToday = QDateTime::currentDateTimeUtc().toTimeZone(chicago).date();
+    AppClock::setSource(
+        [shopToday, chicago] { return QDateTime(shopToday, QTime(12, 0), chicago); });
     start(kTablet);
     ASSERT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
     tap(waitItem(QStringLiteral("loginByTab1")));

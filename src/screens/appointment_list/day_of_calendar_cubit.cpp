@@ -4,11 +4,13 @@
 
 #include "routes/app_navigator.h"
 #include "routes/root_scope.h"
-#include "utils/app_clock.h"
+#include "utils/date_time_utils.h"
 
 DayOfCalendarCubit::DayOfCalendarCubit(QObject* parent)
     : CubitMixin<DayOfCalendarState>(
-          DayOfCalendarState{DayOfCalendarState::Kind::Initial, AppClock::now()}, parent) {}
+          DayOfCalendarState{DayOfCalendarState::Kind::Initial,
+                             DateTimeUtils::asWallClock(DateTimeUtils::shopNow())},
+          parent) {}
 
 DayOfCalendarCubit& DayOfCalendarCubit::ins() {
     AppNavigator* navigator = navigatorKey();
@@ -30,5 +32,6 @@ void DayOfCalendarCubit::onPageChange(const QDateTime& date) {
 }
 
 void DayOfCalendarCubit::reset() {
-    emit(DayOfCalendarState{DayOfCalendarState::Kind::Initial, AppClock::now()});
+    emit(DayOfCalendarState{DayOfCalendarState::Kind::Initial,
+                            DateTimeUtils::asWallClock(DateTimeUtils::shopNow())});
 }

@@ -307,7 +307,8 @@ QCoro::Task<CheckinCubit::Lookup> CheckinCubit::verifyCustomer(QString phone) {
 
 QCoro::Task<bool> CheckinCubit::getTodayAppointment() {
     QPointer<CheckinCubit> self(this);
-    const QDateTime now = AppClock::now();
+    // Today on the shop's clock, whatever the machine's own date.
+    const QDateTime now = DateTimeUtils::shopNow();
     const QJsonObject body{{QStringLiteral("fromDate"), DateTimeUtils::getBeginInDay(now)},
                            {QStringLiteral("toDate"), DateTimeUtils::getTheEndInDay(now)}};
     const auto client = getIt().get<PlatformPlumeoAIClient>();

@@ -150,7 +150,7 @@ std::optional<QString> AppointmentListCubit::aptDayKey(const AppointmentModel& a
 }
 
 QDateTime AppointmentListCubit::selectedDay() const {
-    return m_day ? m_day->state().date : AppClock::now();
+    return m_day ? m_day->state().date : DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
 }
 
 bool AppointmentListCubit::isStaffSide() const {

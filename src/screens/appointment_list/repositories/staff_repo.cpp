@@ -36,7 +36,7 @@ QDateTime selectedDay() {
     if (navigator && navigator->rootScope()) {
         return navigator->rootScope()->dayOfCalendarCubit()->state().date;
     }
-    return QDateTime::currentDateTime();
+    return DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "screens/appointment_list/repositories/staff_repo.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_scroll.h"
-#include "utils/app_clock.h"
 #include "utils/date_pattern.h"
 #include "utils/date_time_utils.h"
 #include "utils/display_extension.h"
@@ -110,7 +109,8 @@ ModifyAptCubit* DayGridModel::modify() const {
 }
 
 QDateTime DayGridModel::selectedDay() const {
-    return m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date : AppClock::now();
+    return m_list.dayOfCalendar() ? m_list.dayOfCalendar()->state().date
+                                  : DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
 }
 
 QStringList DayGridModel::hourLabels() {
@@ -636,11 +636,10 @@ std::optional<AppointmentCard> DayGridModel::lookOf(const QString& key) const {
 
 void DayGridModel::refreshNow() {
     const QDateTime day = selectedDay();
-    const QDateTime now = AppClock::now();
-    const QDateTime shopNow = DateTimeUtils::convertToShopTz(now);
+    const QDateTime shopNow = DateTimeUtils::shopNow();
     const double y = AppointmentCard::gridTop(shopNow) + 1;
     // Before the grid's first hour the line would stand above it, under the staff header.
-    const bool show = day.date() == now.date() && y >= 0;
+    const bool show = day.date() == shopNow.date() && y >= 0;
     const QString text = formatDatePattern(shopNow, QStringLiteral("hh:mm"));
     if (show != m_showNow || y != m_nowY || text != m_nowText) {
         m_showNow = show;

@@ -7,7 +7,6 @@
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "screens/appointment_list/widgets/staff_pager_model.h"
-#include "utils/app_clock.h"
 #include "utils/date_pattern.h"
 #include "utils/date_time_utils.h"
 
@@ -43,7 +42,7 @@ QDateTime StaffDragModel::dayOfColumn(int column) const {
     const QList<TripleDateModel>& pages = m_pager.pages();
     if (m_page < 0 || m_page >= pages.size() || column < 0) {
         const DayOfCalendarCubit* day = m_list.dayOfCalendar();
-        return day ? day->state().date : AppClock::now();
+        return day ? day->state().date : DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
     }
     return StaffPagerModel::dayOf(pages[m_page], column);
 }

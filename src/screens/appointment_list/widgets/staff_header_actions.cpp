@@ -7,7 +7,6 @@
 #include "routes/app_navigator.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/settings/staff_member/repos/time_off_repo.h"
-#include "utils/app_clock.h"
 #include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 
@@ -28,7 +27,7 @@ QDateTime selectedDay() {
     try {
         return DayOfCalendarCubit::ins().state().date;
     } catch (const std::logic_error&) {
-        return AppClock::now();
+        return DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QJSValue>
 
-#include "utils/app_clock.h"
+#include "utils/date_time_utils.h"
 
 namespace picker_values {
 
@@ -41,7 +41,7 @@ std::optional<double> numberOf(const QVariant& value) {
 }
 
 QDateTime now() {
-    return AppClock::now();
+    return DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
 }
 
 }  // namespace picker_values

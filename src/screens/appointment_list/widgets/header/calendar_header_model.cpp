@@ -13,8 +13,8 @@
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/create_appointment/widgets/picker_values.h"
-#include "utils/app_clock.h"
 #include "utils/app_utils.h"
+#include "utils/date_time_utils.h"
 #include "utils/dialog_utils.h"
 
 namespace {
@@ -111,7 +111,7 @@ bool CalendarHeaderModel::agenda() const {
 }
 
 bool CalendarHeaderModel::todaySelected() const {
-    return selected() == AppClock::now().date();
+    return selected() == DateTimeUtils::shopToday();
 }
 
 QString CalendarHeaderModel::monthText() const {
@@ -152,7 +152,7 @@ QVariantList CalendarHeaderModel::cells(int page) const {
     if (m_month) {
         count = ((start.dayOfWeek() - 1 + start.daysInMonth() + 6) / 7) * 7;
     }
-    const QDate today = AppClock::now().date();
+    const QDate today = DateTimeUtils::shopToday();
     const QDate sel = selected();
     const auto& counts = m_list.state().monthCounts;
     for (int i = 0; i < count; ++i) {
@@ -204,7 +204,7 @@ void CalendarHeaderModel::toggleFormat() {
 }
 
 void CalendarHeaderModel::goToday() {
-    m_day.onChanged(AppClock::now());
+    m_day.onChanged(DateTimeUtils::asWallClock(DateTimeUtils::shopNow()));
 }
 
 void CalendarHeaderModel::switchView() {
@@ -225,7 +225,8 @@ void CalendarHeaderModel::applyMonth(const QDateTime& picked) {
 
 void CalendarHeaderModel::applyYear(int year) {
     if (year >= kFirstYear && year <= kLastYear) {
-        m_day.onChanged(yearPick(selected(), year, AppClock::now()));
+        m_day.onChanged(
+            yearPick(selected(), year, DateTimeUtils::asWallClock(DateTimeUtils::shopNow())));
     }
 }
 
