@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "constants/data_constants.h"
+#include "screens/create_appointment/widgets/birthday_picker_state.h"
 #include "screens/create_appointment/widgets/picker_rules.h"
+#include "utils/app_clock.h"
 
 using namespace picker_rules;
 
@@ -143,7 +145,22 @@ TEST(Birthday, WheelsAndDates) {
           Case{2, 29, QDate(2008, 2, 29)}, Case{2, 30, std::nullopt}, Case{4, 31, std::nullopt}}) {
         EXPECT_EQ(birthdayDate(2008, c.month, c.day), c.date) << c.month << "/" << c.day;
     }
-    EXPECT_EQ(birthdayDate(2009, 2, 29), std::nullopt);
+    // February 29 is kept with the closest leap year at or before the wheels' year.
+    EXPECT_EQ(birthdayDate(2009, 2, 29), QDate(2008, 2, 29));
+    EXPECT_EQ(birthdayDate(2103, 2, 29), QDate(2096, 2, 29));  // 2100 is no leap year
+    EXPECT_EQ(birthdayDate(2009, 2, 28), QDate(2009, 2, 28));
+}
+
+// The kiosk's wheels in 2027 (their year 2009 has no February 29) take the birthday.
+TEST(Birthday, TheWheelsTakeFebruary29InAnyYear) {
+    AppClock::setSource([] { return QDateTime(QDate(2027, 3, 1), QTime(12, 0), Qt::UTC); });
+    BirthdayPickerState wheels;
+    EXPECT_EQ(wheels.year(), 2009);
+    wheels.monthTurned(2);
+    const QVariant picked = wheels.dayTurned(29);
+    AppClock::setSource({});
+    ASSERT_EQ(picked.typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(picked.toDateTime().date(), QDate(2008, 2, 29));
 }
 
 }  // namespace

@@ -155,6 +155,12 @@ std::optional<QDate> birthdayDate(int year, int month, int day) {
     if (month <= 0 || day <= 0) {
         return std::nullopt;
     }
+    // February 29 is kept with the closest leap year at or before the wheels' year.
+    if (month == 2 && day == 29) {
+        while (!QDate::isLeapYear(year)) {
+            --year;
+        }
+    }
     const QDate date(year, month, day);
     if (!date.isValid()) {
         return std::nullopt;

@@ -79,8 +79,9 @@ QStringList birthdayMonthRows();
 QStringList birthdayDayRows();
 // The birthday's year: 18 years before the current one.
 int birthdayYear(const QDateTime& now);
-// The birthday for the chosen month and day (0 each: not chosen); none while one is
-// not chosen or when that month has no such day in that year.
+// The birthday for the chosen month and day (0 each: not chosen), in the given year or,
+// for February 29, the closest leap year at or before it; none while one is
+// not chosen or when that month has no such day.
 std::optional<QDate> birthdayDate(int year, int month, int day);
 
 }  // namespace picker_rules
