@@ -7,6 +7,7 @@
 #include "core/di/get_it.h"
 #include "core/logging/app_logger.h"
 #include "utils/date_texts.h"
+#include "utils/date_time_utils.h"
 
 AptActivitiesCubit::AptActivitiesCubit(QString appointmentId, std::chrono::milliseconds limit,
                                        QObject* parent)
@@ -96,7 +97,9 @@ QVariantList AptActivitiesCubit::rows() const {
         out.append(QVariantMap{
             {QStringLiteral("icon"), iconFor(activity.action)},
             {QStringLiteral("time"),
-             activity.timestamp ? DateTexts::toDateHHmmA(*activity.timestamp) : QString()},
+             activity.timestamp
+                 ? DateTexts::toDateHHmmA(DateTimeUtils::convertToShopTz(*activity.timestamp))
+                 : QString()},
             {QStringLiteral("rich"), rich},
             {QStringLiteral("diffs"), QVariant::fromValue(activity.computedDiffs())},
         });

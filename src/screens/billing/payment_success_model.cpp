@@ -1,8 +1,8 @@
 #include "screens/billing/payment_success_model.h"
 
 #include "routes/app_navigator.h"
-#include "utils/app_clock.h"
 #include "utils/date_texts.h"
+#include "utils/date_time_utils.h"
 #include "utils/money_format.h"
 
 PaymentSuccessModel::PaymentSuccessModel(PaymentSuccessArgument argument, QObject* parent)
@@ -17,7 +17,7 @@ PaymentSuccessModel::PaymentSuccessModel(PaymentSuccessArgument argument, QObjec
     row(QStringLiteral("Payment Status"), QString(), true);
     row(QStringLiteral("Invoice ID"), argument.payment.paymentMethodId);
     row(QStringLiteral("Payment Method"), argument.brand + QLatin1Char(' ') + argument.last4);
-    row(QStringLiteral("Payment Time"), DateTexts::toMMMddyyyyHHMMSS(AppClock::now()));
+    row(QStringLiteral("Payment Time"), DateTexts::toMMMddyyyyHHMMSS(DateTimeUtils::shopNow()));
 }
 
 void PaymentSuccessModel::done() {

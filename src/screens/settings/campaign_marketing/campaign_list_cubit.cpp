@@ -5,6 +5,7 @@
 
 #include "utils/animation_loading.h"
 #include "utils/date_texts.h"
+#include "utils/date_time_utils.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ CampaignMarketingDTO sample(const QString& id, const QString& name, CampaignMark
     c.id = id;
     c.name = name;
     c.status = status;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = DateTimeUtils::shopNow();
     c.updatedAt = now;
     c.sendAt = now;
     return c;
@@ -40,7 +41,7 @@ CampaignMarketingDTO CampaignListCubit::activeSample() {
 }
 
 QString CampaignListCubit::timeText(const CampaignMarketingDTO& campaign) {
-    const QString time = DateTexts::toMMMddHHmmA(campaign.sendAt);
+    const QString time = DateTexts::toMMMddHHmmA(DateTimeUtils::convertToShopTz(campaign.sendAt));
     return campaign.status == CampaignMarketingType::active ? time
                                                             : QStringLiteral("Last edited ") + time;
 }
