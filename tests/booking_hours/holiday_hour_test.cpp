@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStyleHints>
+#include <QTimeZone>
 
 #include "constants/data_constants.h"
 #include "screens/settings/holiday/holiday_hour_cubit.h"
@@ -22,7 +23,9 @@ protected:
         SettingsPageFixture::SetUp();
         m_zone = shopTimezoneName;
         shopTimezoneName = QStringLiteral("America/Chicago");
-        AppClock::setSource([] { return QDateTime(QDate(2026, 4, 1), QTime(10, 0)); });
+        AppClock::setSource([] {
+            return QDateTime(QDate(2026, 4, 1), QTime(10, 0), QTimeZone("America/Chicago"));
+        });
         useShopMetadata(QJsonObject{});
     }
     void TearDown() override {

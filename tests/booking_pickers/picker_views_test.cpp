@@ -144,7 +144,9 @@ TEST_F(PickerViews, FirstDayOpensEarlierDaysAndTheYearChoiceReturnsToNow) {
     auto* state = view->findChild<QObject*>("calendarState");
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->property("yearTitle").toString(), "2026");
-    EXPECT_EQ(state->property("focusDate").toDateTime(), m_now);
+    const QDateTime focus = state->property("focusDate").toDateTime();
+    EXPECT_EQ(focus.date(), m_now.date());
+    EXPECT_EQ(focus.time(), m_now.time());
     ASSERT_TRUE(click("calendarDay1"));
     ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0 && !picks().isEmpty(); }));
     EXPECT_EQ(picks(), QStringList{"2026-05-01"});

@@ -6,7 +6,8 @@
 
 void PickerWindow::SetUp() {
     PrefsFixture::SetUp();
-    m_now = QDateTime(QDate(2026, 5, 13), QTime(14, 30));
+    // No shop is signed in: the shop's clock is UTC's.
+    m_now = QDateTime(QDate(2026, 5, 13), QTime(14, 30), Qt::UTC);
     AppClock::setSource([this] { return m_now; });
     installDialogHost();
     m_polishBeforeClicks = true;

@@ -35,7 +35,7 @@ protected:
         return {};
     }
     QDateTime today(int hour, int minute) const {
-        const QDate d = DateTimeUtils::convertToShopTz(m_day->state().date).date();
+        const QDate d = m_day->state().date.date();  // the shop's day, as a wall-clock value
         return DateTimeUtils::dateWithTzDateTime(QDateTime(d, QTime(hour, minute)));
     }
     int puts() const {

@@ -21,6 +21,7 @@
 #include "support/running_app_fixture.h"
 #include "support/wait_until.h"
 #include "utils/app_clock.h"
+#include "utils/date_time_utils.h"
 #include "utils/haptics.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(CalendarTabView, OwnerPicksDaysThroughTheStripTodayAndBothDialogsThenTheA
     begin(QStringLiteral("Admin"), QSize(1280, 800));
     CalendarTabScope* scope = openCalendar(QStringLiteral("grid"));
     ASSERT_NE(scope, nullptr);
-    const QDate today = AppClock::now().date();
+    const QDate today = DateTimeUtils::shopToday();
     ASSERT_TRUE(waitUntil([&] { return !badgeOf(today).isEmpty(); }));
     EXPECT_EQ(selected(scope), today);
     // The day grid, or its empty view on a day nobody works.
