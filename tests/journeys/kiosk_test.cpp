@@ -18,10 +18,11 @@ class Kiosk : public JourneyApp {
 protected:
     void SetUp() override {
         JourneyApp::SetUp();
-        // The kiosk's clock shows noon of the journey's day in the shop.
+        // The kiosk's clock shows 07:00 of the journey's day in the shop, before its hours:
+        // the owner's calendar then opens on the working hours, where the booking is.
         const QDate day = m_day;
         AppClock::setSource(
-            [day] { return QDateTime(day, QTime(12, 0), QTimeZone("America/Chicago")); });
+            [day] { return QDateTime(day, QTime(7, 0), QTimeZone("America/Chicago")); });
         // The success page returns to the phone screen sooner than at the shop.
         CheckinSuccessModel::setReturnDelayMs(300);
     }

@@ -205,7 +205,8 @@ TEST_F(StaffDrag, ATapOnFreeTimeBooksThatDayAndASwipeFromFreeTimeTurnsThePage) {
     QTest::mouseClick(m_window, Qt::LeftButton, {}, at(0, 18));
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed.first().at(0).toString(), QStringLiteral("staffIdYesterday"));
-    EXPECT_EQ(handed.first().at(1).toDateTime(), QDateTime(kDay.addDays(-1), QTime(10, 30)));
+    EXPECT_EQ(handed.first().at(1).toDateTime(),
+              QDateTime(kDay.addDays(-1), QTime(10, 30), kShopZone));
     EXPECT_EQ(handed.first().at(2).toInt(), 15);
     EXPECT_TRUE(m_scope->pick().state().isEmpty());  // a phone clears it once handed over
 

@@ -249,7 +249,7 @@ void ActivityCubit::afterFirstFrame() {
 
 QList<ActivityTrailDay> ActivityCubit::days() const {
     const QTimeZone zone = DateTimeUtils::shopZone();
-    const QDate today = m_today.value_or(DateTimeUtils::shopToday());
+    const QDate today = m_today.value_or(QDateTime::currentDateTimeUtc().toTimeZone(zone).date());
     const QLocale english(QLocale::English);
     QList<ActivityTrailDay> out;
     for (const ActivityGroup& g : state().records) {
