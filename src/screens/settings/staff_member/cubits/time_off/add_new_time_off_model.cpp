@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "screens/settings/staff_member/cubits/time_off/staff_time_off_cubit.h"
-#include "utils/app_clock.h"
+#include "utils/date_time_utils.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ QList<int> parseDays(const std::optional<QString>& text) {
 AddNewTimeOffModel::AddNewTimeOffModel(std::optional<TimeOffDTO> record, StaffTimeOffCubit* cubit,
                                        QObject* parent)
     : QObject(parent), m_record(std::move(record)), m_cubit(cubit) {
-    const QDateTime today = midnight(AppClock::now());
+    // Today on the shop's calendar, whatever the machine's date.
+    const QDateTime today = midnight(DateTimeUtils::asWallClock(DateTimeUtils::shopNow()));
     m_start = today;
     m_end = today.addDays(1);
     if (m_record) {

@@ -49,7 +49,7 @@ EnterTimeOffCubit::EnterTimeOffCubit(EnterTimeOffArgument argument, QObject* par
 void EnterTimeOffCubit::init() {
     m_title = m_record ? m_record->note.value_or(QString()) : QString();
     Q_EMIT titleChanged();
-    const QDateTime now = AppClock::now();
+    const QDateTime now = DateTimeUtils::asWallClock(DateTimeUtils::shopNow());
     EnterTimeOffState next;
     next.start = m_record && m_record->fromDate ? *m_record->fromDate : now;
     next.end = m_record && m_record->toDate ? *m_record->toDate : now;
