@@ -9,6 +9,7 @@
 #include "utils/app_clock.h"
 #include "utils/date_pattern.h"
 #include "utils/iso_date_parser.h"
+#include "utils/iso_instant.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ QDateTime DateTimeUtils::convertToShopTz(const QDateTime& date) {
 }
 
 QDateTime DateTimeUtils::strToDateWithTz(const QString& text) {
+    // The service's own form is read straight into an instant; other forms take the
+    // general reader.
+    if (const std::optional<qint64> ms = parseIsoInstantMs(text)) {
+        return QDateTime::fromMSecsSinceEpoch(*ms, _shopTZLocation());
+    }
     const std::optional<QDateTime> parsed = parseIsoDateTime(text);
     if (!parsed) {
         logWarn(QStringLiteral("strToDateWithTz invalid date string"),

@@ -2,6 +2,7 @@
 
 #include "utils/date_time_utils.h"
 #include "utils/iso_date_parser.h"
+#include "utils/iso_instant.h"
 
 namespace record_time {
 
@@ -10,6 +11,9 @@ QTimeZone shopZone() {
 }
 
 std::optional<QDateTime> parseIso(const QString& text) {
+    if (const std::optional<qint64> ms = parseIsoInstantMs(text)) {
+        return QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC);
+    }
     return parseIsoDateTime(text);
 }
 
