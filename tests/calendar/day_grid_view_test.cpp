@@ -10,6 +10,8 @@
 #include <QTimeZone>
 
 #include "calendar/calendar_page_fixture.h"
+#include "core/events/appointment_events.h"
+#include "core/events/event_bus.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
 #include "screens/appointment/widgets/appointment_card.h"
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
@@ -350,6 +352,72 @@ TEST_F(DayGridView, TabStepsThroughThePaintedCardsAndReturnTapsOne) {
         QTest::keyClick(m_window, Qt::Key_Tab);
     }
     EXPECT_NE(m_window->activeFocusItem(), painter);
+}
+
+// A booking that changes in one column is laid out again there alone: the other columns'
+// cards keep their rows and places, no slot's availability is read again, and the list
+// keeps its rows (no reset).
+TEST_F(DayGridView, AMergeInOneColumnLeavesTheOtherColumnsAsTheyWere) {
+    load(QSize(1280, 800));
+    DayGridModel* grid = m_scope->grid();
+    findItem(m_window->contentItem(), QStringLiteral("dayGrid"))
+        ->setProperty("contentY", 12 * 25);  // 09:00 at the top
+    const QString mia = QStringLiteral("user-staff-1");
+    const QString key = mia + QStringLiteral("|apt-37");
+    const auto rows = [grid] {
+        QHash<QString, QList<double>> out;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QModelIndex at = grid->index(r);
+            out.insert(grid->data(at, DayGridModel::Key).toString(),
+                       {grid->data(at, DayGridModel::CardX).toDouble(),
+                        grid->data(at, DayGridModel::CardY).toDouble(),
+                        grid->data(at, DayGridModel::CardWidth).toDouble(),
+                        grid->data(at, DayGridModel::CardHeight).toDouble()});
+        }
+        return out;
+    };
+    const auto availability = [grid] {
+        QList<bool> out;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            for (int slot = 0; slot < 76; ++slot) {
+                out.append(grid->available(c, slot));
+            }
+        }
+        return out;
+    };
+    ASSERT_TRUE(waitUntil([&] { return rows().contains(key); }));
+    const QHash<QString, QList<double>> before = rows();
+    const QList<bool> freeBefore = availability();
+    const std::optional<AppointmentModel> booking =
+        grid->appointment(mia, QStringLiteral("apt-37"));
+    ASSERT_TRUE(booking.has_value());
+
+    QSignalSpy reset(grid, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(grid, &QAbstractItemModel::dataChanged);
+    QSignalSpy hours(grid, &DayGridModel::availabilityChanged);
+    AppointmentModel longer = *booking;
+    longer.toDate = booking->tDate()->addSecs(15 * 60).toUTC().toString(Qt::ISODateWithMs);
+    // As another desk's change arrives: nothing is selected, the side panel stays shut.
+    EventBusManager::eventBus().fire(FirebaseAptEvent{{longer}});
+    ASSERT_TRUE(
+        waitUntil([&] { return rows().value(key).value(3) == before.value(key).value(3) + 25; }));
+
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(hours.size(), 0);
+    EXPECT_EQ(availability(), freeBefore);
+    for (const QList<QVariant>& change : changed) {
+        const QModelIndex at = change.at(0).value<QModelIndex>();
+        EXPECT_EQ(grid->data(at, DayGridModel::StaffId).toString(), mia);
+    }
+    const QHash<QString, QList<double>> after = rows();
+    int others = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!it.key().startsWith(mia + QLatin1Char('|'))) {
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+            ++others;
+        }
+    }
+    EXPECT_GT(others, 0);
 }
 
 }  // namespace

@@ -67,6 +67,55 @@ TEST_F(Slots, WorkingHoursDecideEachQuarter) {
     EXPECT_TRUE(slots.state().staffItems[0].slots.isSharedWith(slots.state().staffItems[2].slots));
 }
 
+// A change of some columns on the same day reads only those again and ends where a full
+// init would; only a change of hours counts as changed availability.
+TEST_F(Slots, UpdatedColumnsEndAsAFullInitWould) {
+    DayOfCalendarCubit day;
+    day.onChanged(QDateTime(QDate(2025, 3, 7), QTime(8, 0)));
+    WorkingHoursModel h;
+    h.date = QStringLiteral("2025-03-07T00:00:00Z");
+    h.startHour = 9;
+    h.endHour = 17;
+    StaffModel mia;
+    mia.id = QStringLiteral("s1");
+    mia.workingHours = QList{h};
+    StaffModel ava;
+    ava.id = QStringLiteral("s2");
+    AppointmentModel apt;
+    apt.id = QStringLiteral("a1");
+    apt.fromDate = QStringLiteral("2025-03-07T10:00:00.000Z");
+    apt.toDate = QStringLiteral("2025-03-07T10:30:00.000Z");
+    ava.appointments = QList{apt};
+    TimeslotsCubit slots(&day, [] { return false; });
+    slots.init({mia, ava});
+
+    // A booking more for Mia: her slots' availability stays.
+    StaffModel miaBooked = mia;
+    AppointmentModel second = apt;
+    second.id = QStringLiteral("a2");
+    second.fromDate = QStringLiteral("2025-03-07T11:00:00.000Z");
+    second.toDate = QStringLiteral("2025-03-07T12:00:00.000Z");
+    miaBooked.appointments = QList{second};
+    EXPECT_FALSE(slots.updateColumns({miaBooked, ava}));
+    // Hours for Ava: her column's availability changes.
+    StaffModel avaWorking = ava;
+    avaWorking.workingHours = QList{h};
+    EXPECT_TRUE(slots.updateColumns({miaBooked, avaWorking}));
+    EXPECT_TRUE(slots.availableTime(QStringLiteral("s2"), 20));
+
+    TimeslotsCubit fresh(&day, [] { return false; });
+    fresh.init({miaBooked, avaWorking});
+    EXPECT_EQ(slots.state(), fresh.state());
+    EXPECT_EQ(slots.getStaff(QStringLiteral("s1"))->appointments, miaBooked.appointments);
+
+    // Other members than before: a full init.
+    StaffModel zoe;
+    zoe.id = QStringLiteral("s3");
+    EXPECT_TRUE(slots.updateColumns({zoe}));
+    ASSERT_EQ(slots.state().staffItems.size(), 1);
+    EXPECT_EQ(slots.state().staffItems[0].staffId, QStringLiteral("s3"));
+}
+
 TEST_F(Slots, AnAppointmentCoversItsRoundedQuartersExtrasAndMidnightIncluded) {
     struct Case {
         const char* from;

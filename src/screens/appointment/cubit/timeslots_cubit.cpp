@@ -156,6 +156,58 @@ void TimeslotsCubit::init(const QList<StaffModel>& staffs,
     emit(next);
 }
 
+bool TimeslotsCubit::updateColumns(const QList<StaffModel>& staffs) {
+    const bool sameColumns = !m_isStaffSide() && staffs.size() == m_staffs.size() &&
+                             std::equal(staffs.cbegin(), staffs.cend(), m_staffs.cbegin(),
+                                        [](const StaffModel& a, const StaffModel& b) {
+                                            return a.staffId() == b.staffId();
+                                        });
+    if (!sameColumns) {
+        init(staffs);
+        return true;
+    }
+    const QDate day = selectedDay();
+    TimeslotsState next = state();
+    bool availabilityChanged = false;
+    QList<StaffItem> apts;
+    apts.reserve(next.appointmentsOfStaff.size());
+    qsizetype old = 0;
+    for (qsizetype i = 0; i < staffs.size(); ++i) {
+        const StaffModel& member = staffs[i];
+        const StaffModel& before = m_staffs[i];
+        const QString id = member.staffId().value_or(QString());
+        if (!(member.workingHours == before.workingHours) || member.id != before.id) {
+            const QString key = availabilityKey(id, day);
+            QList<bool> slots = availabilityOf(member, day);
+            if (next.availability.value(key) != slots) {
+                next.availability.insert(key, std::move(slots));
+                availabilityChanged = true;
+            }
+        }
+        // The old entries of this column are together, in column order.
+        const qsizetype first = old;
+        while (old < next.appointmentsOfStaff.size() &&
+               next.appointmentsOfStaff[old].staffIndex == static_cast<int>(i)) {
+            ++old;
+        }
+        const QList<AppointmentModel> mine =
+            member.appointments.value_or(QList<AppointmentModel>{});
+        const QList<AppointmentModel> was = before.appointments.value_or(QList<AppointmentModel>{});
+        if (mine.isSharedWith(was) || mine == was) {
+            apts.append(next.appointmentsOfStaff.mid(first, old - first));
+            continue;
+        }
+        for (qsizetype j = 0; j < mine.size(); ++j) {
+            apts.append(StaffItem{static_cast<int>(i), id, mine[j].id, static_cast<int>(j),
+                                  calculateTimeslotOfApt(mine[j])});
+        }
+    }
+    next.appointmentsOfStaff = std::move(apts);
+    m_staffs = staffs;
+    emit(next);
+    return availabilityChanged;
+}
+
 std::optional<QDate> TimeslotsCubit::tripleDay(const QString& columnId) const {
     if (!m_curTripleDay) {
         return std::nullopt;

@@ -35,6 +35,11 @@ public:
 
     void init(const QList<StaffModel>& staffs,
               std::optional<TripleDateModel> curTripleDay = std::nullopt);
+    // The day grid's columns again, for the same day and the same members in the same
+    // order: only the columns whose hours changed have their availability read again,
+    // and only those whose bookings changed their bookings' slots. Anything else is a
+    // full init. Whether some column's availability changed.
+    bool updateColumns(const QList<StaffModel>& staffs);
     bool availableTime(const QString& staffId, int slot) const;
     // Whether the staff side's three days are what the slots are for.
     bool isStaffSide() const { return m_isStaffSide(); }

@@ -5,6 +5,7 @@
 
 #include <QMultiHash>
 #include <QSet>
+#include <QTimeZone>
 
 #include "core/events/ui_events.h"
 #include "screens/appointment/cubit/pick_time_to_creating_apt_cubit.h"
@@ -172,6 +173,14 @@ void DayGridModel::syncAvailability(const QList<StaffModel>& staff, bool columns
     if (!columnsChanged && sameMembers && day == m_availabilityDay) {
         return;
     }
+    if (!columnsChanged && day == m_availabilityDay) {
+        // The same columns on the same day (a booking merged, a member's hours read):
+        // only the columns that changed are read again.
+        if (m_slots.updateColumns(staff)) {
+            Q_EMIT availabilityChanged();
+        }
+        return;
+    }
     m_availabilityDay = day;
     m_slots.init(staff);
     Q_EMIT availabilityChanged();
@@ -259,6 +268,8 @@ QList<DayGridModel::Card> DayGridModel::placeClusters(
     const QString id = columnStaffId(column);
     const double left = column * m_columnWidth;
     const bool byCustomer = withLooks && AppointmentCard::coloursByCustomer();
+    // The zone once for the column; each start is read from the record's own parsed date.
+    const QTimeZone zone = DateTimeUtils::shopZone();
     for (const auto& cluster : clusters) {
         const double share = m_columnWidth / cluster.size();
         for (qsizetype i = 0; i < cluster.size(); ++i) {
@@ -271,8 +282,10 @@ QList<DayGridModel::Card> DayGridModel::placeClusters(
             c.groupIndex = static_cast<int>(i);
             c.groupSize = static_cast<int>(cluster.size());
             c.x = left + i * share;
+            const std::optional<QDateTime> start = a.fDate();
             c.y = AppointmentCard::gridTop(
-                DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
+                start ? start->toTimeZone(zone)
+                      : DateTimeUtils::strToDateWithTz(a.fromDate.value_or(QString())));
             c.width = share - 1.5;
             c.height = AppointmentCard::gridHeightOf(a);
             if (withLooks) {
