@@ -1,6 +1,7 @@
 // The grid's columns: staff columns, "Anyone" lanes and overlap clusters.
 #include <QTime>
 #include <algorithm>
+#include <utility>
 
 #include "constants/data_constants.h"
 #include "models/shop/shop_model.h"
@@ -17,6 +18,40 @@ bool hasText(const std::optional<QString>& v) {
 int minutesOf(const std::optional<int>& h, const std::optional<int>& m) {
     return h.value_or(0) * 60 + m.value_or(0);
 }
+
+// Builds a list that most often equals an earlier one (a column or a customer's bookings
+// after a merge elsewhere): while the appended bookings match the earlier list nothing is
+// copied, and an equal result is the earlier list itself, so an unchanged list keeps its
+// list object.
+class ReusingList {
+public:
+    explicit ReusingList(QList<AppointmentModel> earlier = {}) : m_earlier(std::move(earlier)) {}
+
+    void append(const AppointmentModel& a) {
+        if (!m_diverged) {
+            if (m_matched < m_earlier.size() && m_earlier[m_matched] == a) {
+                ++m_matched;
+                return;
+            }
+            m_diverged = true;
+            m_built = m_earlier.first(m_matched);
+        }
+        m_built.append(a);
+    }
+
+    QList<AppointmentModel> take() const {
+        if (m_diverged) {
+            return m_built;
+        }
+        return m_matched == m_earlier.size() ? m_earlier : m_earlier.first(m_matched);
+    }
+
+private:
+    QList<AppointmentModel> m_earlier;
+    QList<AppointmentModel> m_built;
+    qsizetype m_matched = 0;
+    bool m_diverged = false;
+};
 
 }  // namespace
 
@@ -137,7 +172,8 @@ void AppointmentListCubit::filterAppointment() {
     if (!staffSide && DataConstants::shopData.metadata) {
         lanesWanted = DataConstants::shopData.metadata->isEnableAnyoneColumns.value_or(false);
     }
-    m_aptsByCustomer.clear();
+    const QHash<QString, QList<AppointmentModel>> customersBefore =
+        std::exchange(m_aptsByCustomer, {});
 
     QList<AppointmentModel> source;
     if (staffSide) {
@@ -147,34 +183,51 @@ void AppointmentListCubit::filterAppointment() {
     } else {
         source = st.getAppointmentsOnDate(selectedDay());
     }
-    QList<AppointmentModel> anyoneBookings;
-    QList<AppointmentModel> placed;
-    for (const AppointmentModel& a : source) {
-        if (lanesWanted && isAnyoneBooking(a)) {
-            if (a.hasValidDates()) {
-                anyoneBookings.append(a);
-            }
-        } else {
-            placed.append(a);
-        }
-    }
-    QHash<QString, QList<AppointmentModel>> byProvider;
-    for (const AppointmentModel& a : placed) {
-        if (!hasText(a.providerId)) {
-            continue;
-        }
-        byProvider[*a.providerId].append(a);
-        const std::optional<QString> customer = customerOf(a);
-        if (hasText(customer) && hasText(a.appointmentId)) {
-            m_aptsByCustomer[*customer].append(a);
-        }
-    }
     // Previous columns by staff id, so an unchanged column keeps its list object.
     QHash<QString, const StaffModel*> previous;
     for (const StaffModel& s : st.staffs) {
         if (const auto id = s.staffId()) {
             previous.insert(*id, &s);
         }
+    }
+    QList<AppointmentModel> anyoneBookings;
+    QHash<QString, ReusingList> providerLists;
+    QHash<QString, ReusingList> customerLists;
+    for (const AppointmentModel& a : std::as_const(source)) {
+        if (lanesWanted && isAnyoneBooking(a)) {
+            if (a.hasValidDates()) {
+                anyoneBookings.append(a);
+            }
+            continue;
+        }
+        if (!hasText(a.providerId)) {
+            continue;
+        }
+        auto column = providerLists.find(*a.providerId);
+        if (column == providerLists.end()) {
+            const StaffModel* old = previous.value(*a.providerId);
+            column = providerLists.insert(
+                *a.providerId,
+                ReusingList(old ? old->appointments.value_or(QList<AppointmentModel>{})
+                                : QList<AppointmentModel>{}));
+        }
+        column->append(a);
+        const std::optional<QString> customer = customerOf(a);
+        if (hasText(customer) && hasText(a.appointmentId)) {
+            auto mine = customerLists.find(*customer);
+            if (mine == customerLists.end()) {
+                mine =
+                    customerLists.insert(*customer, ReusingList(customersBefore.value(*customer)));
+            }
+            mine->append(a);
+        }
+    }
+    for (auto it = customerLists.cbegin(); it != customerLists.cend(); ++it) {
+        m_aptsByCustomer.insert(it.key(), it.value().take());
+    }
+    QHash<QString, QList<AppointmentModel>> byProvider;
+    for (auto it = providerLists.cbegin(); it != providerLists.cend(); ++it) {
+        byProvider.insert(it.key(), it.value().take());
     }
     auto reuse = [&previous](const QString& id, QList<AppointmentModel> list) {
         if (const StaffModel* old = previous.value(id);
