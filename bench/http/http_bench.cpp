@@ -5,6 +5,7 @@
 #include <QCoro/QCoroNetworkReply>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -130,6 +131,13 @@ int main(int argc, char** argv) {
                                                 [&] { return timeSequential(viaPlain, failures); });
     const auto [bareCon, dioCon] = alternate([&] { return timeConcurrent(bare, failures); },
                                              [&] { return timeConcurrent(viaDio, failures); });
+    // The same with the console request log turned off, as a client without a developer
+    // watching its console runs: the interceptors format nothing then.
+    QLoggingCategory::setFilterRules(QStringLiteral("plumeo.http.console.debug=false"));
+    const auto [bareSeq3, quietSeq] = alternate([&] { return timeSequential(bare, failures); },
+                                                [&] { return timeSequential(viaDio, failures); });
+    const auto [bareCon3, quietCon] = alternate([&] { return timeConcurrent(bare, failures); },
+                                                [&] { return timeConcurrent(viaDio, failures); });
 
     std::printf("bench/http (median of %d alternating rounds)\n", kRounds);
     std::printf("  %d sequential GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n", kSequential,
@@ -138,6 +146,12 @@ int main(int argc, char** argv) {
                 plainSeq, plainSeq / bareSeq2);
     std::printf("  %d concurrent GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n", kConcurrent,
                 bareCon, dioCon, dioCon / bareCon);
+    std::printf(
+        "  console log off: %d sequential GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n",
+        kSequential, bareSeq3, quietSeq, quietSeq / bareSeq3);
+    std::printf(
+        "  console log off: %d concurrent GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n",
+        kConcurrent, bareCon3, quietCon, quietCon / bareCon3);
     std::printf("  failed requests: %d\n", failures);
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QUrlQuery>
 
 #include "core/network/console_log_format.h"
@@ -152,6 +153,16 @@ TEST_F(ConsoleLog, NotFoundPrintsTheErrorBlockWithTheAnswerInRed) {
     EXPECT_EQ(lines[4], kRed + QStringLiteral("Status Code: 404") + kReset);
     EXPECT_TRUE(lines[5].startsWith(kRed + QStringLiteral("Response Body:\n{\n  \"")));
     EXPECT_TRUE(console().contains(lines[4]));
+}
+
+// With the console log's category off the exchange goes through unprinted.
+TEST_F(ConsoleLog, OffPrintsNothing) {
+    QLoggingCategory::setFilterRules(QStringLiteral("plumeo.http.console.debug=false"));
+    const HttpOutcome out = runTask(outcomeOf(*m_dio, request("GET", QStringLiteral("/nothing"))));
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_FALSE(console().contains(QStringLiteral("[Request] ->")));
+    EXPECT_FALSE(console().contains(QStringLiteral("[Error] ->")));
 }
 
 // A whole session with a refresh, secrets in headers, body and query: none of them is

@@ -49,6 +49,9 @@ TEST_F(SessionHeaders, SessionWithShopSendsAllFourReadAtSendTime) {
     EXPECT_EQ(h.value(QStringLiteral("authorization")).toString(), QStringLiteral("Bearer later"));
     EXPECT_EQ(h.value(QStringLiteral("x-client-id")).toString(), QStringLiteral("shop-2"));
     EXPECT_EQ(h.value(QStringLiteral("x-tenant-id")).toString(), QStringLiteral("shop-2"));
+    // Signed out: none of them any more.
+    prefs()->clearAll();
+    EXPECT_FALSE(sentHeaders().contains(QStringLiteral("authorization")));
 }
 
 TEST_F(SessionHeaders, EmptyTokenStillCountsForTheHeaders) {

@@ -10,6 +10,7 @@
 #include "core/network/dio_client.h"
 #include "core/network/session_hooks.h"
 #include "core/storage/preference_keys.h"
+#include "core/storage/preference_store.h"
 #include "core/storage/shared_pref_manager.h"
 
 namespace {
@@ -93,8 +94,32 @@ void AuthInterceptor::applySessionHeaders(RequestOptions& options) {
     }
 }
 
+void AuthInterceptor::applyCachedSessionHeaders(RequestOptions& options) {
+    if (!getIt().isRegistered<SharedPrefManager>()) {
+        m_sessionHeaders.reset();
+        applySessionHeaders(options);
+        return;
+    }
+    const quint64 stamp = PreferenceStore::changeStamp();
+    const QString apiKey = Config::apiKey();
+    if (!m_sessionHeaders || m_sessionHeaders->stamp != stamp ||
+        m_sessionHeaders->apiKey != apiKey) {
+        // Built on an empty request, so that only the session headers are kept.
+        RequestOptions probe;
+        applySessionHeaders(probe);
+        m_sessionHeaders = SessionHeaders{stamp, apiKey, probe.sentAccessToken, probe.headers};
+    }
+    for (const QByteArray& name : {kAuthorization, kClientId, kTenantId, kApiKey}) {
+        options.removeHeader(name);
+    }
+    options.sentAccessToken = m_sessionHeaders->token;
+    for (const auto& [name, value] : m_sessionHeaders->headers) {
+        options.setHeader(name, value);
+    }
+}
+
 void AuthInterceptor::onRequest(RequestOptions& options) {
-    applySessionHeaders(options);
+    applyCachedSessionHeaders(options);
 }
 
 QCoro::Task<DioResponse> AuthInterceptor::onError(DioException error) {
@@ -173,7 +198,7 @@ QCoro::Task<DioResponse> AuthInterceptor::retry(RequestOptions failed) {
     // An exact copy of the original; onRequest renews the session headers.
     RequestOptions copy = std::move(failed);
     copy.isRetry = true;
-    applySessionHeaders(copy);
+    applyCachedSessionHeaders(copy);
     co_return co_await m_dio->fetch(std::move(copy));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "core/network/interceptor.h"
 
@@ -29,6 +32,16 @@ public:
     struct WaitingRetry;
 
 private:
+    // The session headers as last read from the store, and the store's stamp and API key
+    // they were read with: rebuilt only when the session (or the key) changed.
+    struct SessionHeaders {
+        quint64 stamp = 0;
+        QString apiKey;
+        std::optional<QString> token;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+    };
+    void applyCachedSessionHeaders(RequestOptions& options);
+
     // The new access token, stored; none when the service gave none or the session
     // ended meanwhile.
     QCoro::Task<std::optional<QString>> refreshToken(quint64 generation);
@@ -36,4 +49,5 @@ private:
     static QCoro::Task<> retryWaiting(AuthInterceptor* self, WaitingRetry waiting);
 
     DioClient* m_dio;
+    std::optional<SessionHeaders> m_sessionHeaders;
 };

@@ -1,11 +1,14 @@
 #include "core/network/console_log_interceptor.h"
 
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include "core/network/console_log_format.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(consoleLogCategory, "plumeo.http.console")
 
 constexpr const char* kYellow = "\x1B[33m";
 constexpr const char* kGreen = "\x1B[32m";
@@ -121,11 +124,20 @@ QStringList ConsoleLogInterceptor::errorLines(const DioException& error) {
     return out;
 }
 
+bool ConsoleLogInterceptor::enabled() {
+    return consoleLogCategory().isDebugEnabled();
+}
+
 void ConsoleLogInterceptor::onRequest(RequestOptions& options) {
-    print(requestLines(options));
+    if (enabled()) {
+        print(requestLines(options));
+    }
 }
 
 void ConsoleLogInterceptor::onResponse(const DioResponse& response) {
+    if (!enabled()) {
+        return;
+    }
     QStringList lines;
     lines << line(QStringLiteral("[Response] ->"), QString(), kGreen);
     lines << responseLines(response, kGreen);
@@ -133,6 +145,8 @@ void ConsoleLogInterceptor::onResponse(const DioResponse& response) {
 }
 
 QCoro::Task<DioResponse> ConsoleLogInterceptor::onError(DioException error) {
-    print(errorLines(error));
+    if (enabled()) {
+        print(errorLines(error));
+    }
     throw error;
 }

@@ -5,7 +5,10 @@
 #include "core/network/interceptor.h"
 
 // Prints every request, answer and failure to the developer console, coloured, with
-// credentials and personal values masked. It changes nothing in the pipeline.
+// credentials and personal values masked. It changes nothing in the pipeline. The log
+// is on while debug output of the logging category "plumeo.http.console" is (the
+// default); with it off (QT_LOGGING_RULES="plumeo.http.console=false") nothing is
+// formatted.
 class ConsoleLogInterceptor : public Interceptor {
 public:
     void onRequest(RequestOptions& options) override;
@@ -16,4 +19,6 @@ public:
     static QStringList requestLines(const RequestOptions& options);
     static QStringList responseLines(const DioResponse& response, const char* colour);
     static QStringList errorLines(const DioException& error);
+    // Whether the console log is on.
+    static bool enabled();
 };

@@ -3,10 +3,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
+#include <atomic>
 
 #include "core/storage/preference_keys.h"
 
 namespace {
+
+std::atomic<quint64>& stamp() {
+    static std::atomic<quint64> value{0};
+    return value;
+}
+
+void bumpStamp() {
+    stamp().fetch_add(1, std::memory_order_relaxed);
+}
 
 // INI keys treat "/" as a group separator; keys are stored percent-encoded instead.
 QString iniKey(const QString& key) {
@@ -33,7 +43,13 @@ std::optional<QJsonValue> decode(const QString& text) {
 
 PreferenceStore::PreferenceStore(const QString& filePath,
                                  std::unique_ptr<CredentialStore> credentials)
-    : m_settings(filePath, QSettings::IniFormat), m_credentials(std::move(credentials)) {}
+    : m_settings(filePath, QSettings::IniFormat), m_credentials(std::move(credentials)) {
+    bumpStamp();
+}
+
+quint64 PreferenceStore::changeStamp() {
+    return stamp().load(std::memory_order_relaxed);
+}
 
 std::optional<QJsonValue> PreferenceStore::value(const QString& key) const {
     if (PrefKeys::isCredential(key)) {
@@ -48,6 +64,7 @@ std::optional<QJsonValue> PreferenceStore::value(const QString& key) const {
 }
 
 bool PreferenceStore::setValue(const QString& key, const QJsonValue& value) {
+    bumpStamp();
     if (PrefKeys::isCredential(key)) {
         m_credentials->write(key, value.toString());
         return true;
@@ -57,6 +74,7 @@ bool PreferenceStore::setValue(const QString& key, const QJsonValue& value) {
 }
 
 bool PreferenceStore::remove(const QString& key) {
+    bumpStamp();
     if (PrefKeys::isCredential(key)) {
         m_credentials->remove(key);
         return true;
@@ -66,6 +84,7 @@ bool PreferenceStore::remove(const QString& key) {
 }
 
 bool PreferenceStore::clearAll() {
+    bumpStamp();
     m_credentials->remove(PrefKeys::accessToken);
     m_credentials->remove(PrefKeys::refreshToken);
     m_settings.clear();

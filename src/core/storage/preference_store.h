@@ -25,6 +25,11 @@ public:
 
     QString filePath() const { return m_settings.fileName(); }
 
+    // A stamp that moves on every write, removal or clearing of any store and on the
+    // making of a store: readers that keep values derived from the store (the session
+    // headers) read them again only when it moved.
+    static quint64 changeStamp();
+
 private:
     mutable QSettings m_settings;
     std::unique_ptr<CredentialStore> m_credentials;
