@@ -56,8 +56,9 @@ private:
 }  // namespace
 
 bool AppointmentListCubit::isAnyoneBooking(const AppointmentModel& apt) {
+    // Compared without making an upper-case copy: it runs for every booking of a merge.
     return apt.metadata && apt.metadata->label &&
-           apt.metadata->label->toUpper() == QStringLiteral("ANYONE");
+           apt.metadata->label->compare(QLatin1String("ANYONE"), Qt::CaseInsensitive) == 0;
 }
 
 bool AppointmentListCubit::isOverlapping(const AppointmentModel& a, const AppointmentModel& b) {
