@@ -1,5 +1,7 @@
 #include "app/app_cubit.h"
 
+#include "components/theme/theme.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QUrl>
@@ -110,7 +112,7 @@ QCoro::Task<> AppCubit::checkUpdate(AppVersion latest) {
         options.isCancel = true;
         options.titleOK = QStringLiteral("Update");
         options.titleCancel = QStringLiteral("Cancel");
-        options.okColor = QColor(0x1D, 0xA1, 0xF2);
+        options.okColor = QColor(theme::rgb::accentStrong);
         options.okAction = [] {
             QCoro::connect(Config::storeUrl(), qApp,
                            [](const QString& url) { UrlOpener::open(QUrl(url)); });

@@ -10,7 +10,7 @@ Rectangle {
     property real size: 40
     property string avatar: ""
     property Component fallback: null
-    property color backgroundColor: "#A4ACBA"
+    property color backgroundColor: Theme.outline
 
     readonly property bool hasPicture: avatar.length > 0
 
@@ -41,6 +41,6 @@ Rectangle {
         asset: "assets/icons/ic_user.svg"
         imageWidth: root.size * 0.6
         imageHeight: root.size * 0.6
-        tint: "#FFFFFF"
+        tint: Theme.onAccent
     }
 }

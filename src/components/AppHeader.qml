@@ -24,7 +24,7 @@ Rectangle {
 
     implicitWidth: 400
     implicitHeight: 64
-    color: tablet ? "#F2F2F2" : "#1DA1F2"
+    color: tablet ? Theme.fillLight : Theme.accentStrong
 
     Column {
         anchors.left: parent.left
@@ -41,7 +41,7 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: AppTextStyles.poppinsW400(root.tablet ? 14 : 16)
-            color: root.tablet ? "black" : "white"
+            color: root.tablet ? Theme.text : Theme.onAccent
         }
         Text {
             objectName: "appHeaderLink"
@@ -52,7 +52,7 @@ Rectangle {
             font.italic: true
             font.pixelSize: 12
             font.underline: true
-            color: root.tablet ? "black" : "white"
+            color: root.tablet ? Theme.text : Theme.onAccent
             TapTarget {
                 role: Accessible.Link
                 name: root.linkText
@@ -71,15 +71,15 @@ Rectangle {
         width: 85
         height: 32
         radius: 4
-        color: "white"
-        border.color: "black"
+        color: Theme.surface
+        border.color: Theme.text
         border.width: 1
 
         Text {
             anchors.centerIn: parent
             text: "CANCEL"
             font: AppTextStyles.poppinsW400(14)
-            color: "black"
+            color: Theme.text
         }
         TapTarget {
             name: "CANCEL"

@@ -16,9 +16,9 @@ Item {
     property int trimLines: 2
     property int trimMode: AppReadMoreText.TrimMode.Length
     property font font: AppTextStyles.poppinsW400(14)
-    property color color: "black"
+    property color color: Theme.text
     property font linkFont: AppTextStyles.poppinsW500(14)
-    property color linkColor: "#1DA1F2"
+    property color linkColor: Theme.accentStrong
     property bool collapsed: true
 
     readonly property var cut: ReadMoreLayout.layout(text, collapsed,

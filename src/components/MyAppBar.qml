@@ -15,13 +15,13 @@ Rectangle {
     property bool showBack: true
     property Component leading: null
     property bool centerTitle: true
-    property color chevronColor: "black"
+    property color chevronColor: Theme.icon
     // Called when the chevron is pressed; without it the current page closes.
     property var backAction: null
 
     implicitHeight: 56
     implicitWidth: 400
-    color: "white"
+    color: Theme.surface
 
     function goBack() {
         if (bar.backAction)
@@ -93,7 +93,7 @@ Rectangle {
             text: bar.title
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW600(16)
-            color: "black"
+            color: Theme.text
             elide: Text.ElideRight
         }
     }
@@ -111,6 +111,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#DDDDDD"
+        color: Theme.border
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plumeo
 
 // An expandable section without lines, ripples or paddings of its own: the title with a
 // black arrow on the chosen side (or none), the children below while expanded.
@@ -27,7 +28,7 @@ Column {
             asset: "assets/icons/ic_chevron_down.svg"
             imageWidth: 24
             imageHeight: 24
-            tint: "#000000"
+            tint: Theme.icon
             rotation: root.expanded ? 180 : 0
             Behavior on rotation { NumberAnimation { duration: 200 } }
         }

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include "components/highlight_splitter.h"
+#include "components/theme/theme.h"
 
 // One line of text with every occurrence of a search query drawn in blue at 14 px,
 // laid out and painted in C++ (one text layout, no document). With a query the rest of
@@ -25,7 +26,7 @@ class HighlightLabel : public QQuickPaintedItem {
     Q_PROPERTY(QVariantList spans READ spanList NOTIFY layoutChanged)
     Q_PROPERTY(bool highlighted READ highlighted NOTIFY layoutChanged)
 public:
-    static constexpr QRgb kHighlightColor = 0xFF1DA1F2;
+    static constexpr QRgb kHighlightColor = theme::rgb::accentStrong;
     static constexpr int kHighlightPixelSize = 14;
 
     explicit HighlightLabel(QQuickItem* parent = nullptr);

@@ -10,7 +10,7 @@ Window {
     width: 1280
     height: 800
     visible: true
-    color: ColorConstants.bg
+    color: Theme.background
 
     Item {
         id: content

@@ -45,7 +45,7 @@ FocusScope {
         objectName: "sheetPanel"
         width: parent.width
         radius: 12
-        color: "white"
+        color: Theme.surface
         clip: true
         // The starting height; a drag moves the top edge within half and full height.
         property real fraction: layer.navigator ? layer.navigator.sheetHeightFraction : 1
@@ -69,7 +69,7 @@ FocusScope {
             width: 36
             height: 4
             radius: 2
-            color: "#DDDDDD"
+            color: Theme.border
         }
 
         Loader {

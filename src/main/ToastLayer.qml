@@ -19,7 +19,7 @@ Item {
         width: Math.min(parent.width - 32, Math.max(label.implicitWidth + 32, 320))
         height: label.height + 28
         radius: 6
-        color: layer.queue ? layer.queue.color : "#323232"
+        color: layer.queue ? layer.queue.color : Theme.inverseFill
 
         Text {
             id: label
@@ -28,7 +28,7 @@ Item {
             x: 16
             width: parent.width - 32
             wrapMode: Text.Wrap
-            color: "white"
+            color: Theme.onAccent
             text: layer.queue ? layer.queue.text : ""
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW400(14)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "components/theme/theme.h"
 #include "utils/dialog_host.h"
 #include "utils/popover_geometry.h"
 
@@ -19,7 +20,7 @@ class QQuickItem;
 struct OkDialogOptions {
     bool isCancel = false;
     std::function<void()> okAction;
-    QColor okColor = QColor(0xF7, 0xA6, 0xB3);
+    QColor okColor = QColor(theme::rgb::dialogAction);
     std::optional<QString> title;
     std::optional<QString> titleCancel;
     std::optional<QString> titleOK;
@@ -29,7 +30,7 @@ struct OkDialogOptions {
 struct SheetAction {
     QString text;
     QVariant value;
-    QColor color = QColor(0x1D, 0xA1, 0xF2);
+    QColor color = QColor(theme::rgb::accentStrong);
     bool destructive = false;
 };
 

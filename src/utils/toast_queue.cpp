@@ -1,5 +1,7 @@
 #include "utils/toast_queue.h"
 
+#include "components/theme/theme.h"
+
 ToastQueue::ToastQueue(QObject* parent) : QObject(parent) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ToastQueue::expire);
@@ -17,13 +19,13 @@ void ToastQueue::enqueue(ToastKind kind, const QString& text, std::chrono::milli
 QColor ToastQueue::color() const {
     switch (m_current.kind) {
         case ToastKind::Success:
-            return QColor(0x4C, 0xAF, 0x50);
+            return QColor(theme::rgb::toastSuccess);
         case ToastKind::Failed:
-            return QColor(0xF0, 0x5B, 0x72);
+            return QColor(theme::rgb::toastError);
         case ToastKind::Plain:
             break;
     }
-    return QColor(0x32, 0x32, 0x32);
+    return QColor(theme::rgb::inverseFill);
 }
 
 void ToastQueue::showNext() {

@@ -4,6 +4,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "components/theme/theme.h"
 #include "screens/settings/campaign_marketing/campaign_info_cubit.h"
 #include "support/qml_finder.h"
 #include "support/shop_app.h"
@@ -64,8 +65,9 @@ TEST_F(CampaignPages, ListThenANewCampaignWithAPointsFilterThroughCreate) {
 
     ASSERT_TRUE(typeInto("campaignNameField", "Spring"));
     ASSERT_TRUE(typeInto("campaignContentField", "Ten off"));
-    ASSERT_TRUE(waitUntil([&] { return colorOf("campaignSaveNextLabel") == "#1da1f2"; }));
-    EXPECT_NE(grey, "#1da1f2");
+    ASSERT_TRUE(waitUntil(
+        [&] { return colorOf("campaignSaveNextLabel") == theme::colour("accentStrong").name(); }));
+    EXPECT_NE(grey, theme::colour("accentStrong").name());
 
     ASSERT_TRUE(tapNamed("campaignCustomFilters"));
     ASSERT_TRUE(tapNamed("filterWidget"));

@@ -1,6 +1,7 @@
 #include <QColor>
 #include <QTest>
 
+#include "components/theme/theme.h"
 #include "components_controls/view_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
@@ -20,11 +21,13 @@ TEST_F(ButtonTest, BusyAndDisabledRules) {
         bool busyView;
         bool reportsTap;
     };
+    const QColor enabled = theme::colour("accentStrong");
+    const QColor disabled = theme::colour("accentDisabled");
     const Case cases[] = {
-        {"", QColor(0x1D, 0xA1, 0xF2), false, true},
-        {"busy: true", QColor(0x1D, 0xA1, 0xF2), true, false},
-        {"disabled: true", QColor(0xA5, 0xD0, 0xFF), false, false},
-        {"disabled: true; busy: true", QColor(0xA5, 0xD0, 0xFF), true, false},
+        {"", enabled, false, true},
+        {"busy: true", enabled, true, false},
+        {"disabled: true", disabled, false, false},
+        {"disabled: true; busy: true", disabled, true, false},
     };
     for (const Case& c : cases) {
         QQuickItem* root = load(QByteArray("AppButton { width: 200; height: 50; text: \"Save\"; ") +
@@ -48,7 +51,8 @@ TEST_F(ButtonTest, CentredContentSitsInTheMiddleOfTheBox) {
     EXPECT_NEAR(content->y() + content->height() / 2, 25, 1);
 }
 
-// The owner of a checkbox: holds a value and optionally takes what the box reports.
+// The owner of a checkbox: holds a value and optionally takes what the box
+// reports.
 const QByteArray kCheckboxOwner = R"(
     Item {
         property bool ownerValue: false

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "components/buttons/my_time_picker.h"
+#include "components/theme/theme.h"
 #include "components_controls/view_fixture.h"
 #include "support/coro_wait.h"
 #include "support/qml_finder.h"
@@ -75,8 +76,9 @@ TEST_F(TimePickerTest, ChooseWithoutTurningTheWheelGivesTheOpeningTimes) {
     EXPECT_EQ(inView("timePickerStart")->property("text").toString(), "09:30 AM");
     EXPECT_EQ(inView("timePickerEnd")->property("text").toString(), "05:00 PM");
     EXPECT_EQ(inView("timePickerStart")->property("color").value<QColor>(),
-              QColor(0x1D, 0xA1, 0xF2));
-    EXPECT_EQ(inView("timePickerEnd")->property("color").value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
+              theme::colour("accentStrong"));
+    EXPECT_EQ(inView("timePickerEnd")->property("color").value<QColor>(),
+              theme::colour("textDisabled"));
 
     clickItem(inView("timePickerChoose"));
     const std::optional<TimePickerResult> result = runTask(std::move(task));
@@ -100,7 +102,8 @@ TEST_F(TimePickerTest, WheelSetsTheTimeOfTheSelectedTab) {
     ASSERT_TRUE(m_dialogs->view);
     // Tab "To": the wheel stands at the end time.
     clickItem(inView("segment1"));
-    EXPECT_EQ(inView("timePickerEnd")->property("color").value<QColor>(), QColor(0x1D, 0xA1, 0xF2));
+    EXPECT_EQ(inView("timePickerEnd")->property("color").value<QColor>(),
+              theme::colour("accentStrong"));
     QQuickItem* hours = inView("timePickerHours");
     QQuickItem* minutes = inView("timePickerMinutes");
     ASSERT_TRUE(hours && minutes);

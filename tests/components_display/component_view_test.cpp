@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "components/theme/theme.h"
 #include "routes/app_navigator.h"
 #include "support/qml_finder.h"
 #include "support/window_fixture.h"
@@ -199,11 +200,12 @@ TEST_P(HeaderColoursTest, FollowTheDeviceClass) {
     EXPECT_EQ(item(QStringLiteral("appHeaderTitle"))->property("color").value<QColor>(), c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, HeaderColoursTest,
-    ::testing::Values(
-        // The shortest side decides: 549 is a phone, 550 a tablet.
-        HeaderCase{QSize(549, 1000), QColor(0x1D, 0xA1, 0xF2), QColor(0x1D, 0xA1, 0xF2), Qt::white},
-        HeaderCase{QSize(550, 1000), QColor(0xF2, 0xF2, 0xF2), Qt::white, Qt::black}));
+INSTANTIATE_TEST_SUITE_P(Devices, HeaderColoursTest,
+                         ::testing::Values(
+                             // The shortest side decides: 549 is a phone, 550 a tablet.
+                             HeaderCase{QSize(549, 1000), theme::colour("accentStrong"),
+                                        theme::colour("accentStrong"), Qt::white},
+                             HeaderCase{QSize(550, 1000), QColor(0xF2, 0xF2, 0xF2), Qt::white,
+                                        Qt::black}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "components/theme/theme.h"
 #include "components_display/view_fixture.h"
 #include "support/wait_until.h"
 #include "utils/dialog_utils.h"
@@ -185,10 +186,10 @@ TEST_F(DialogViewTest, ToastsShowOneAfterAnother) {
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("toast"))->isVisible(); }));
     EXPECT_EQ(textOf(QStringLiteral("toastText")), QStringLiteral("first <i>failure</i>"));
     EXPECT_EQ(item(QStringLiteral("toast"))->property("color").value<QColor>(),
-              QColor(0xF0, 0x5B, 0x72));
+              theme::colour("toastError"));
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("toastText")) == "second"; }));
     EXPECT_EQ(item(QStringLiteral("toast"))->property("color").value<QColor>(),
-              QColor(0x4C, 0xAF, 0x50));
+              theme::colour("toastSuccess"));
     EXPECT_TRUE(waitUntil([&] { return !item(QStringLiteral("toast"))->isVisible(); }));
 }
 

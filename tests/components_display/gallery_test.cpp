@@ -19,7 +19,7 @@ import QtQuick
 import Plumeo
 
 Window {
-    width: 1200; height: 900; visible: true; color: ColorConstants.bg
+    width: 1200; height: 900; visible: true; color: Theme.background
 
     Column {
         x: 16; y: 16; spacing: 12; width: 560

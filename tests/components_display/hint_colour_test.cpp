@@ -7,13 +7,15 @@
 namespace {
 
 TEST(HintColour, AHintThatDoesNotReadOnItsFillTakesTheMutedColour) {
+    const QByteArray mutedName = QColor::fromRgba(HintColour::kMuted).name().toLatin1();
+    const char* muted = mutedName.constData();
     const struct {
         const char* hint;
         const char* fill;
         const char* shown;
     } cases[] = {
-        {"#DDDDDD", "#E5E5E5", "#a4acba"},  // the field's own defaults
-        {"#DDDDDD", "#FFFFFF", "#a4acba"},
+        {"#DDDDDD", "#E5E5E5", muted},  // the field's own defaults
+        {"#DDDDDD", "#FFFFFF", muted},
         {"#707B99", "#F1F2F6", "#707b99"},  // the search field's pair reads
         {"#DDDDDD", "#433B54", "#dddddd"},  // light on dark reads
     };

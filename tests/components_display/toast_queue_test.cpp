@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "components/theme/theme.h"
 #include "support/wait_until.h"
 #include "utils/dialog_utils.h"
 #include "utils/toast_queue.h"
@@ -24,7 +25,7 @@ TEST(ToastQueue, ShowsOneAtATimeInOrderForItsDuration) {
     queue.enqueue(ToastKind::Failed, QStringLiteral("second"), 150ms);
     EXPECT_TRUE(queue.showing());
     EXPECT_EQ(queue.text(), QStringLiteral("first"));
-    EXPECT_EQ(queue.color(), QColor(0x4C, 0xAF, 0x50));
+    EXPECT_EQ(queue.color(), theme::colour("toastSuccess"));
     EXPECT_EQ(queue.pending(), 1);
 
     QElapsedTimer clock;
@@ -34,7 +35,7 @@ TEST(ToastQueue, ShowsOneAtATimeInOrderForItsDuration) {
     EXPECT_EQ(queue.text(), QStringLiteral("first"));
     EXPECT_TRUE(waitUntil([&] { return queue.text() == QStringLiteral("second"); }));
     EXPECT_GE(clock.elapsed(), 140);
-    EXPECT_EQ(queue.color(), QColor(0xF0, 0x5B, 0x72));
+    EXPECT_EQ(queue.color(), theme::colour("toastError"));
     EXPECT_TRUE(waitUntil([&] { return !queue.showing(); }));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
 }

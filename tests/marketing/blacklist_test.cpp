@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "components/theme/theme.h"
 #include "routes/app_navigator.h"
 #include "screens/settings/blacklist/blacklist_cubit.h"
 #include "support/backend_fixture.h"
@@ -142,7 +143,7 @@ TEST_F(BlacklistView, TypeTwoNumbersAddAndSaveThenFindThemNextVisit) {
     ASSERT_NE(waitItem(QStringLiteral("blacklistChip1")), nullptr);
     EXPECT_EQ(input->property("text").toString(), QString());
     EXPECT_EQ(item(QStringLiteral("blacklistSaveLabel"))->property("color").value<QColor>(),
-              QColor(QStringLiteral("#1DA1F2")));
+              theme::colour("accentStrong"));
     savePng(QStringLiteral("blacklist"));
     ASSERT_TRUE(click(QStringLiteral("blacklistSave")));
     ASSERT_TRUE(waitUntil([&] { return !requestsTo("POST", kPath).isEmpty(); }));

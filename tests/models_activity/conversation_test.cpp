@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "activity_test_support.h"
+#include "components/theme/theme.h"
 #include "models/conversation/conversation_dto.h"
 
 namespace {
@@ -51,12 +52,12 @@ TEST(ConversationDto, NameAndInitials) {
 
 TEST(ConversationDto, AvatarColourFollowsTheFirstPresentStatus) {
     EXPECT_EQ(conversation(R"({"outcome": {"status": "CANCELLED"}})").avatarColor(),
-              QColor(0xFF, 0x4B, 0x55));
+              theme::colour("conversationRed"));
     EXPECT_EQ(conversation(R"({"aiStatus": "BOOKED", "outcomeStatus": "REVIEW"})").avatarColor(),
-              QColor(0x4C, 0xAF, 0x50));
+              theme::colour("conversationGreen"));
     EXPECT_EQ(conversation(R"({"outcomeStatus": "RESCHEDULE"})").avatarColor(),
-              QColor(0xFF, 0x98, 0x00));
-    EXPECT_EQ(conversation(R"({})").avatarColor(), QColor(0x60, 0x7D, 0x8B));
+              theme::colour("conversationOrange"));
+    EXPECT_EQ(conversation(R"({})").avatarColor(), theme::colour("conversationGrey"));
 }
 
 TEST(ConversationDto, ReadsPageCutsFractionsAndCopies) {

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "components/theme/theme.h"
 #include "core/storage/preference_keys.h"
 #include "routes/route_page.h"
 #include "screens/settings/staff_member/cubits/staff_passcode/staff_passcode_cubit.h"
@@ -46,7 +47,7 @@ protected:
     bool saveActionBlue() const {
         return item(QStringLiteral("staffPermissionSaveAction"))
                    ->property("color")
-                   .value<QColor>() == QColor(QStringLiteral("#1DA1F2"));
+                   .value<QColor>() == theme::colour("accentStrong");
     }
     QList<LocalRequest> saves() const { return requestsTo("POST", kPermissionsPath); }
 };

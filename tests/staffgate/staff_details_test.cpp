@@ -8,6 +8,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "components/theme/theme.h"
 #include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "core/di/get_it.h"
 #include "core/events/event_bus.h"
@@ -90,14 +91,15 @@ TEST_F(StaffDetails, PhoneCreateThroughThePage) {
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffInfoNameField")) != nullptr; }));
     spinFor(50);
     QQuickItem* create = item(QStringLiteral("enterNewStaffCreate"));
-    EXPECT_EQ(create->property("color").value<QColor>(), QColor(QStringLiteral("#DDDDDD")));
+    EXPECT_EQ(create->property("color").value<QColor>(), theme::colour("textDisabled"));
     snapshot(QStringLiteral("staff-new-phone"));
     ASSERT_TRUE(click(QStringLiteral("staffInfoNameField")));
     typeText(QStringLiteral("Zoe"));
     ASSERT_TRUE(click(QStringLiteral("staffInfoPhoneField")));
     typeText(QStringLiteral("5125550199"));
-    ASSERT_TRUE(
-        waitUntil([&] { return create->property("color").value<QColor>() == QColor("#1DA1F2"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return create->property("color").value<QColor>() == theme::colour("accentStrong");
+    }));
     std::optional<StaffModel> added;
     auto sub = EventBusManager::eventBus().on<AddStaffMemberEvent>(
         nullptr, [&](const AddStaffMemberEvent& e) { added = e.staff; });
@@ -242,7 +244,7 @@ TEST_F(StaffDetails, PhoneDetailsSaveHandsTheMemberToTheRecord) {
     typeText(QStringLiteral("Nails"));
     ASSERT_TRUE(waitUntil([&] {
         return item(QStringLiteral("editStaffInfoSave"))->property("color").value<QColor>() ==
-               QColor("#1DA1F2");
+               theme::colour("accentStrong");
     }));
     ASSERT_TRUE(click(QStringLiteral("editStaffInfoSave")));
     ASSERT_TRUE(waitUntil([&] { return m_navigator->currentRouteName() == "/staffMemberDetail"; }));

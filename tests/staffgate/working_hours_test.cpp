@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QStyleHints>
 
+#include "components/theme/theme.h"
 #include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
 #include "core/di/get_it.h"
 #include "core/events/event_bus.h"
@@ -118,7 +119,7 @@ TEST_F(WorkingHours, PhonePageSwitchesADayOffAndSaveClosesIt) {
     snapshot(QStringLiteral("working-hours-phone"));
     ASSERT_TRUE(click(QStringLiteral("workingSwitch1")));
     EXPECT_EQ(item(QStringLiteral("workingHoursSave"))->property("color").value<QColor>(),
-              QColor(QStringLiteral("#1DA1F2")));
+              theme::colour("accentStrong"));
     ASSERT_TRUE(click(QStringLiteral("workingHoursSave")));
     ASSERT_TRUE(waitUntil([&] { return m_navigator->currentRouteName() == "/staffPermissions"; }));
     bool mondayOff = false;

@@ -1,13 +1,15 @@
 #include "components/activity_diff/activity_diff_rows.h"
 
+#include "components/theme/theme.h"
+
 #include <QVariantMap>
 
 namespace {
 
-const QColor kGreen = QColor::fromRgba(0xFF15803D);
-const QColor kRed = QColor::fromRgba(0xFFDC2626);
-const QColor kBlue = QColor::fromRgba(0xFF1D4ED8);
-const QColor kGrey = QColor::fromRgba(0xFF6B7280);
+const QColor kGreen = QColor::fromRgba(theme::rgb::diffAdded);
+const QColor kRed = QColor::fromRgba(theme::rgb::diffRemoved);
+const QColor kBlue = QColor::fromRgba(theme::rgb::diffChanged);
+const QColor kGrey = QColor::fromRgba(theme::rgb::diffInfo);
 
 const QString kAddedIcon = QStringLiteral("assets/icons/ic_plus_circle.svg");
 const QString kRemovedIcon = QStringLiteral("assets/icons/ic_circle_minus.svg");

@@ -9,15 +9,15 @@ import Plumeo
 Item {
     id: root
 
-    property color color: "#1DA1F2"
-    property color disabledColor: "#A5D0FF"
+    property color color: Theme.accentStrong
+    property color disabledColor: Theme.accentDisabled
     property real radius: 0
     property color borderColor: "transparent"
     property real borderWidth: 0
     property real padding: 0
     property string text: ""
     property font textStyle: AppTextStyles.poppinsW500(16)
-    property color textColor: "white"
+    property color textColor: Theme.onAccent
     // A view shown before the label, 4 apart.
     property Component icon: null
     property bool centered: false
@@ -51,7 +51,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: root.radius
-            color: "black"
+            color: Theme.scrim
             opacity: tapArea.pressed ? 0.12 : 0
         }
     }

@@ -9,7 +9,7 @@ Item {
 
     // The owner's value.
     property bool value: false
-    property color activeColor: "#1DA1F2"
+    property color activeColor: Theme.accentStrong
     // "circle" or "rectangle".
     property string boxShape: "circle"
     // The state shown.
@@ -58,7 +58,7 @@ Item {
             width: parent.width + 4
             height: parent.height + 4
             radius: root.boxShape === "circle" ? width / 2 : 6
-            color: Qt.rgba(0.62, 0.62, 0.62, 10 / 255)
+            color: Theme.outlineWash
         }
 
         Rectangle {
@@ -67,7 +67,7 @@ Item {
             radius: root.boxShape === "circle" ? width / 2 : 4
             color: root.isChecked ? root.activeColor : "transparent"
             border.width: 2
-            border.color: root.isChecked ? root.activeColor : "#9E9E9E"
+            border.color: root.isChecked ? root.activeColor : Theme.outline
 
             CheckMark {
                 anchors.centerIn: parent

@@ -69,7 +69,7 @@ Item {
             maximumLineCount: 1
             text: root.selectedIndex >= 0 ? root.displayText : root.hintText
             font: root.selectedIndex >= 0 ? AppTextStyles.poppinsW400(14) : AppTextStyles.poppinsW400(12)
-            color: root.selectedIndex >= 0 ? "black" : Qt.rgba(0, 0, 0, 0.6)
+            color: root.selectedIndex >= 0 ? Theme.text : Qt.rgba(0, 0, 0, 0.6)
         }
 
         indicator: AppImage {
@@ -93,7 +93,7 @@ Item {
                 maximumLineCount: 1
                 verticalAlignment: Text.AlignVCenter
             }
-            background: Rectangle { color: parent.highlighted ? "#F1F2F6" : "white" }
+            background: Rectangle { color: parent.highlighted ? Theme.fieldFill : Theme.surface }
             highlighted: combo.highlightedIndex === index
         }
 
@@ -109,10 +109,10 @@ Item {
                 currentIndex: combo.highlightedIndex
             }
             background: Rectangle {
-                color: "white"
+                color: Theme.surface
                 radius: 5
                 border.width: 1
-                border.color: "#DDDDDD"
+                border.color: Theme.border
             }
         }
     }

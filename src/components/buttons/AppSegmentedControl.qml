@@ -10,13 +10,13 @@ Item {
     property int selectedIndex: 0
     // Index to label, in index order.
     property var segments: ({ 0: "From", 1: "To" })
-    property color selectedColor: "#DDDDDD"
-    property color unselectedColor: "white"
-    property color borderColor: "#DDDDDD"
+    property color selectedColor: Theme.fillSelected
+    property color unselectedColor: Theme.surface
+    property color borderColor: Theme.border
     property font selectedTextStyle: AppTextStyles.poppinsW500(14)
-    property color selectedTextColor: "black"
+    property color selectedTextColor: Theme.text
     property font unselectedTextStyle: AppTextStyles.poppinsW500(14)
-    property color unselectedTextColor: "#878787"
+    property color unselectedTextColor: Theme.textMuted
 
     readonly property var indexes: Object.keys(segments).map(Number).sort((a, b) => a - b)
 

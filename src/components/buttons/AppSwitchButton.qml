@@ -27,7 +27,7 @@ Item {
         objectName: "appSwitchTrack"
         anchors.fill: parent
         radius: height / 2
-        color: root.value ? "#1DA1F2" : "#E9E9EA"
+        color: root.value ? Theme.accentStrong : Theme.outline
         Behavior on color { ColorAnimation { duration: 150 } }
 
         Rectangle {
@@ -37,9 +37,9 @@ Item {
             radius: width / 2
             y: 2
             x: root.value ? track.width - width - 2 : 2
-            color: "white"
+            color: Theme.surface
             border.width: 0.5
-            border.color: Qt.rgba(0, 0, 0, 0.04)
+            border.color: Theme.hairline
             Behavior on x { NumberAnimation { duration: 150 } }
         }
     }

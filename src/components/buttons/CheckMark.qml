@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Shapes
+import Plumeo
 
 // A check mark drawn in a square of the given size.
 Shape {
     id: root
     property real size: 20
-    property color color: "white"
+    property color color: Theme.surface
 
     width: size
     height: size

@@ -26,9 +26,9 @@ Item {
         objectName: "customCheckboxBox"
         anchors.fill: parent
         radius: 4
-        color: root.value ? "#1DA1F2" : "#9E9E9E"
+        color: root.value ? Theme.accentStrong : Theme.outline
         border.width: 2
-        border.color: root.value ? "#1DA1F2" : "transparent"
+        border.color: root.value ? Theme.accent : "transparent"
 
         CheckMark {
             anchors.centerIn: parent

@@ -69,10 +69,10 @@ Item {
     Component {
         id: outline
         Rectangle {
-            color: "white"
+            color: Theme.surface
             radius: 8
             border.width: 1
-            border.color: "#DDDDDD"
+            border.color: Theme.border
         }
     }
 }

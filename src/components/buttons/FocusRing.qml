@@ -1,4 +1,5 @@
 import QtQuick
+import Plumeo
 
 // The ring drawn around a control that has the keyboard focus, 3 outside its edges.
 Rectangle {
@@ -9,6 +10,6 @@ Rectangle {
     radius: ringRadius + 3
     color: "transparent"
     border.width: 2
-    border.color: "#1DA1F2"
+    border.color: Theme.accent
     visible: false
 }

@@ -23,7 +23,7 @@ Item {
         anchors.topMargin: 30
         anchors.bottomMargin: 30
         radius: 15
-        color: "white"
+        color: Theme.surface
 
         Column {
             id: top
@@ -48,7 +48,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.pickerState ? root.pickerState.startText : ""
                     font: AppTextStyles.poppinsW500(18)
-                    color: root.pickerState && root.pickerState.selectedTab === 0 ? "#1DA1F2" : "#DDDDDD"
+                    color: root.pickerState && root.pickerState.selectedTab === 0 ? Theme.accentStrong : Theme.textDisabled
                 }
                 AppImage {
                     anchors.verticalCenter: parent.verticalCenter
@@ -60,7 +60,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.pickerState ? root.pickerState.endText : ""
                     font: AppTextStyles.poppinsW500(18)
-                    color: root.pickerState && root.pickerState.selectedTab === 1 ? "#1DA1F2" : "#DDDDDD"
+                    color: root.pickerState && root.pickerState.selectedTab === 1 ? Theme.accentStrong : Theme.textDisabled
                 }
             }
         }
@@ -108,7 +108,7 @@ Item {
                 width: parent.width
                 height: parent.height / 5
                 radius: 8
-                color: "#F1F2F6"
+                color: Theme.fieldFill
             }
             Row {
                 id: wheelRow

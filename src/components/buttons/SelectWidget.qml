@@ -47,14 +47,14 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 1
-        border.color: root.selected ? "#1DA1F2" : "#DDDDDD"
+        border.color: root.selected ? Theme.accent : Theme.border
 
         Rectangle {
             objectName: "selectWidgetDot"
             anchors.fill: parent
             anchors.margins: 2
             radius: width / 2
-            color: "#1DA1F2"
+            color: Theme.accentStrong
             visible: root.selected
         }
     }

@@ -12,7 +12,7 @@ Item {
     property string message: ""
     property bool divider: false
     property var actions: []
-    property var cancelAction: ({ text: "Cancel", color: "#F05B72" })
+    property var cancelAction: ({ text: "Cancel", color: Theme.danger })
 
     width: Math.min(parent ? parent.width - 16 : 400, 600)
     height: column.height + 8
@@ -26,7 +26,7 @@ Item {
             width: parent.width
             height: group.height
             radius: 14
-            color: "#F7F7F7"
+            color: Theme.fillLight
             clip: true
 
             Column {
@@ -49,7 +49,7 @@ Item {
                         text: root.title
                         textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW600(14)
-                        color: "#3C3C43"
+                        color: Theme.textBody
                     }
                     Text {
                         objectName: "actionSheetMessage"
@@ -61,7 +61,7 @@ Item {
                         text: root.message
                         textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW400(13)
-                        color: "#3C3C43"
+                        color: Theme.textBody
                     }
                 }
 
@@ -73,7 +73,7 @@ Item {
                             visible: index > 0 || root.divider || root.title.length > 0 || root.message.length > 0
                             width: parent.width
                             height: 1
-                            color: "#DDDDDD"
+                            color: Theme.border
                         }
                         Item {
                             objectName: "actionSheetAction"
@@ -104,7 +104,7 @@ Item {
             width: parent.width
             height: 56
             radius: 14
-            color: "white"
+            color: Theme.surface
             Text {
                 anchors.centerIn: parent
                 text: root.cancelAction.text

@@ -37,7 +37,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: Theme.scrimHalf
         }
 
         MouseArea {
@@ -60,7 +60,7 @@ Item {
                 width: 80
                 height: 80
                 radius: 12
-                color: "white"
+                color: Theme.surface
             }
 
             // Made only while the overlay shows: a playing animation draws a frame at

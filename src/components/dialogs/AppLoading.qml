@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Plumeo
 
 // The standard loading indicator inside pages, lists and load-more footers: a blue
 // circular spinner, centred.
@@ -16,7 +17,7 @@ Item {
         height: 36
 
         ShapePath {
-            strokeColor: "#1DA1F2"
+            strokeColor: Theme.accentStrong
             strokeWidth: 4
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap

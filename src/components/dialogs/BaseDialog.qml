@@ -34,7 +34,7 @@ Item {
         anchors.bottom: parent.bottom
         height: Math.max(0, root.height - 50)
         radius: 15
-        color: "white"
+        color: Theme.surface
 
         // Square bottom corners: only the top is rounded.
         Rectangle {
@@ -42,7 +42,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: parent.radius
-            color: "white"
+            color: Theme.surface
         }
 
         Item {
@@ -66,7 +66,7 @@ Item {
                     asset: "assets/icons/ic_chevron_left.svg"
                     imageWidth: 28
                     imageHeight: 28
-                    tint: "#000000"
+                    tint: Theme.icon
                 }
                 TapTarget {
                     name: "Back"
@@ -84,7 +84,7 @@ Item {
                 text: root.title
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW500(16)
-                color: "black"
+                color: Theme.text
             }
             Item {
                 id: closeCross
@@ -99,7 +99,7 @@ Item {
                     asset: "assets/icons/ic_close.svg"
                     imageWidth: 24
                     imageHeight: 24
-                    tint: "#000000"
+                    tint: Theme.icon
                 }
                 TapTarget {
                     name: "Close"

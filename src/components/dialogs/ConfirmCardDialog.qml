@@ -18,7 +18,7 @@ Rectangle {
     width: cardWidth
     height: cardHeight
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     Column {
         anchors.left: parent.left
@@ -34,7 +34,7 @@ Rectangle {
             text: root.heading
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW600(18)
-            color: "black"
+            color: Theme.text
         }
         Text {
             objectName: "confirmQuestion"
@@ -43,7 +43,7 @@ Rectangle {
             text: root.question
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW500(14)
-            color: "black"
+            color: Theme.text
         }
         Text {
             objectName: "confirmWarning"
@@ -53,7 +53,7 @@ Rectangle {
             text: root.warning
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW400(14)
-            color: "#666B6F"
+            color: Theme.textSubtle
         }
     }
 

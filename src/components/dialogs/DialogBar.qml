@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: 400
     implicitHeight: 56
-    color: tablet ? "white" : "#1DA1F2"
+    color: tablet ? Theme.surface : Theme.accentStrong
 
     Item {
         id: close
@@ -29,7 +29,7 @@ Rectangle {
             asset: "assets/icons/ic_close.svg"
             imageWidth: 24
             imageHeight: 24
-            tint: root.tablet ? "#000000" : "#FFFFFF"
+            tint: root.tablet ? Theme.icon : Theme.onAccent
         }
         TapTarget {
             name: "Close"
@@ -47,7 +47,7 @@ Rectangle {
         text: root.title
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW500(16)
-        color: root.tablet ? "black" : "white"
+        color: root.tablet ? Theme.text : Theme.onAccent
     }
 
     // Keeps the title centred against the cross.
@@ -63,6 +63,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#DDDDDD"
+        color: Theme.border
     }
 }

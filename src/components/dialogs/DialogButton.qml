@@ -15,16 +15,16 @@ Rectangle {
     width: tablet ? 150 : 120
     height: 44
     radius: 12
-    color: isActive ? "#1DA1F2" : "#F2F2F2"
+    color: isActive ? Theme.accentStrong : Theme.fillLight
     border.width: isActive ? 0 : 1
-    border.color: "#DDDDDD"
+    border.color: Theme.border
 
     Text {
         anchors.centerIn: parent
         text: root.text
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW500(14)
-        color: root.isActive ? "white" : "#666B6F"
+        color: root.isActive ? Theme.onAccent : Theme.textSubtle
         Accessible.ignored: true
     }
     TapTarget {

@@ -11,7 +11,7 @@ Rectangle {
     property string title: "Notice"
     property string message: ""
     property string okText: "Ok"
-    property color okColor: "#F7A6B3"
+    property color okColor: Theme.dialogAction
     property bool showCancel: false
     property string cancelText: "Cancel"
 
@@ -24,7 +24,7 @@ Rectangle {
     width: 270
     height: content.height + buttons.height
     radius: 14
-    color: "#F2F2F2"
+    color: Theme.fillLight
 
     Column {
         id: content
@@ -43,7 +43,7 @@ Rectangle {
             text: root.title
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW600(17)
-            color: "black"
+            color: Theme.text
         }
         Text {
             objectName: "okDialogMessage"
@@ -53,7 +53,7 @@ Rectangle {
             text: root.message
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW400(13)
-            color: "black"
+            color: Theme.text
         }
     }
 
@@ -62,7 +62,7 @@ Rectangle {
         anchors.top: content.bottom
         width: parent.width
 
-        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
         Item {
             objectName: "okDialogOk"
             width: parent.width
@@ -85,7 +85,7 @@ Rectangle {
                 onTapped: if (root.request) root.request.close("ok")
             }
         }
-        Rectangle { visible: root.showCancel; width: parent.width; height: 1; color: "#DDDDDD" }
+        Rectangle { visible: root.showCancel; width: parent.width; height: 1; color: Theme.border }
         Item {
             objectName: "okDialogCancel"
             visible: root.showCancel
@@ -96,7 +96,7 @@ Rectangle {
                 text: root.cancelText
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW400(17)
-                color: "#878787"
+                color: Theme.textMuted
                 Accessible.ignored: true
             }
             MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close("cancel") }

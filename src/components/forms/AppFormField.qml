@@ -13,11 +13,11 @@ Item {
     property font hintStyle: AppTextStyles.poppinsW400(14)
     // The default hint grey is lost on the default fill: a hint that does not read on the
     // fill takes the muted text colour.
-    property color hintColor: HintColour.readable("#DDDDDD", fillColor)
+    property color hintColor: HintColour.readable(Theme.hint, fillColor)
     property string labelText: ""
     property Component prefix: null
     property Component suffix: null
-    property color fillColor: "#E5E5E5"
+    property color fillColor: Theme.fillStrong
     property real horizontalPadding: 20
     property real verticalPadding: 0
     property string text: ""
@@ -31,7 +31,7 @@ Item {
     // Replaces the length counter shown with a maximum length.
     property Component counter: null
     property font textStyle: Qt.font({ pixelSize: 16 })
-    property color textColor: "black"
+    property color textColor: Theme.text
     property int textAlignment: Text.AlignLeft
     property bool readOnly: false
     property bool obscureText: false
@@ -48,7 +48,7 @@ Item {
     property var enabledBorder: ({ radius: 20, width: 0, color: "transparent" })
     property var focusedBorder: null
     property var disabledBorder: ({ radius: 20, width: 0, color: "transparent" })
-    property var errorBorder: ({ radius: 20, width: 1, color: "#F05B72" })
+    property var errorBorder: ({ radius: 20, width: 1, color: Theme.danger })
 
     property string validationError: ""
     readonly property string shownError: errorText.length > 0 ? errorText : validationError
@@ -169,7 +169,7 @@ Item {
                 visible: root.labelText.length > 0
                 text: root.labelText
                 font: AppTextStyles.poppinsW400(14)
-                color: "#433B54"
+                color: Theme.textHeading
                 scale: floating ? 0.75 : 1.0
                 transformOrigin: Item.TopLeft
             }
@@ -277,7 +277,7 @@ Item {
             leftPadding: root.horizontalPadding
             text: root.shownError
             font: AppTextStyles.poppinsW400(12)
-            color: "#F05B72"
+            color: Theme.dangerText
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -290,7 +290,7 @@ Item {
             rightPadding: root.horizontalPadding
             text: root.text.length + "/" + root.maximumLength
             font: AppTextStyles.poppinsW400(12)
-            color: "#707B99"
+            color: Theme.textSecondary
         }
     }
 }

@@ -11,9 +11,9 @@ Item {
     readonly property AppFormField field: field
     property string hintText: ""
     property int delay: 500
-    property color fillColor: "#F1F2F6"
+    property color fillColor: Theme.fieldFill
     property font hintStyle: AppTextStyles.poppinsW400(14)
-    property color hintColor: "#707B99"
+    property color hintColor: Theme.hint
     property string iconTint: ""
     // The enabled border: none (no outline, no rounding) by default.
     property var border: ({ radius: 0, width: 0, color: "transparent" })

@@ -46,14 +46,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: !root.tablet
-        color: "#1DA1F2"
+        color: Theme.accentStrong
     }
 
     Rectangle {
         id: card
         objectName: "selectionCard"
         anchors.fill: parent
-        color: "white"
+        color: Theme.surface
         radius: 8
         clip: true
 
@@ -85,7 +85,7 @@ Item {
                     y: 16
                     width: parent.width - 32
                     hintText: "Search"
-                    hintColor: "#9E9E9E"
+                    hintColor: Theme.hint
                     maximumLines: 1
                     onTextChanged: selection.getSuggestions(text)
                     suffix: Component {
@@ -99,7 +99,7 @@ Item {
                                 asset: "assets/icons/ic_circle_close.svg"
                                 imageWidth: 20
                                 imageHeight: 20
-                                tint: "#7A7A7A"
+                                tint: Theme.textMuted
                             }
                             TapTarget {
                                 name: "Clear search"
@@ -128,7 +128,7 @@ Item {
                         asset: "assets/icons/ic_add.svg"
                         imageWidth: 20
                         imageHeight: 20
-                        tint: "#1DA1F2"
+                        tint: Theme.accent
                     }
                     Text {
                         objectName: "selectionAddText"
@@ -136,7 +136,7 @@ Item {
                         text: "Add '" + selection.addText + "'"
                         textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW500(14)
-                        color: "#1DA1F2"
+                        color: Theme.accentStrong
                     }
                 }
                 TapTarget {
@@ -152,14 +152,14 @@ Item {
                 width: parent.width
                 height: visible ? 3 : 0
                 indeterminate: true
-                background: Rectangle { color: "#E3F2FD" }
+                background: Rectangle { color: Theme.accentTint }
                 contentItem: Item {
                     clip: true
                     Rectangle {
                         id: runner
                         width: parent.width / 3
                         height: parent.height
-                        color: "#1DA1F2"
+                        color: Theme.accentStrong
                         NumberAnimation on x {
                             running: selection.searching
                             from: -runner.width
@@ -210,7 +210,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#DDDDDD"
+            color: Theme.border
         }
         TapTarget {
             // The whole row, paddings too (not the content's inner item).
@@ -234,7 +234,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     size: 27
                     avatar: staffFrame.row.avatar || ""
-                    backgroundColor: "#BBE3FB"
+                    backgroundColor: Theme.accentTintStrong
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -262,7 +262,7 @@ Item {
                 text: serviceFrame.row.duration || ""
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW400(12)
-                color: "#7A7A7A"
+                color: Theme.textMuted
             }
         }
     }
@@ -306,7 +306,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#DDDDDD"
+                color: Theme.border
             }
         }
     }
@@ -325,13 +325,13 @@ Item {
                     width: 40
                     height: 40
                     radius: 20
-                    color: "#FFDBE0"
+                    color: Theme.dangerTint
                     AppImage {
                         anchors.centerIn: parent
                         asset: "assets/icons/ic_person.svg"
                         imageWidth: 22
                         imageHeight: 22
-                        tint: "#F05B72"
+                        tint: Theme.danger
                     }
                 }
                 Column {
@@ -347,7 +347,7 @@ Item {
                         text: customerFrame.row.phone || ""
                         query: selection.searchText
                         fontSize: 12
-                        color: "#7A7A7A"
+                        color: Theme.textMuted
                         phone: true
                     }
                 }

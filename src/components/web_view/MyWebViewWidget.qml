@@ -21,7 +21,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "white"
+        color: Theme.surface
         radius: 12
     }
 
@@ -54,13 +54,13 @@ Item {
         width: 24
         height: 24
         radius: 12
-        color: "#F6F6F6"
+        color: Theme.fillLight
         AppImage {
             anchors.centerIn: parent
             asset: "assets/icons/ic_close.svg"
             imageWidth: 16
             imageHeight: 16
-            tint: "#000000"
+            tint: Theme.icon
         }
         TapTarget {
             name: "Close"

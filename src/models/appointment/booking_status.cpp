@@ -1,5 +1,7 @@
 #include "models/appointment/booking_status.h"
 
+#include "components/theme/theme.h"
+
 #include <array>
 
 namespace {
@@ -12,19 +14,21 @@ struct StatusTraits {
     QRgb body;
 };
 
-// Half-opacity body of a cancelled card: the completed body at alpha 128.
-constexpr QRgb kCancelledBody = (0x80u << 24) | 0x00E7F4EDu;
-
 constexpr std::array<StatusTraits, kBookingStatusCount> kTraits{{
-    {"UNCONFIRMED", "UNCONFIRMED", "Unconfirmed", 0xFFFFC05E, 0xFFFFF6E7},
-    {"CONFIRMED", "CONFIRMED", "Confirmed", 0xFF73B2FF, 0xFFE0F0FF},
-    {"WAITING", "WAITING", "Check-in", 0xFFF7A6B3, 0xFFFDEDEF},
-    {"IN_SERVICE", "IN_SERVICE", "In service", 0xFFCC80FC, 0xFFF1E8F7},
-    {"DONE", "DONE", "Done", 0xFFCC80FC, 0xFFF1E8F7},
-    {"NO_SHOW", "NO_SHOW", "No-show", 0xFF7A7A7A, 0xFFEBEBEB},
-    {"CHECK_OUT", "CHECK_OUT", "Check out", 0xFFCC80FC, 0xFFF1E8F7},
-    {"CLOSE", "COMPLETED", "Completed", 0xFF23A26D, 0xFFE7F4ED},
-    {"DELETE", "DELETED", "Cancel", 0xFFF05B72, kCancelledBody},
+    {"UNCONFIRMED", "UNCONFIRMED", "Unconfirmed", theme::rgb::statusUnconfirmed,
+     theme::rgb::statusUnconfirmedBody},
+    {"CONFIRMED", "CONFIRMED", "Confirmed", theme::rgb::statusConfirmed,
+     theme::rgb::statusConfirmedBody},
+    {"WAITING", "WAITING", "Check-in", theme::rgb::statusCheckIn, theme::rgb::statusCheckInBody},
+    {"IN_SERVICE", "IN_SERVICE", "In service", theme::rgb::statusInService,
+     theme::rgb::statusInServiceBody},
+    {"DONE", "DONE", "Done", theme::rgb::statusInService, theme::rgb::statusInServiceBody},
+    {"NO_SHOW", "NO_SHOW", "No-show", theme::rgb::statusNoShow, theme::rgb::statusNoShowBody},
+    {"CHECK_OUT", "CHECK_OUT", "Check out", theme::rgb::statusInService,
+     theme::rgb::statusInServiceBody},
+    {"CLOSE", "COMPLETED", "Completed", theme::rgb::statusCompleted,
+     theme::rgb::statusCompletedBody},
+    {"DELETE", "DELETED", "Cancel", theme::rgb::statusCancelled, theme::rgb::statusCancelledBody},
 }};
 
 const StatusTraits& traits(BookingStatus s) {
@@ -61,11 +65,11 @@ QJsonValue BookingStatusConverter::toJson(std::optional<BookingStatus> status) {
 }
 
 QRgb bookingStatusHeaderColor(std::optional<BookingStatus> status) {
-    return status ? traits(*status).header : 0xFF73B2FF;
+    return status ? traits(*status).header : theme::rgb::statusConfirmed;
 }
 
 QRgb bookingStatusBodyColor(std::optional<BookingStatus> status) {
-    return status ? traits(*status).body : 0xFFE0F0FF;
+    return status ? traits(*status).body : theme::rgb::statusConfirmedBody;
 }
 
 BookingStatus nextBookingStatus(std::optional<BookingStatus> current) {

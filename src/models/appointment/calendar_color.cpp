@@ -1,15 +1,21 @@
 #include "models/appointment/calendar_color.h"
 
+#include "components/theme/theme.h"
+
 const QList<CalendarColor>& CalendarColor::colors() {
+    using namespace theme;
     static const QList<CalendarColor> palette{
-        {0xFF8FC8FF, 0xFFE9F3FF}, {0xFFF7A6B3, 0xFFFDEDEF}, {0xFFC3A5E7, 0xFFF9F7FE},
-        {0xFFFFC05E, 0xFFFFF2DE}, {0xFF57C0B5, 0xFFDDF2F0}, {0xFFFFBBE0, 0xFFFFF1F9},
-        {0xFFFFBFA3, 0xFFFFEFE8}, {0xFFFFD6A5, 0xFFFFF4E9}, {0xFFAFCBFF, 0xFFF1F6FF},
-        {0xFFFF9CEE, 0xFFFFF0FB}, {0xFFD5AAFF, 0xFFF8F3FF}, {0xFFFFE5B4, 0xFFFFF8ED},
-        {0xFFF5B9A3, 0xFFFFF0EB}, {0xFFB8D1FF, 0xFFF2F7FF}, {0xFFE2A5FF, 0xFFFAF0FF},
-        {0xFFFFD2DD, 0xFFFFF6F8}, {0xFF7FD1D1, 0xFFE5F6F6}, {0xFFF6C37B, 0xFFFFF6E7},
-        {0xFF95D2C6, 0xFFE6F7F4}, {0xFFFFB7B2, 0xFFFFEFEF}, {0xFFB5B9FF, 0xFFF3F4FF},
-        {0xFFFFA8A8, 0xFFFFECEC},
+        {rgb::calendar01, rgb::calendar01Body}, {rgb::calendar02, rgb::calendar02Body},
+        {rgb::calendar03, rgb::calendar03Body}, {rgb::calendar04, rgb::calendar04Body},
+        {rgb::calendar05, rgb::calendar05Body}, {rgb::calendar06, rgb::calendar06Body},
+        {rgb::calendar07, rgb::calendar07Body}, {rgb::calendar08, rgb::calendar08Body},
+        {rgb::calendar09, rgb::calendar09Body}, {rgb::calendar10, rgb::calendar10Body},
+        {rgb::calendar11, rgb::calendar11Body}, {rgb::calendar12, rgb::calendar12Body},
+        {rgb::calendar13, rgb::calendar13Body}, {rgb::calendar14, rgb::calendar14Body},
+        {rgb::calendar15, rgb::calendar15Body}, {rgb::calendar16, rgb::calendar16Body},
+        {rgb::calendar17, rgb::calendar17Body}, {rgb::calendar18, rgb::calendar18Body},
+        {rgb::calendar19, rgb::calendar19Body}, {rgb::calendar20, rgb::calendar20Body},
+        {rgb::calendar21, rgb::calendar21Body}, {rgb::calendar22, rgb::calendar22Body},
     };
     return palette;
 }

@@ -7,7 +7,7 @@ import Plumeo
 Rectangle {
     id: avatar
     property string initials: ""
-    property color statusColor: "#607D8B"
+    property color statusColor: Theme.conversationGrey
     property real size: 44
 
     width: size

@@ -1,5 +1,7 @@
 #include "models/conversation/conversation_dto.h"
 
+#include "components/theme/theme.h"
+
 #include <QRegularExpression>
 
 PLUMEO_DEFINE_RECORD(ConversationBookingDTO, CONVERSATION_BOOKING_DTO_FIELDS)
@@ -48,5 +50,6 @@ QColor ConversationDto::avatarColor() const {
     if (!status && outcome) {
         status = outcome->status;
     }
-    return status ? conversationStatusColor(*status) : QColor::fromRgba(0xFF607D8B);
+    return status ? conversationStatusColor(*status)
+                  : QColor::fromRgba(theme::rgb::conversationGrey);
 }

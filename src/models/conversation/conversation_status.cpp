@@ -1,5 +1,7 @@
 #include "models/conversation/conversation_status.h"
 
+#include "components/theme/theme.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,13 +18,13 @@ struct Traits {
 };
 
 constexpr std::array<Traits, 7> kTraits{{
-    {"AI_HANDLES", "AI handles", 0xFF4CAF50},
-    {"FORWARDING", "Forwarding", 0xFFFF9800},
-    {"NEED_REVIEW", "Need review", 0xFF9C27B0},
-    {"BOOKED", "Booked", 0xFF4CAF50},
-    {"CANCELLED", "Cancelled", 0xFFFF4B55},
-    {"RESCHEDULE", "Reschedule", 0xFFFF9800},
-    {"REVIEW", "Review", 0xFF9C27B0},
+    {"AI_HANDLES", "AI handles", theme::rgb::conversationGreen},
+    {"FORWARDING", "Forwarding", theme::rgb::conversationOrange},
+    {"NEED_REVIEW", "Need review", theme::rgb::conversationPurple},
+    {"BOOKED", "Booked", theme::rgb::conversationGreen},
+    {"CANCELLED", "Cancelled", theme::rgb::conversationRed},
+    {"RESCHEDULE", "Reschedule", theme::rgb::conversationOrange},
+    {"REVIEW", "Review", theme::rgb::conversationPurple},
 }};
 
 const Traits& traits(ConversationStatus status) {

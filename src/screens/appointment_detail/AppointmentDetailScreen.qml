@@ -8,7 +8,7 @@ import Plumeo
 Rectangle {
     id: root
     objectName: "appointmentDetailScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     property AppointmentDetailModel screen: route ? route.holder : null
@@ -16,7 +16,7 @@ Rectangle {
     component IconButton: Item {
         id: iconButton
         property string asset: ""
-        property string tint: "#000000"
+        property string tint: Theme.icon
         property string name: ""
         signal clicked()
         width: 40
@@ -38,7 +38,7 @@ Rectangle {
     component Divider: Rectangle {
         width: parent ? parent.width : 0
         height: 1
-        color: "#EEEEEE"
+        color: Theme.fill
     }
 
     Item {
@@ -77,7 +77,7 @@ Rectangle {
             IconButton {
                 objectName: "detailDelete"
                 asset: "assets/icons/ic_bin.svg"
-                tint: "#FF3B30"
+                tint: Theme.alert
                 name: "Delete appointment"
                 onClicked: root.screen.remove()
             }
@@ -167,9 +167,9 @@ Rectangle {
                             padding: 4
                             focus: true
                             background: Rectangle {
-                                color: "white"
+                                color: Theme.surface
                                 radius: 8
-                                border.color: "#E0E0E0"
+                                border.color: Theme.border
                             }
                             contentItem: Column {
                                 Repeater {
@@ -181,14 +181,14 @@ Rectangle {
                                         width: 180
                                         height: 40
                                         radius: 6
-                                        color: modelData.current ? "#E8F5FE" : "white"
+                                        color: modelData.current ? Theme.accentTint : Theme.surface
                                         Text {
                                             x: 12
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: modelData.label
                                             font: modelData.current ? AppTextStyles.poppinsW600(14)
                                                                     : AppTextStyles.poppinsW400(14)
-                                            color: modelData.current ? "#1DA1F2" : "#000000"
+                                            color: modelData.current ? Theme.accentStrong : Theme.text
                                             Accessible.ignored: true
                                         }
                                         TapTarget {
@@ -215,14 +215,14 @@ Rectangle {
                         Layout.preferredHeight: 36
                         Layout.preferredWidth: quickText.implicitWidth + 32
                         radius: 18
-                        color: "#1DA1F2"
+                        color: Theme.accentStrong
                         Text {
                             id: quickText
                             objectName: "detailQuickActionText"
                             anchors.centerIn: parent
                             text: root.screen ? root.screen.quickAction : ""
                             font: AppTextStyles.poppinsW600(13)
-                            color: "white"
+                            color: Theme.onAccent
                             Accessible.ignored: true
                         }
                         TapTarget {
@@ -255,13 +255,13 @@ Rectangle {
                         Layout.preferredHeight: 36
                         Layout.preferredWidth: ticketText.implicitWidth + 32
                         radius: 18
-                        color: "#1DA1F2"
+                        color: Theme.accentStrong
                         Text {
                             id: ticketText
                             anchors.centerIn: parent
                             text: "VIEW TICKET"
                             font: AppTextStyles.poppinsW600(13)
-                            color: "white"
+                            color: Theme.onAccent
                             Accessible.ignored: true
                         }
                         TapTarget {
@@ -277,7 +277,7 @@ Rectangle {
             Rectangle {
                 width: parent.width
                 height: 56
-                color: "#F5F8FE"
+                color: Theme.accentTint
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 16
@@ -289,7 +289,7 @@ Rectangle {
                         elide: Text.ElideRight
                         font: AppTextStyles.poppinsW500(14)
                     }
-                    Rectangle { width: 1; height: 24; color: "#CCCCCC" }
+                    Rectangle { width: 1; height: 24; color: Theme.border }
                     Text {
                         objectName: "detailTime"
                         Layout.fillWidth: true
@@ -344,7 +344,7 @@ Rectangle {
                     asset: "assets/icons/ic_keyboard_down_double.svg"
                     imageWidth: 24
                     imageHeight: 24
-                    tint: "#1DA1F2"
+                    tint: Theme.accent
                 }
                 TapTarget {
                     name: "Show more services"
@@ -380,7 +380,7 @@ Rectangle {
                     height: noteText.implicitHeight + 20
                     visible: root.screen !== null && root.screen.note.length > 0
                     radius: 8
-                    color: "#FFF8DC"
+                    color: Theme.noteTint
                     Text {
                         id: noteText
                         x: 10

@@ -46,7 +46,7 @@ Item {
                     anchors.fill: parent
                     active: row.model.kind === "header"
                     sourceComponent: Rectangle {
-                        color: "white"
+                        color: Theme.surface
                         Text {
                             anchors.left: parent.left
                             anchors.leftMargin: 16
@@ -55,7 +55,7 @@ Item {
                             textFormat: Text.PlainText
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
-                            color: "#433B54"
+                            color: Theme.textHeading
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -70,7 +70,7 @@ Item {
                                 asset: "assets/icons/ic_add.svg"
                                 imageWidth: 20
                                 imageHeight: 20
-                                tint: "#9E9E9E"
+                                tint: Theme.textMuted
                             }
                             TapTarget {
                                 name: "Add"
@@ -109,7 +109,7 @@ Item {
         y: root.agenda.pinnedOffset
         width: root.width
         height: 50
-        color: "white"
+        color: Theme.surface
         clip: true
         Text {
             objectName: "agendaPinnedTitle"
@@ -119,7 +119,7 @@ Item {
             text: root.agenda.pinnedTitle
             font.pixelSize: 15
             font.weight: Font.DemiBold
-            color: "#433B54"
+            color: Theme.textHeading
         }
         Item {
             visible: !root.agenda.readOnly
@@ -131,11 +131,11 @@ Item {
                 asset: "assets/icons/ic_add.svg"
                 imageWidth: 20
                 imageHeight: 20
-                tint: "#9E9E9E"
+                tint: Theme.textMuted
             }
             MouseArea { anchors.fill: parent; onClicked: root.agenda.addInSection(root.agenda.pinnedSection) }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     // New booking for a chosen member.
@@ -148,11 +148,11 @@ Item {
         width: 56
         height: 56
         radius: 28
-        color: "#1DA1F2"
+        color: Theme.accentStrong
         Text {
             anchors.centerIn: parent
             text: "+"
-            color: "white"
+            color: Theme.onAccent
             font.pixelSize: 30
         }
         MouseArea { anchors.fill: parent; onClicked: root.agenda.addWithStaffPick() }

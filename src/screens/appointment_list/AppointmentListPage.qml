@@ -77,7 +77,7 @@ Item {
         x: calendar.width
         width: 1
         height: page.height
-        color: "#E0E0E0"
+        color: Theme.fillStrong
     }
     Item {
         objectName: "calendarSidePanel"

@@ -14,7 +14,7 @@ Rectangle {
     property bool autoRecharge: false
     Component.onCompleted: if (cubit) { selected = cubit.preselectedPackage; autoRecharge = cubit.autoRecharge }
 
-    color: "#F7F7F7"
+    color: Theme.fillLight
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -41,7 +41,7 @@ Rectangle {
                         width: parent.width - 32
                         spacing: 12
                         Text { text: "Text Message credit"; font: AppTextStyles.poppinsW600(16) }
-                        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                        Rectangle { width: parent.width; height: 1; color: Theme.divider }
                         Text { text: "Select amount"; font: AppTextStyles.poppinsW400(14) }
                         AppDropdownButton {
                             objectName: "packageDropdown"
@@ -89,7 +89,7 @@ Rectangle {
                         width: parent.width - 32
                         spacing: 10
                         Text { text: "Summary"; font: AppTextStyles.poppinsW600(16) }
-                        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                        Rectangle { width: parent.width; height: 1; color: Theme.divider }
                         Item {
                             width: parent.width; height: 24
                             Text { text: root.packages.creditsText(root.selected); font: AppTextStyles.poppinsW400(14) }

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "billingPage"
     property var route
     readonly property PaymentMethodCubit cubit: route ? route.holder : null
-    color: "#F7F7F7"
+    color: Theme.fillLight
 
     ColumnLayout {
         anchors.fill: parent
@@ -34,7 +34,7 @@ Rectangle {
                     width: list.width - 32
                     height: cardColumn.implicitHeight + 32
                     radius: 10
-                    color: "white"
+                    color: Theme.surface
                     Column {
                         id: cardColumn
                         x: 16
@@ -42,13 +42,13 @@ Rectangle {
                         width: parent.width - 32
                         spacing: 12
                         Text { text: "Text message credit"; font: AppTextStyles.poppinsW600(16) }
-                        Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                        Rectangle { width: parent.width; height: 1; color: Theme.divider }
                         Text {
                             width: parent.width
                             text: "Credits are used when send out: Notification, Marketing, Two-Way Texting.."
                             wrapMode: Text.WordWrap
                             font: AppTextStyles.poppinsW400(13)
-                            color: "#878787"
+                            color: Theme.textMuted
                         }
                         Row {
                             spacing: 8
@@ -57,7 +57,7 @@ Rectangle {
                                 objectName: "creditsText"
                                 text: root.cubit ? root.cubit.creditsText : ""
                                 font: AppTextStyles.poppinsW600(15)
-                                color: "#1DA1F2"
+                                color: Theme.accentStrong
                             }
                         }
                     }

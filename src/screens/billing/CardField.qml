@@ -8,10 +8,10 @@ AppFormField {
     property TextEditingController controller: null
     // A field of its own draws its border; inside the card box the box draws it.
     property bool boxed: false
-    fillColor: boxed ? "white" : "transparent"
+    fillColor: boxed ? Theme.surface : "transparent"
     // The card form passes no hint colour; the field's grey is lost on white.
-    hintColor: "#A4ACBA"
-    enabledBorder: ({ radius: 8, width: boxed ? 1 : 0, color: "#DDDDDD" })
+    hintColor: Theme.hint
+    enabledBorder: ({ radius: 8, width: boxed ? 1 : 0, color: Theme.border })
     disabledBorder: enabledBorder
     inputMethodHints: Qt.ImhDigitsOnly
     onTextChanged: if (controller && controller.text !== text) controller.text = text

@@ -34,7 +34,7 @@ ColumnLayout {
             width: parent.width
             height: 56
             radius: 8
-            border.color: "#DDDDDD"
+            border.color: Theme.border
             Row {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
@@ -53,7 +53,7 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.ready && root.cubit.cardExpiry.length > 0 ? "Expires " + root.cubit.cardExpiry : ""
                 font: AppTextStyles.poppinsW400(13)
-                color: "#878787"
+                color: Theme.textMuted
             }
         }
     }
@@ -65,7 +65,7 @@ ColumnLayout {
         spacing: 10
 
         Text { text: "Payment Information"; font: AppTextStyles.poppinsW600(16) }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEEEEE" }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -78,8 +78,8 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: cardBoxContent.implicitHeight + 2
                 radius: 8
-                border.color: "#DDDDDD"
-                color: "white"
+                border.color: Theme.border
+                color: Theme.surface
                 Column {
                     id: cardBoxContent
                     x: 1
@@ -92,10 +92,10 @@ ColumnLayout {
                         controller: root.ready ? root.cubit.numberController : null
                         inputFormatters: [InputFormatter { kind: InputFormatter.CreditCardNumber }]
                         suffix: Component {
-                            AppImage { asset: "assets/icons/ic_card.svg"; imageHeight: 22; tint: "#A4ACBA" }
+                            AppImage { asset: "assets/icons/ic_card.svg"; imageHeight: 22; tint: Theme.textMuted }
                         }
                     }
-                    Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+                    Rectangle { width: parent.width; height: 1; color: Theme.border }
                     Row {
                         width: parent.width
                         CardField {
@@ -107,7 +107,7 @@ ColumnLayout {
                             controller: root.ready ? root.cubit.expiryController : null
                             inputFormatters: [InputFormatter { kind: InputFormatter.ExpiryDate }]
                         }
-                        Rectangle { width: 1; height: 48; color: "#DDDDDD" }
+                        Rectangle { width: 1; height: 48; color: Theme.border }
                         CardField {
                             objectName: "cardCvcField"
                             width: (parent.width - 1) / 2
@@ -121,7 +121,7 @@ ColumnLayout {
                                     objectName: "cardCvvIcon"
                                     asset: "assets/icons/ic_cvv.svg"
                                     imageHeight: 22
-                                    tint: "#A4ACBA"
+                                    tint: Theme.textMuted
                                 }
                             }
                         }
@@ -159,7 +159,7 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 asset: "assets/icons/ic_lock.svg"
                 imageHeight: 16
-                tint: "#34C759"
+                tint: Theme.success
             }
             Text {
                 Layout.fillWidth: true
@@ -167,7 +167,7 @@ ColumnLayout {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 font: AppTextStyles.poppinsW400(12)
-                color: "#34C759"
+                color: Theme.successText
             }
         }
         Text {
@@ -175,7 +175,7 @@ ColumnLayout {
             text: "Your details are securely processed by our payment provider."
             wrapMode: Text.WordWrap
             font: AppTextStyles.poppinsW400(12)
-            color: "#878787"
+            color: Theme.textMuted
         }
     }
 }

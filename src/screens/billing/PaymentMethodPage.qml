@@ -8,7 +8,7 @@ Rectangle {
     objectName: "paymentMethodPage"
     property var route
     readonly property PaymentMethodCubit cubit: route ? route.holder : null
-    color: "white"
+    color: Theme.surface
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

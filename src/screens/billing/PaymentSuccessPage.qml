@@ -8,7 +8,7 @@ Rectangle {
     objectName: "paymentSuccessPage"
     property var route
     readonly property var receipt: route ? route.holder : null
-    color: "#F7F7F7"
+    color: Theme.fillLight
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -17,7 +17,7 @@ Rectangle {
         AppImage {
             Layout.alignment: Qt.AlignHCenter
             asset: "assets/icons/ic_checked.svg"
-            tint: "#34C759"
+            tint: Theme.success
             imageHeight: 72
         }
         Text { Layout.alignment: Qt.AlignHCenter; text: "Payment Success!"; font: AppTextStyles.poppinsW600(22) }
@@ -25,7 +25,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             text: "Your payment has been successfully done."
             font: AppTextStyles.poppinsW400(14)
-            color: "#878787"
+            color: Theme.textMuted
         }
         Rectangle {
             Layout.fillWidth: true
@@ -42,13 +42,13 @@ Rectangle {
                         required property var modelData
                         width: rows.width
                         height: 26
-                        Text { text: modelData.title; font: AppTextStyles.poppinsW400(14); color: "#878787" }
+                        Text { text: modelData.title; font: AppTextStyles.poppinsW400(14); color: Theme.textMuted }
                         Rectangle {
                             visible: modelData.badge === true
                             anchors.right: parent.right
                             width: 72; height: 24; radius: 12
-                            color: "#E8F8EE"
-                            Text { anchors.centerIn: parent; text: "Success"; font: AppTextStyles.poppinsW500(12); color: "#34C759" }
+                            color: Theme.successTint
+                            Text { anchors.centerIn: parent; text: "Success"; font: AppTextStyles.poppinsW500(12); color: Theme.successText }
                         }
                         Text {
                             visible: modelData.badge !== true

@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "chatScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property ChatCubit cubit: route ? route.holder : null
@@ -15,13 +15,13 @@ Rectangle {
         width: 40
         height: 40
         radius: 20
-        color: page.cubit ? page.cubit.avatarColor : "#90A4AE"
+        color: page.cubit ? page.cubit.avatarColor : Theme.conversationGrey
         Text {
             anchors.centerIn: parent
             text: page.cubit ? page.cubit.initials : ""
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW600(14)
-            color: "white"
+            color: Theme.onAccent
         }
     }
 
@@ -42,13 +42,13 @@ Rectangle {
                     text: page.cubit ? page.cubit.customerName : ""
                     textFormat: Text.PlainText
                     font: AppTextStyles.poppinsW600(16)
-                    color: "black"
+                    color: Theme.text
                 }
                 Text {
                     objectName: "chatCustomerPhone"
                     text: page.cubit ? page.cubit.phoneText : ""
                     font: AppTextStyles.poppinsW400(13)
-                    color: "#666B6F"
+                    color: Theme.textSubtle
                 }
             }
         }
@@ -58,7 +58,7 @@ Rectangle {
             height: 56
             Accessible.role: Accessible.Button
             Accessible.name: "Call"
-            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_phone.svg"; imageHeight: 22; tint: page.cubit && page.cubit.readOnly ? "#BDBDBD" : "#1DA1F2" }
+            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_phone.svg"; imageHeight: 22; tint: page.cubit && page.cubit.readOnly ? Theme.textDisabled : Theme.accent }
             MouseArea { anchors.fill: parent; onClicked: page.cubit.call() }
         }
     }
@@ -88,7 +88,7 @@ Rectangle {
             Item {
                 width: parent.width
                 height: 24
-                Text { anchors.verticalCenter: parent.verticalCenter; text: "OUTCOME"; font: AppTextStyles.poppinsW700(16); color: "#8A8A8A" }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: "OUTCOME"; font: AppTextStyles.poppinsW700(16); color: Theme.textMuted }
                 Rectangle {
                     objectName: "chatOutcomeBadge"
                     visible: page.cubit !== null && page.cubit.statusText.length > 0
@@ -103,7 +103,7 @@ Rectangle {
                         anchors.centerIn: parent
                         spacing: 4
                         Rectangle { width: 6; height: 6; radius: 3; color: page.cubit ? page.cubit.statusColor : "transparent"; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: page.cubit ? page.cubit.statusText : ""; font: AppTextStyles.poppinsW600(11); color: page.cubit ? page.cubit.statusColor : "black" }
+                        Text { text: page.cubit ? page.cubit.statusText : ""; font: AppTextStyles.poppinsW600(11); color: page.cubit ? page.cubit.statusColor : Theme.text }
                     }
                 }
             }
@@ -125,21 +125,21 @@ Rectangle {
                             required property int index
                             width: bookingColumn.width
                             topPadding: index > 0 ? 6 : 0
-                            Rectangle { visible: booking.index > 0; width: parent.width; height: 1; color: "#EEEEEE" }
+                            Rectangle { visible: booking.index > 0; width: parent.width; height: 1; color: Theme.divider }
                             Repeater {
                                 model: [["Service", booking.modelData.service], ["Date", booking.modelData.date], ["Tech", booking.modelData.tech]]
                                 Row {
                                     required property var modelData
                                     spacing: 8
-                                    Text { width: 70; text: modelData[0]; font: AppTextStyles.poppinsW500(13); color: "#666B6F" }
-                                    Text { width: bookingColumn.width - 78; text: modelData[1]; textFormat: Text.PlainText; elide: Text.ElideRight; font: AppTextStyles.poppinsW400(13); color: "black" }
+                                    Text { width: 70; text: modelData[0]; font: AppTextStyles.poppinsW500(13); color: Theme.textSubtle }
+                                    Text { width: bookingColumn.width - 78; text: modelData[1]; textFormat: Text.PlainText; elide: Text.ElideRight; font: AppTextStyles.poppinsW400(13); color: Theme.text }
                                 }
                             }
                         }
                     }
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
         }
 
         ListView {
@@ -188,7 +188,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: item.dateLine
                     font: AppTextStyles.poppinsW400(12)
-                    color: "#8A8A8A"
+                    color: Theme.textMuted
                 }
                 Item {
                     width: parent.width
@@ -204,8 +204,8 @@ Rectangle {
                         id: timeColumn
                         anchors.bottom: bubble.bottom
                         x: item.incoming ? bubble.x + bubble.width + 6 : bubble.x - width - 6
-                        Text { anchors.right: item.incoming ? undefined : parent.right; text: item.time; font: AppTextStyles.poppinsW400(10); color: "#8A8A8A" }
-                        Text { anchors.right: item.incoming ? undefined : parent.right; visible: item.channel.length > 0; text: item.channel; textFormat: Text.PlainText; font: AppTextStyles.poppinsW400(10); color: "#8A8A8A" }
+                        Text { anchors.right: item.incoming ? undefined : parent.right; text: item.time; font: AppTextStyles.poppinsW400(10); color: Theme.textMuted }
+                        Text { anchors.right: item.incoming ? undefined : parent.right; visible: item.channel.length > 0; text: item.channel; textFormat: Text.PlainText; font: AppTextStyles.poppinsW400(10); color: Theme.textMuted }
                     }
                     Rectangle {
                         id: bubble
@@ -215,9 +215,9 @@ Rectangle {
                         width: Math.min(maxWidth, label.implicitWidth + 24)
                         height: label.implicitHeight + 16
                         radius: 12
-                        color: item.incoming ? "#E3F2FD" : "#F2F2F2"
+                        color: item.incoming ? Theme.accentTint : Theme.fillLight
                         border.width: item.incoming ? 0 : 1
-                        border.color: "#DDDDDD"
+                        border.color: Theme.border
                         Text {
                             id: label
                             x: 12
@@ -227,7 +227,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: AppTextStyles.poppinsW400(14)
-                            color: "black"
+                            color: Theme.text
                         }
                     }
                 }
@@ -238,7 +238,7 @@ Rectangle {
                     anchors.rightMargin: 12
                     text: "Not sent. Tap to retry."
                     font: AppTextStyles.poppinsW500(12)
-                    color: "#F05B72"
+                    color: Theme.dangerText
                     MouseArea { anchors.fill: parent; onClicked: page.cubit.retry(item.index) }
                 }
             }
@@ -250,13 +250,13 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 64
-            color: "white"
-            Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+            color: Theme.surface
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
                 radius: 22
-                border.color: "#DDDDDD"
+                border.color: Theme.border
                 TextInput {
                     id: answerField
                     objectName: "chatAnswer"
@@ -274,7 +274,7 @@ Rectangle {
                         visible: answerField.text.length === 0
                         text: "Enter message"
                         font: AppTextStyles.poppinsW400(14)
-                        color: "#9E9E9E"
+                        color: Theme.textMuted
                     }
                 }
                 Item {
@@ -285,7 +285,7 @@ Rectangle {
                     height: parent.height
                     Accessible.role: Accessible.Button
                     Accessible.name: "Send"
-                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_send.svg"; imageHeight: 22; tint: page.cubit && page.cubit.canSend ? "#1DA1F2" : "#BDBDBD" }
+                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_send.svg"; imageHeight: 22; tint: page.cubit && page.cubit.canSend ? Theme.accent : Theme.textDisabled }
                     MouseArea {
                         anchors.fill: parent
                         enabled: page.cubit !== null && page.cubit.canSend

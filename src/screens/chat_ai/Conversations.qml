@@ -11,7 +11,7 @@ Rectangle {
     property var route
     readonly property var st: inbox.state
 
-    color: "white"
+    color: Theme.surface
 
     ConversationCubit {
         id: inbox
@@ -49,7 +49,7 @@ Rectangle {
                 height: 40
                 radius: 20
                 border.width: 1
-                border.color: "#DDDDDD"
+                border.color: Theme.border
                 AppImage { anchors.centerIn: parent; asset: parent.asset; imageWidth: 22; imageHeight: 22 }
                 TapHandler { onTapped: parent.tapped() }
             }
@@ -67,7 +67,7 @@ Rectangle {
                 height: 40
                 radius: 20
                 border.width: 1
-                border.color: "#DDDDDD"
+                border.color: Theme.border
                 Row {
                     anchors.centerIn: parent
                     spacing: 6
@@ -108,7 +108,7 @@ Rectangle {
                 height: 32
                 anchors.verticalCenter: parent.verticalCenter
                 radius: 16
-                color: "#F1F2F6"
+                color: Theme.fieldFill
                 Row {
                     id: clearRow
                     anchors.centerIn: parent
@@ -126,9 +126,9 @@ Rectangle {
             spacing: 8
             Repeater {
                 model: [
-                    { status: 0, label: "AI handles", color: "#4CAF50", tint: "#144CAF50" },
-                    { status: 1, label: "Forwarding", color: "#FF9800", tint: "#14FF9800" },
-                    { status: 2, label: "Need review", color: "#9C27B0", tint: "#149C27B0" }
+                    { status: 0, label: "AI handles", color: Theme.conversationGreen, tint: Theme.conversationGreenTint },
+                    { status: 1, label: "Forwarding", color: Theme.conversationOrange, tint: Theme.conversationOrangeTint },
+                    { status: 2, label: "Need review", color: Theme.conversationPurple, tint: Theme.conversationPurpleTint }
                 ]
                 Rectangle {
                     required property var modelData
@@ -141,8 +141,8 @@ Rectangle {
                     height: 64
                     radius: 10
                     border.width: selected ? 2 : 1
-                    border.color: selected ? modelData.color : "#DDDDDD"
-                    color: selected ? modelData.tint : "white"
+                    border.color: selected ? modelData.color : Theme.border
+                    color: selected ? modelData.tint : Theme.surface
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.label
                     Column {
@@ -158,7 +158,7 @@ Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.label
                             font: AppTextStyles.poppinsW500(12)
-                            color: selected ? modelData.color : "#8A8A8A"
+                            color: selected ? modelData.color : Theme.textMuted
                         }
                     }
                     TapHandler { onTapped: inbox.onSetStatus(modelData.status) }
@@ -210,12 +210,12 @@ Rectangle {
                 asset: "assets/icons/ic_chat_v2.svg"
                 imageWidth: 40
                 imageHeight: 40
-                tint: "#A4ACBA"
+                tint: Theme.textMuted
             }
             Text {
                 text: "No conversations"
                 font: AppTextStyles.poppinsW500(15)
-                color: "#8A8A8A"
+                color: Theme.textMuted
             }
         }
 
@@ -250,7 +250,7 @@ Rectangle {
                     width: 8
                     height: 8
                     radius: 4
-                    color: "#1DA1F2"
+                    color: Theme.accentStrong
                     visible: tile.unread
                 }
                 ConversationAvatar {
@@ -287,7 +287,7 @@ Rectangle {
                             anchors.right: parent.right
                             text: tile.time
                             font: AppTextStyles.poppinsW400(12)
-                            color: "#8A8A8A"
+                            color: Theme.textMuted
                         }
                     }
                     Row {
@@ -313,13 +313,13 @@ Rectangle {
                             width: smsRow.implicitWidth + 16
                             height: 22
                             radius: 11
-                            color: "#4CAF50"
+                            color: Theme.conversationGreen
                             Row {
                                 id: smsRow
                                 anchors.centerIn: parent
                                 spacing: 4
-                                AppImage { asset: "assets/icons/ic_chat_v2.svg"; imageWidth: 12; imageHeight: 12; tint: "#FFFFFF"; anchors.verticalCenter: parent.verticalCenter }
-                                Text { text: "SMS"; font: AppTextStyles.poppinsW600(11); color: "white" }
+                                AppImage { asset: "assets/icons/ic_chat_v2.svg"; imageWidth: 12; imageHeight: 12; tint: Theme.onAccent; anchors.verticalCenter: parent.verticalCenter }
+                                Text { text: "SMS"; font: AppTextStyles.poppinsW600(11); color: Theme.onAccent }
                             }
                         }
                     }
@@ -328,7 +328,7 @@ Rectangle {
                         text: tile.summary
                         textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW400(13)
-                        color: "#555555"
+                        color: Theme.textBody
                         wrapMode: Text.Wrap
                         maximumLineCount: 3
                         elide: Text.ElideRight
@@ -339,7 +339,7 @@ Rectangle {
                     x: 24
                     width: parent.width - 24
                     height: 1
-                    color: "#EEEEEE"
+                    color: Theme.fill
                 }
                 TapHandler { onTapped: inbox.openConversation(tile.index) }
             }

@@ -11,7 +11,7 @@ Rectangle {
     readonly property CheckinCubit cubit: route ? route.holder : null
     readonly property alias returnModel: returning
 
-    color: "white"
+    color: Theme.surface
 
     CheckinSuccessModel {
         id: returning
@@ -52,7 +52,7 @@ Rectangle {
             font: AppTextStyles.poppinsW700(48)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 24
-            color: "black"
+            color: Theme.text
         }
         Column {
             objectName: "successPoints"
@@ -64,7 +64,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: "Your current points"
                 font: AppTextStyles.poppinsW400(24)
-                color: "black"
+                color: Theme.text
             }
             Item { width: 1; height: 14 }
             Text {
@@ -73,7 +73,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: page.cubit ? page.cubit.points : ""
                 font: AppTextStyles.poppinsW700(40)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
         }
     }

@@ -73,8 +73,8 @@ CheckinBaseView {
                             width: chipText.implicitWidth + 32
                             height: 52
                             radius: 26
-                            color: chipArea.pressed ? "#EEEEEE" : "white"
-                            border.color: "#9E9E9E"
+                            color: chipArea.pressed ? Theme.fill : Theme.surface
+                            border.color: Theme.outline
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData
                             Text {
@@ -82,7 +82,7 @@ CheckinBaseView {
                                 anchors.centerIn: parent
                                 text: parent.modelData
                                 font: AppTextStyles.poppinsW400(20)
-                                color: "#757575"
+                                color: Theme.textSecondary
                             }
                             MouseArea {
                                 id: chipArea

@@ -15,7 +15,7 @@ Rectangle {
     readonly property string shopName: cubit ? cubit.shopName() : ""
     readonly property string qrText: cubit ? cubit.state.url : ""
 
-    color: "#F5F5F5"
+    color: Theme.fillLight
 
     Component.onCompleted: if (cubit) cubit.phoneScreenStarted()
 
@@ -57,14 +57,14 @@ Rectangle {
                     width: side + 2 * padding
                     height: side + 2 * padding
                     radius: 16
-                    color: "black"
+                    color: Theme.fillInverse
 
                     Rectangle {
                         objectName: "qrPlaceholder"
                         anchors.centerIn: parent
                         width: parent.side
                         height: parent.side
-                        color: "white"
+                        color: Theme.surface
                         visible: page.qrText.length === 0 || qrImage.status !== Image.Ready
 
                         BusyIndicator {
@@ -93,7 +93,7 @@ Rectangle {
                     width: scanRow.implicitWidth + 24
                     height: page.compact ? 48 : 56
                     radius: height / 2
-                    color: "black"
+                    color: Theme.fillInverse
                     Row {
                         id: scanRow
                         anchors.centerIn: parent
@@ -102,20 +102,20 @@ Rectangle {
                             width: page.compact ? 34 : 40
                             height: width
                             radius: width / 2
-                            color: "white"
+                            color: Theme.surface
                             AppImage {
                                 anchors.centerIn: parent
                                 asset: "assets/icons/ic_phone.svg"
                                 imageHeight: 22
                                 imageWidth: 22
-                                tint: "#000000"
+                                tint: Theme.icon
                             }
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "SCAN ME"
                             font: AppTextStyles.poppinsW700(20)
-                            color: "white"
+                            color: Theme.onAccent
                             rightPadding: 8
                         }
                     }
@@ -150,7 +150,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    color: "black"
+                    color: Theme.text
                     textFormat: Text.PlainText
                 }
                 Item { width: 1; height: 30 }
@@ -164,7 +164,7 @@ Rectangle {
                     minimumPixelSize: 18
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: "black"
+                    color: Theme.text
                 }
                 Item { width: 1; height: 16 }
                 PhoneNumberKeyboard {
@@ -192,7 +192,7 @@ Rectangle {
                 Rectangle {
                     anchors.fill: parent
                     radius: 8
-                    color: "#1A1DA1F2"
+                    color: Theme.accentWash
                     visible: consentArea.pressed
                 }
                 Rectangle {
@@ -204,8 +204,8 @@ Rectangle {
                     width: 32
                     height: 32
                     radius: 4
-                    color: page.consent ? "#1DA1F2" : "white"
-                    border.color: page.consent ? "#1DA1F2" : "#9E9E9E"
+                    color: page.consent ? Theme.accentStrong : Theme.surface
+                    border.color: page.consent ? Theme.accent : Theme.outline
                     border.width: 2
                     CheckMark {
                         anchors.centerIn: parent
@@ -223,7 +223,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     font: AppTextStyles.poppinsW400(14)
-                    color: "#424242"
+                    color: Theme.textBody
                     textFormat: Text.PlainText
                 }
                 MouseArea {
@@ -246,7 +246,7 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: "#1A000000"
+            color: Theme.shadow
             visible: backArea.pressed
         }
         AppImage {

@@ -31,8 +31,8 @@ CheckinBaseView {
             width: page.compact ? serviceNext.x - 16 - x : page.width / 2
             height: 56
             radius: 28
-            color: "#F5F5F5"
-            border.color: searchInput.activeFocus ? "#1DA1F2" : "#E0E0E0"
+            color: Theme.fillLight
+            border.color: searchInput.activeFocus ? Theme.accent : Theme.border
             TextInput {
                 id: searchInput
                 objectName: "serviceSearch"
@@ -52,7 +52,7 @@ CheckinBaseView {
                 verticalAlignment: Text.AlignVCenter
                 text: "Search"
                 font: AppTextStyles.poppinsW400(22)
-                color: "#9E9E9E"
+                color: Theme.textMuted
                 visible: searchInput.text.length === 0
             }
         }
@@ -103,7 +103,7 @@ CheckinBaseView {
                     text: section.modelData.title
                     font: AppTextStyles.poppinsW700(32)
                     elide: Text.ElideRight
-                    color: "black"
+                    color: Theme.text
                     textFormat: Text.PlainText
                 }
                 AppImage {
@@ -113,7 +113,7 @@ CheckinBaseView {
                     asset: "assets/icons/ic_chevron_down.svg"
                     imageWidth: 32
                     imageHeight: 32
-                    tint: "#000000"
+                    tint: Theme.icon
                     rotation: section.open ? 180 : 0
                 }
                 MouseArea {
@@ -133,7 +133,7 @@ CheckinBaseView {
                     width: section.width
                     height: Math.max(96, texts.height + 24
                                          + (staffBelow ? staffPart.height + 8 : 0))
-                    color: rowArea.pressed ? "#F0F7FD" : "white"
+                    color: rowArea.pressed ? Theme.accentTint : Theme.surface
 
                     MouseArea {
                         id: rowArea
@@ -151,8 +151,8 @@ CheckinBaseView {
                         width: 36
                         height: 36
                         radius: 18
-                        color: row.modelData.chosen ? "#1DA1F2" : "white"
-                        border.color: row.modelData.chosen ? "#1DA1F2" : "#9E9E9E"
+                        color: row.modelData.chosen ? Theme.accentStrong : Theme.surface
+                        border.color: row.modelData.chosen ? Theme.accent : Theme.outline
                         border.width: 2
                         CheckMark {
                             anchors.centerIn: parent
@@ -174,7 +174,7 @@ CheckinBaseView {
                             wrapMode: page.compact ? Text.WordWrap : Text.NoWrap
                             maximumLineCount: page.compact ? 2 : 1
                             elide: Text.ElideRight
-                            color: "black"
+                            color: Theme.text
                             textFormat: Text.PlainText
                         }
                         Row {
@@ -182,12 +182,12 @@ CheckinBaseView {
                             Text {
                                 text: row.modelData.duration
                                 font: AppTextStyles.poppinsW400(20)
-                                color: "#9E9E9E"
+                                color: Theme.textMuted
                             }
                             Text {
                                 text: row.modelData.price
                                 font: AppTextStyles.poppinsW400(20)
-                                color: "#9E9E9E"
+                                color: Theme.textMuted
                             }
                         }
                     }
@@ -201,14 +201,14 @@ CheckinBaseView {
                         Rectangle {
                             width: 1
                             height: 56
-                            color: "#E0E0E0"
+                            color: Theme.fillStrong
                         }
                         Rectangle {
                             width: 50
                             height: 50
                             radius: 25
                             anchors.verticalCenter: parent.verticalCenter
-                            color: row.modelData.anyone ? "#F8BBD0" : "#BBDEFB"
+                            color: row.modelData.anyone ? Theme.anyoneTint : Theme.accentTintStrong
                             AppImage {
                                 anchors.centerIn: parent
                                 asset: row.modelData.anyone ? "assets/icons/ic_mark.svg" : "assets/icons/ic_person.svg"
@@ -222,7 +222,7 @@ CheckinBaseView {
                             text: row.modelData.staffName
                             font: AppTextStyles.poppinsW500(20)
                             elide: Text.ElideRight
-                            color: "black"
+                            color: Theme.text
                             textFormat: Text.PlainText
                         }
                         Item {
@@ -237,13 +237,13 @@ CheckinBaseView {
                                 width: 36
                                 height: 36
                                 radius: 18
-                                color: minusArea.pressed ? "#C62828" : "#F44336"
+                                color: minusArea.pressed ? Theme.alertPressed : Theme.alert
                                 Rectangle {
                                     anchors.centerIn: parent
                                     width: 16
                                     height: 3
                                     radius: 1.5
-                                    color: "white"
+                                    color: Theme.surface
                                 }
                             }
                             MouseArea {

@@ -10,7 +10,7 @@ Rectangle {
     property var route
     readonly property CheckinCubit cubit: route ? route.holder : null
 
-    color: "white"
+    color: Theme.surface
 
     // The sheet's frame draws the grab handle; this keeps its room above the title.
     Item {
@@ -27,7 +27,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         text: "Add Staff"
         font: AppTextStyles.poppinsW500(32)
-        color: "black"
+        color: Theme.text
     }
     Rectangle {
         id: line
@@ -35,7 +35,7 @@ Rectangle {
         anchors.topMargin: 12
         width: parent.width
         height: 1
-        color: "#E0E0E0"
+        color: Theme.fillStrong
     }
 
     Flickable {
@@ -64,7 +64,7 @@ Rectangle {
                     width: 140
                     height: 170
                     radius: 12
-                    color: tileArea.pressed ? "#F0F7FD" : "white"
+                    color: tileArea.pressed ? Theme.accentTint : Theme.surface
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
 
@@ -75,7 +75,7 @@ Rectangle {
                         width: 96
                         height: 96
                         radius: 48
-                        color: tile.modelData.anyone ? "#F8BBD0" : "#BBDEFB"
+                        color: tile.modelData.anyone ? Theme.anyoneTint : Theme.accentTintStrong
                         clip: true
                         AppImage {
                             anchors.centerIn: parent
@@ -100,7 +100,7 @@ Rectangle {
                         maximumLineCount: 2
                         wrapMode: Text.WordWrap
                         elide: Text.ElideRight
-                        color: "black"
+                        color: Theme.text
                         textFormat: Text.PlainText
                     }
                     MouseArea {

@@ -31,14 +31,14 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: root.tablet ? 56 : 64
             visible: root.ready && root.model.isCompleted
-            color: root.tablet ? "#F2F2F2" : "#1DA1F2"
+            color: root.tablet ? Theme.fillLight : Theme.accentStrong
             Text {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: "‹"
                 font.pixelSize: 28
-                color: root.tablet ? "black" : "white"
+                color: root.tablet ? Theme.text : Theme.onAccent
                 TapTarget {
                     name: "Back"
                     onTapped: root.model.cancel()
@@ -50,7 +50,7 @@ Item {
                 text: root.ready ? root.model.ticketText : ""
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW500(root.tablet ? 14 : 16)
-                color: root.tablet ? "black" : "white"
+                color: root.tablet ? Theme.text : Theme.onAccent
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -61,7 +61,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "⋮"
                 font.pixelSize: 24
-                color: root.tablet ? "black" : "white"
+                color: root.tablet ? Theme.text : Theme.onAccent
                 TapTarget {
                     name: "Menu"
                     onTapped: reopenMenu.visible = !reopenMenu.visible
@@ -78,8 +78,8 @@ Item {
                 width: 140
                 height: 44
                 radius: 6
-                color: "white"
-                border.color: "#DDDDDD"
+                color: Theme.surface
+                border.color: Theme.border
                 Text {
                     anchors.centerIn: parent
                     text: "Reopen"
@@ -113,7 +113,7 @@ Item {
                 visible: root.ready && !root.model.isLoading && !root.model.hasRecord
                 text: "Checkout could not be loaded"
                 font: AppTextStyles.poppinsW400(16)
-                color: "#878787"
+                color: Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -131,14 +131,14 @@ Item {
                     Layout.preferredHeight: 48
                     visible: root.ready && !root.model.hasCustomer
                     radius: 8
-                    border.color: "#DDDDDD"
+                    border.color: Theme.border
                     Text {
                         anchors.left: parent.left
                         anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Search or add customer"
                         font: AppTextStyles.poppinsW400(14)
-                        color: "#878787"
+                        color: Theme.textMuted
                     }
                     Text {
                         anchors.right: parent.right
@@ -146,7 +146,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "+"
                         font.pixelSize: 22
-                        color: "#1DA1F2"
+                        color: Theme.accentStrong
                     }
                     TapTarget {
                         name: "Search or add customer"
@@ -176,7 +176,7 @@ Item {
                     onUpdatePoints: (total) => root.model.updatePoints(total)
                 }
 
-                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEEEEE" }
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
 
                 // The lines (or the editor of one line).
                 // A checkout has a few lines: one column of them with the footer under
@@ -210,7 +210,7 @@ Item {
                                 visible: root.ready && !root.model.isCompleted
                                 width: parent.width
                                 height: 52
-                                color: "white"
+                                color: Theme.surface
                                 Text {
                                     objectName: "addServiceButton"
                                     anchors.left: parent.left
@@ -218,7 +218,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: "+  ADD SERVICE"
                                     font: AppTextStyles.poppinsW500(14)
-                                    color: "#1DA1F2"
+                                    color: Theme.accentStrong
                                     Accessible.ignored: true
                                 }
                                 TapTarget {
@@ -237,7 +237,7 @@ Item {
                                     x: modelData.divider ? 16 : 0
                                     width: lineList.width - 2 * x
                                     height: modelData.divider ? 1 : 36
-                                    color: modelData.divider ? "#EEEEEE" : "transparent"
+                                    color: modelData.divider ? Theme.fill : "transparent"
                                     Text {
                                         visible: !modelData.divider
                                         anchors.left: parent.left
@@ -295,7 +295,7 @@ Item {
                         completed: false
                         pageModel: root.model
                     }
-                    Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEEEEE" }
+                    Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
                     Item { Layout.fillHeight: true }
                     KeyboardPointView {
                         objectName: "checkoutKeypad"
@@ -329,8 +329,8 @@ Item {
                             spacing: 10
                             Rectangle {
                                 width: 22; height: 22; radius: 11
-                                border.color: "#1DA1F2"
-                                color: root.ready && root.model.pointsApplied ? "#1DA1F2" : "white"
+                                border.color: Theme.accent
+                                color: root.ready && root.model.pointsApplied ? Theme.accentStrong : Theme.surface
                             }
                             Text {
                                 text: root.ready ? root.model.pointsRowText : ""
@@ -345,7 +345,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.ready ? root.model.pointsAmountText : ""
                             font: AppTextStyles.poppinsW400(16)
-                            color: "#FF3B30"
+                            color: Theme.dangerText
                         }
                         TapTarget {
                             role: Accessible.CheckBox
@@ -360,7 +360,7 @@ Item {
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 48
-                        color: "#F2F2F2"
+                        color: Theme.fillLight
                         Text {
                             anchors.left: parent.left
                             anchors.leftMargin: 16
@@ -388,13 +388,13 @@ Item {
                         Layout.leftMargin: root.tablet ? 0 : 16
                         Layout.rightMargin: root.tablet ? 0 : 16
                         Layout.bottomMargin: root.tablet ? 0 : 8
-                        color: "#1DA1F2"
+                        color: Theme.accentStrong
                         radius: root.tablet ? 0 : 8
                         Text {
                             anchors.centerIn: parent
                             text: "GO TO PAYMENTS"
                             font: AppTextStyles.poppinsW600(16)
-                            color: "white"
+                            color: Theme.onAccent
                         }
                         TapTarget {
                             name: "GO TO PAYMENTS"

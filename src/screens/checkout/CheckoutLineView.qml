@@ -70,7 +70,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.open && !root.editing
                 asset: "assets/icons/ic_bin.svg"
-                tint: "#FF3B30"
+                tint: Theme.alert
                 imageHeight: 22
                 TapTarget {
                     name: "Remove " + (root.line.name || "")
@@ -91,7 +91,7 @@ Column {
             width: 100
             height: 40
             radius: 6
-            color: "#E5E5E5"
+            color: Theme.fillStrong
             Text {
                 id: priceText
                 anchors.fill: parent
@@ -118,7 +118,7 @@ Column {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             font: AppTextStyles.poppinsW400(12)
-            color: "#878787"
+            color: Theme.textMuted
             TapTarget {
                 name: "add discount"
                 description: root.line.discountText || ""
@@ -145,7 +145,7 @@ Column {
                 text: root.line.staffName || ""
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW400(14)
-                color: "#555555"
+                color: Theme.textBody
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -158,5 +158,5 @@ Column {
         }
     }
 
-    Rectangle { width: root.width; height: 1; color: "#EEEEEE" }
+    Rectangle { width: root.width; height: 1; color: Theme.divider }
 }

@@ -12,7 +12,7 @@ Rectangle {
     property CheckoutPageModel model: route ? route.holder : null
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
 
-    color: "white"
+    color: Theme.surface
 
     Connections {
         target: root.model

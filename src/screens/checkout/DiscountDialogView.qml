@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 48
     height: implicitHeight
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     Column {
         id: column
@@ -47,13 +47,13 @@ Rectangle {
                     objectName: "discountMode_" + modelData
                     width: 275 / 2
                     height: 36
-                    color: dialog.mode === index ? "#1DA1F2" : "white"
-                    border.color: "#1DA1F2"
+                    color: dialog.mode === index ? Theme.accentStrong : Theme.surface
+                    border.color: Theme.accent
                     Text {
                         anchors.centerIn: parent
                         text: modelData
                         font: AppTextStyles.poppinsW500(16)
-                        color: dialog.mode === index ? "white" : "#7A7A7A"
+                        color: dialog.mode === index ? Theme.onAccent : Theme.textMuted
                     }
                     TapTarget {
                         role: Accessible.PageTab
@@ -87,12 +87,12 @@ Rectangle {
                             width: (230 - 24) / 4
                             height: 30
                             radius: 5
-                            border.color: "#1DA1F2"
+                            border.color: Theme.accent
                             Text {
                                 anchors.centerIn: parent
                                 text: modelData + dialog.sign
                                 font: AppTextStyles.poppinsW500(13)
-                                color: "#1DA1F2"
+                                color: Theme.accentStrong
                             }
                             TapTarget {
                                 name: modelData + dialog.sign

@@ -67,8 +67,8 @@ Item {
         width: fieldWidth
         height: 40
         radius: 6
-        color: root.model && root.model.editingField === fieldKind ? "#E8F4FD" : "#F2F2F2"
-        border.color: root.model && root.model.editingField === fieldKind ? "#1DA1F2" : "transparent"
+        color: root.model && root.model.editingField === fieldKind ? Theme.accentTint : Theme.fillLight
+        border.color: root.model && root.model.editingField === fieldKind ? Theme.accent : "transparent"
         Text {
             id: fieldText
             anchors.fill: parent
@@ -76,7 +76,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
             text: field.controller && field.controller.text.length > 0 ? field.controller.text : field.hint
-            color: field.controller && field.controller.text.length > 0 ? "black" : "#AAAAAA"
+            color: field.controller && field.controller.text.length > 0 ? Theme.text : Theme.textDisabled
             font: AppTextStyles.poppinsW400(16)
         }
         // Opens the keypad for this amount; reads the amount shown.
@@ -101,14 +101,14 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: root.tablet ? 56 : 64
-            color: root.tablet ? "#F2F2F2" : "#1DA1F2"
+            color: root.tablet ? Theme.fillLight : Theme.accentStrong
             Text {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: "‹"
                 font.pixelSize: 28
-                color: root.tablet ? "black" : "white"
+                color: root.tablet ? Theme.text : Theme.onAccent
                 TapTarget {
                     objectName: "paymentBack"
                     name: "Back"
@@ -119,7 +119,7 @@ Item {
                 anchors.centerIn: parent
                 text: "Payment details"
                 font: AppTextStyles.poppinsW500(root.tablet ? 14 : 16)
-                color: root.tablet ? "black" : "white"
+                color: root.tablet ? Theme.text : Theme.onAccent
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -172,12 +172,12 @@ Item {
                                 width: 48
                                 height: 32
                                 radius: 5
-                                border.color: "#1DA1F2"
+                                border.color: Theme.accent
                                 Text {
                                     anchors.centerIn: parent
                                     text: modelData + "%"
                                     font: AppTextStyles.poppinsW500(13)
-                                    color: "#1DA1F2"
+                                    color: Theme.accentStrong
                                 }
                                 TapTarget {
                                     name: modelData + "%"
@@ -200,7 +200,7 @@ Item {
                     }
                 }
                 MoneyRow { title: "Total"; amount: root.model ? root.model.totalText : ""; bold: true }
-                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
                 // Parts paid so far.
                 Column {
@@ -245,12 +245,12 @@ Item {
                                 width: 110
                                 height: 36
                                 radius: 6
-                                border.color: "#DDDDDD"
+                                border.color: Theme.border
                                 Text {
                                     anchors.centerIn: parent
                                     text: "Reverse"
                                     font: AppTextStyles.poppinsW400(14)
-                                    color: "#FF3B30"
+                                    color: Theme.dangerText
                                 }
                                 TapTarget {
                                     name: "Reverse"
@@ -311,7 +311,7 @@ Item {
                     font.family: "Poppins"
                     font.italic: true
                     font.pixelSize: 13
-                    color: "#FF3B30"
+                    color: Theme.dangerText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -333,7 +333,7 @@ Item {
                         Text {
                             text: "4 digits number"
                             font: AppTextStyles.poppinsW400(12)
-                            color: "#878787"
+                            color: Theme.textMuted
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -362,13 +362,13 @@ Item {
                             width: (parent.width - 12) / 2
                             height: 45
                             radius: 6
-                            color: root.model && root.model.buttonsEnabled ? "#1DA1F2" : "#A5D0FF"
+                            color: root.model && root.model.buttonsEnabled ? Theme.accentStrong : Theme.accentDisabled
                             Text {
                                 anchors.centerIn: parent
                                 visible: !parent.busy
                                 text: modelData.title
                                 font: AppTextStyles.poppinsW600(15)
-                                color: "white"
+                                color: Theme.onAccent
                             }
                             AppLoadingDot {
                                 anchors.centerIn: parent

@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "createAppointmentScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     property CreateAppointmentCubit cubit: route ? route.holder : null
@@ -117,15 +117,15 @@ Rectangle {
                     width: 130
                     height: 40
                     radius: 20
-                    color: "white"
-                    border.color: "#DDDDDD"
+                    color: Theme.surface
+                    border.color: Theme.border
                     Accessible.role: Accessible.Button
                     Accessible.name: "Add Service"
                     Row {
                         anchors.centerIn: parent
                         spacing: 6
-                        AppImage { asset: "assets/icons/ic_plus_circle.svg"; imageWidth: 16; imageHeight: 16; tint: "#1DA1F2"; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: "Add Service"; font: AppTextStyles.poppinsW500(14); color: "#1DA1F2"; anchors.verticalCenter: parent.verticalCenter }
+                        AppImage { asset: "assets/icons/ic_plus_circle.svg"; imageWidth: 16; imageHeight: 16; tint: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: "Add Service"; font: AppTextStyles.poppinsW500(14); color: Theme.accentStrong; anchors.verticalCenter: parent.verticalCenter }
                     }
                     TapHandler { onTapped: page.cubit.addMore() }
                 }
@@ -134,7 +134,7 @@ Rectangle {
             Column {
                 width: parent.width
                 spacing: 6
-                Text { text: "Add note"; font: AppTextStyles.poppinsW400(14); color: "#7A7A7A" }
+                Text { text: "Add note"; font: AppTextStyles.poppinsW400(14); color: Theme.textMuted }
                 AppFormField {
                     objectName: "bookingNote"
                     width: parent.width

@@ -41,7 +41,7 @@ Item {
         width: root.width
         height: 48
         radius: 8
-        color: "#F4F4F4"
+        color: Theme.fillLight
         Accessible.role: Accessible.Button
         Accessible.name: "Choose a customer"
         Text {
@@ -50,7 +50,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "Choose a customer"
             font: AppTextStyles.poppinsW400(15)
-            color: "#9E9E9E"
+            color: Theme.textMuted
         }
         TapHandler { onTapped: root.cubit.pickCustomer() }
         AppImage {
@@ -61,7 +61,7 @@ Item {
             asset: "assets/icons/ic_plus_circle.svg"
             imageWidth: 24
             imageHeight: 24
-            tint: "#1DA1F2"
+            tint: Theme.accent
             Accessible.role: Accessible.Button
             Accessible.name: "Add customer"
             TapHandler { onTapped: root.cubit.addCustomerFromPlus() }

@@ -22,8 +22,8 @@ Column {
             visible: root.cubit !== null && root.cubit.isLoadingService
             width: parent.width
             spacing: 4
-            Text { text: "Services are loading..."; font: AppTextStyles.poppinsW400(14); color: "#7A7A7A" }
-            Rectangle { width: parent.width; height: 2; color: "#1DA1F2" }
+            Text { text: "Services are loading..."; font: AppTextStyles.poppinsW400(14); color: Theme.textMuted }
+            Rectangle { width: parent.width; height: 2; color: Theme.accent }
         }
         Column {
             visible: root.cubit !== null && !root.cubit.isLoadingService && root.line !== null
@@ -37,7 +37,7 @@ Column {
                 text: (root.line ? root.line.staffName : "") + " doesn’t provide any service."
                 textFormat: Text.PlainText
                 font: AppTextStyles.poppinsW400(14)
-                color: "#F05B72"
+                color: Theme.dangerText
             }
             Text {
                 objectName: "assignServiceLink"
@@ -45,7 +45,7 @@ Column {
                 font.family: "Poppins"
                 font.pixelSize: 14
                 font.underline: true
-                color: "#1DA1F2"
+                color: Theme.accentStrong
                 TapHandler { onTapped: root.cubit.assignServices(root.line.index) }
             }
         }
@@ -56,7 +56,7 @@ Column {
             width: parent.width
             height: 48
             radius: 8
-            color: "#F4F4F4"
+            color: Theme.fillLight
             Accessible.role: Accessible.Button
             Accessible.name: "Choose a service"
             Text {
@@ -65,7 +65,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Choose a service"
                 font: AppTextStyles.poppinsW400(15)
-                color: "#9E9E9E"
+                color: Theme.textMuted
             }
             AppImage {
                 anchors.right: parent.right
@@ -93,7 +93,7 @@ Column {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: AppTextStyles.poppinsW500(16)
-            color: "black"
+            color: Theme.text
         }
         Item {
             width: 120
@@ -132,8 +132,8 @@ Column {
                     width: 27
                     height: 27
                     radius: 13.5
-                    color: "#E3F2FD"
-                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_person.svg"; imageWidth: 20; imageHeight: 20; tint: "#1DA1F2" }
+                    color: Theme.accentTint
+                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_person.svg"; imageWidth: 20; imageHeight: 20; tint: Theme.accent }
                 }
                 Text {
                     objectName: "lineStaffName"
@@ -143,7 +143,7 @@ Column {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW400(16)
-                    color: "black"
+                    color: Theme.text
                 }
             }
             TapHandler { onTapped: root.cubit.pickStaff(root.line.index) }
@@ -172,5 +172,5 @@ Column {
         }
     }
 
-    Rectangle { width: root.width; height: 1; color: "#EEEEEE" }
+    Rectangle { width: root.width; height: 1; color: Theme.divider }
 }

@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "createBlockTimeScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     property CreateBlockTimeController controller: route ? route.holder : null
@@ -88,7 +88,7 @@ Rectangle {
                     hintText: "Select item"
                     items: page.controller ? page.controller.lengthChoices : []
                     selectedValue: page.controller ? page.controller.length : undefined
-                    decoration: Rectangle { radius: 8; color: "#F4F4F4" }
+                    decoration: Rectangle { radius: 8; color: Theme.fillLight }
                     onChanged: (minutes) => page.controller.chooseLength(minutes)
                 }
                 TapHandler {
@@ -97,8 +97,8 @@ Rectangle {
                 }
             }
 
-            Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
-            Text { text: "Add note"; font: AppTextStyles.poppinsW400(14); color: "#7A7A7A" }
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
+            Text { text: "Add note"; font: AppTextStyles.poppinsW400(14); color: Theme.textMuted }
             AppFormField {
                 objectName: "blockNote"
                 width: parent.width
@@ -114,15 +114,15 @@ Rectangle {
                 width: parent.width
                 height: 48
                 radius: 8
-                color: "white"
-                border.color: "#F05B72"
+                color: Theme.surface
+                border.color: Theme.danger
                 Accessible.role: Accessible.Button
                 Accessible.name: "Delete block time"
                 Row {
                     anchors.centerIn: parent
                     spacing: 8
-                    AppImage { asset: "assets/icons/ic_bin.svg"; imageWidth: 18; imageHeight: 18; tint: "#F05B72"; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: "Delete block time"; font: AppTextStyles.poppinsW500(15); color: "#F05B72"; anchors.verticalCenter: parent.verticalCenter }
+                    AppImage { asset: "assets/icons/ic_bin.svg"; imageWidth: 18; imageHeight: 18; tint: Theme.danger; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: "Delete block time"; font: AppTextStyles.poppinsW500(15); color: Theme.dangerText; anchors.verticalCenter: parent.verticalCenter }
                 }
                 TapHandler { onTapped: page.controller.askDelete() }
             }

@@ -37,11 +37,11 @@ Item {
 
     component Label: Text {
         font: AppTextStyles.poppinsW500(14)
-        color: "#433B54"
+        color: Theme.textHeading
     }
 
     component FieldBox: Rectangle {
-        color: "#E5E5E5"
+        color: Theme.fillStrong
         radius: 20
     }
 
@@ -142,10 +142,10 @@ Item {
                 width: (parent.width - parent.spacing) / 2
                 height: 48
                 radius: 24
-                color: "white"
-                borderColor: "#1DA1F2"
+                color: Theme.surface
+                borderColor: Theme.accent
                 borderWidth: 1
-                textColor: "#1DA1F2"
+                textColor: Theme.accentStrong
                 centered: true
                 text: "Cancel"
                 onTapped: ownForm.cancel()

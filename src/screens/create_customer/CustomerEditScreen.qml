@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "customerEditScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
 

@@ -11,7 +11,7 @@ Rectangle {
     readonly property CreateStaffMemberForm form: route ? route.holder : null
     readonly property bool acceptable: form ? form.state.acceptable : false
 
-    color: "#F6F6F6"
+    color: Theme.fillLight
 
     Component.onCompleted: {
         if (!form)
@@ -38,7 +38,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: page.form ? page.form.actionText : "Create"
             font: AppTextStyles.poppinsW500(16)
-            color: page.acceptable ? "#1DA1F2" : "#DDDDDD"
+            color: page.acceptable ? Theme.accentStrong : Theme.textDisabled
             rightPadding: 16
             Accessible.role: Accessible.Button
             Accessible.name: text
@@ -56,7 +56,7 @@ Rectangle {
         width: parent.width - 40
         height: card.implicitHeight + 40
         radius: 12
-        color: "white"
+        color: Theme.surface
 
         Column {
             id: card
@@ -67,35 +67,35 @@ Rectangle {
 
             Row {
                 spacing: 2
-                Text { text: "Name"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
-                Text { text: "*"; font: AppTextStyles.poppinsW500(14); color: "#F05B72" }
+                Text { text: "Name"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
+                Text { text: "*"; font: AppTextStyles.poppinsW500(14); color: Theme.dangerText }
             }
             AppFormField {
                 id: name
                 objectName: "staffMemberName"
                 width: parent.width
-                fillColor: "white"
+                fillColor: Theme.surface
                 hintText: "Enter name"
                 horizontalPadding: 12
                 maximumLines: 1
-                enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
-                focusedBorder: ({ radius: 8, width: 1, color: "#1DA1F2" })
+                enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+                focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
                 Accessible.name: "Name"
                 onEdited: page.changed()
             }
             Item { width: 1; height: 24 }
-            Text { text: "Email"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+            Text { text: "Email"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
             AppFormField {
                 id: email
                 objectName: "staffMemberEmail"
                 width: parent.width
-                fillColor: "white"
+                fillColor: Theme.surface
                 hintText: "name@example.com"
                 horizontalPadding: 12
                 maximumLines: 1
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
-                focusedBorder: ({ radius: 8, width: 1, color: "#1DA1F2" })
+                enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+                focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
                 Accessible.name: "Email"
                 onEdited: page.changed()
             }

@@ -10,7 +10,7 @@ Rectangle {
     property var route
     readonly property bool tablet: DeviceClass.isTabletSize(width, height)
 
-    color: "white"
+    color: Theme.surface
 
     function done() {
         name.validate()
@@ -32,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: "Done"
             font: AppTextStyles.poppinsW500(16)
-            color: "#1DA1F2"
+            color: Theme.accentStrong
             rightPadding: 16
             Accessible.role: Accessible.Button
             Accessible.name: "Done"
@@ -47,34 +47,34 @@ Rectangle {
         x: (page.width - width) / 2
         spacing: 8
 
-        Text { text: "Business name"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+        Text { text: "Business name"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
         AppFormField {
             id: name
             objectName: "shopInfoName"
             width: parent.width
-            fillColor: "white"
+            fillColor: Theme.surface
             hintText: "Enter business name"
             horizontalPadding: 12
             maximumLines: 1
-            enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
-            errorBorder: ({ radius: 8, width: 1, color: "#F05B72" })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            errorBorder: ({ radius: 8, width: 1, color: Theme.danger })
             validator: (text) => ShopInfoForm.nameError(text)
             Accessible.name: "Business name"
         }
         Item { width: 1; height: 12 }
-        Text { text: "Email"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+        Text { text: "Email"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
         AppFormField {
             id: email
             objectName: "shopInfoEmail"
             width: parent.width
-            fillColor: "white"
+            fillColor: Theme.surface
             hintText: "Enter email"
             horizontalPadding: 12
             maximumLines: 1
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             inputFormatters: [noSpace]
-            enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
-            errorBorder: ({ radius: 8, width: 1, color: "#F05B72" })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            errorBorder: ({ radius: 8, width: 1, color: Theme.danger })
             validator: (text) => ShopInfoForm.emailError(text)
             Accessible.name: "Email"
             InputFormatter { id: noSpace; kind: InputFormatter.NoWhitespace }

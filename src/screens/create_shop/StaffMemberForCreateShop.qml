@@ -11,7 +11,7 @@ Rectangle {
     readonly property StaffMemberForCreateShopCubit cubit: route ? route.holder : null
     readonly property bool canDone: cubit ? cubit.canDone : false
 
-    color: "#F6F6F6"
+    color: Theme.fillLight
 
     MyAppBar {
         id: bar
@@ -24,7 +24,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: "Done"
             font: AppTextStyles.poppinsW500(16)
-            color: page.canDone ? "#1DA1F2" : "#DDDDDD"
+            color: page.canDone ? Theme.accentStrong : Theme.textDisabled
             rightPadding: 16
             Accessible.role: Accessible.Button
             Accessible.name: "Done"
@@ -58,7 +58,7 @@ Rectangle {
                     width: column.width
                     height: 56
                     radius: 10
-                    color: "white"
+                    color: Theme.surface
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
 
@@ -66,7 +66,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 16
                         spacing: 12
-                        Rectangle { width: 30; height: 30; radius: 15; color: "#E5E5E5" }
+                        Rectangle { width: 30; height: 30; radius: 15; color: Theme.fillStrong }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: column.width - 90
@@ -74,7 +74,7 @@ Rectangle {
                             text: modelData.name
                             textFormat: Text.PlainText
                             font: AppTextStyles.poppinsW500(15)
-                            color: "#433B54"
+                            color: Theme.textHeading
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.cubit.openMember(index) }
@@ -88,7 +88,7 @@ Rectangle {
                 width: 123
                 height: 44
                 radius: 22
-                color: "#433B54"
+                color: Theme.textHeading
                 text: "Add more"
                 textStyle: AppTextStyles.poppinsW500(14)
                 Accessible.role: Accessible.Button

@@ -15,7 +15,7 @@ Rectangle {
     readonly property bool tablet: DeviceClass.isTabletSize(width, height)
     readonly property string title: ForgotPasswordRules.titleFor(pageIndex)
 
-    color: "white"
+    color: Theme.surface
 
     function back() {
         if (!cubit || !cubit.goBack())
@@ -70,7 +70,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 text: page.title
                 font: AppTextStyles.poppinsW600(22)
-                color: "#433B54"
+                color: Theme.textHeading
                 elide: Text.ElideRight
             }
             Item { width: 56; height: 56 }
@@ -87,7 +87,7 @@ Rectangle {
                   ? "Please enter the email or phone number you'd like\nyour password reset information sent to"
                   : ""
             font: AppTextStyles.poppinsW400(14)
-            color: "#707B99"
+            color: Theme.textSecondary
         }
 
         Item {

@@ -11,7 +11,7 @@ Rectangle {
     readonly property GetStartedCubit cubit: route ? route.holder : null
     readonly property bool tablet: DeviceClass.isTabletSize(width, height)
 
-    color: "#F6F6F6"
+    color: Theme.fillLight
 
     MyAppBar {
         id: bar
@@ -39,14 +39,14 @@ Rectangle {
             Text {
                 text: "Setup Guide"
                 font: AppTextStyles.poppinsW600(20)
-                color: "#433B54"
+                color: Theme.textHeading
             }
             Text {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: "Most  common steps to help your get up and running your brand."
                 font: AppTextStyles.poppinsW400(14)
-                color: "#707B99"
+                color: Theme.textSecondary
             }
 
             Repeater {
@@ -61,7 +61,7 @@ Rectangle {
                     width: column.width
                     height: container.height
                     radius: 12
-                    color: "white"
+                    color: Theme.surface
 
                     MyAnimationContainer {
                         id: container
@@ -87,13 +87,13 @@ Rectangle {
                                         wrapMode: Text.Wrap
                                         text: card.group ? card.group.title : ""
                                         font: AppTextStyles.poppinsW600(16)
-                                        color: "#433B54"
+                                        color: Theme.textHeading
                                     }
                                     Text {
                                         objectName: "getStartedProgress" + card.index
                                         text: card.group ? card.group.done + " of " + card.group.total + " completed" : ""
                                         font: AppTextStyles.poppinsW400(13)
-                                        color: "#707B99"
+                                        color: Theme.textSecondary
                                     }
                                 }
                             }
@@ -103,7 +103,7 @@ Rectangle {
                                 width: parent ? parent.width : 0
                                 topPadding: 12
                                 spacing: 4
-                                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                                Rectangle { width: parent.width; height: 1; color: Theme.divider }
                                 Repeater {
                                     model: card.group ? card.group.steps : []
                                     SelectOption {

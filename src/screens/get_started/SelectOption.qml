@@ -34,7 +34,7 @@ Item {
             radius: 11
             color: "transparent"
             border.width: 1
-            border.color: "#DDDDDD"
+            border.color: Theme.border
         }
     }
     Text {
@@ -48,7 +48,7 @@ Item {
         font.family: AppTextStyles.poppinsW400(14).family
         font.pixelSize: 14
         font.strikeout: root.ticked
-        color: root.ticked ? "#A0A4B0" : "#433B54"
+        color: root.ticked ? Theme.textMuted : Theme.textHeading
     }
     MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }

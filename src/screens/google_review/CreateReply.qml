@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "createReply"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property GoogleReviewCubit cubit: route ? route.holder : null
@@ -17,7 +17,7 @@ Rectangle {
         id: noPicture
         Rectangle {
             radius: width / 2
-            color: "#C4CAD4"
+            color: Theme.fillMuted
             AvatarDefault {
                 anchors.centerIn: parent
                 imageWidth: parent.width * 0.6
@@ -74,7 +74,7 @@ Rectangle {
                 Text {
                     text: page.review.time || ""
                     font: AppTextStyles.poppinsW400(12)
-                    color: "#6B6B6B"
+                    color: Theme.textSubtle
                 }
             }
             AppReadMoreText {
@@ -95,7 +95,7 @@ Rectangle {
                     wrapMode: TextEdit.Wrap
                     font: AppTextStyles.poppinsW400(14)
                     text: page.review.reply || ""
-                    background: Rectangle { radius: 8; border.color: "#BBBBBB"; border.width: 1 }
+                    background: Rectangle { radius: 8; border.color: Theme.outline; border.width: 1 }
                     Accessible.name: "Replying publicly"
                 }
             }
@@ -104,7 +104,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: "This customer will be notified about your reply, and it will be publicly visible on your Business Profile"
                 font: AppTextStyles.poppinsW400(12)
-                color: "#9E9E9E"
+                color: Theme.textMuted
             }
             Item {
                 width: parent.width

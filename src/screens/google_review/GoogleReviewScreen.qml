@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "googleReviewScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property GoogleReviewCubit cubit: route ? route.holder : null
@@ -17,7 +17,7 @@ Rectangle {
         id: noPicture
         Rectangle {
             radius: width / 2
-            color: "#C4CAD4"
+            color: Theme.fillMuted
             AvatarDefault {
                 anchors.centerIn: parent
                 imageWidth: parent.width * 0.6
@@ -74,7 +74,7 @@ Rectangle {
                 countText: "(" + (page.cubit ? page.cubit.count : 0) + " reviews)"
             }
             Item { width: 1; height: 16 }
-            Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
         }
 
         delegate: Item {
@@ -115,7 +115,7 @@ Rectangle {
                             Rectangle {
                                 visible: review.modelData.time.length > 0
                                 radius: 4
-                                color: "#E7F8EE"
+                                color: Theme.successTint
                                 width: timeText.implicitWidth + 10
                                 height: timeText.implicitHeight + 4
                                 Text {
@@ -123,7 +123,7 @@ Rectangle {
                                     anchors.centerIn: parent
                                     text: review.modelData.time
                                     font: AppTextStyles.poppinsW400(11)
-                                    color: "#27AE60"
+                                    color: Theme.successText
                                 }
                             }
                         }
@@ -149,7 +149,7 @@ Rectangle {
                         radius: 20
                         centered: true
                         icon: Component {
-                            AppImage { asset: "assets/icons/ic_reply.svg"; imageWidth: 18; imageHeight: 18; tint: "#FFFFFF" }
+                            AppImage { asset: "assets/icons/ic_reply.svg"; imageWidth: 18; imageHeight: 18; tint: Theme.onAccent }
                         }
                         text: "Reply"
                         textStyle: AppTextStyles.poppinsW500(14)
@@ -162,7 +162,7 @@ Rectangle {
                     visible: review.modelData.hasReply
                     width: parent.width
                     spacing: 10
-                    Rectangle { width: 2; height: replyBlock.implicitHeight; color: "#DDDDDD" }
+                    Rectangle { width: 2; height: replyBlock.implicitHeight; color: Theme.border }
                     Column {
                         id: replyBlock
                         width: parent.width - 12
@@ -190,7 +190,7 @@ Rectangle {
                                 Text {
                                     text: review.modelData.replyTime
                                     font: AppTextStyles.poppinsW400(11)
-                                    color: "#6B6B6B"
+                                    color: Theme.textSubtle
                                 }
                             }
                             Item {
@@ -229,7 +229,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#EEEEEE"
+                color: Theme.fill
             }
         }
     }

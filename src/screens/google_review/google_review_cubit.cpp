@@ -1,5 +1,7 @@
 #include "screens/google_review/google_review_cubit.h"
 
+#include "components/theme/theme.h"
+
 #include <QPointer>
 #include <cmath>
 
@@ -65,7 +67,7 @@ QJsonObject deleteBody(const QString& shopId, const QString& reviewId) {
 
 QList<SheetAction> replyActions() {
     return {SheetAction{QStringLiteral("Edit reply"), 0},
-            SheetAction{QStringLiteral("Delete"), 1, QColor(0xF0, 0x5B, 0x72), true}};
+            SheetAction{QStringLiteral("Delete"), 1, QColor(theme::rgb::dangerText), true}};
 }
 
 // The review in the list with this id, or -1.

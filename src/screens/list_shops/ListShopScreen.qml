@@ -14,7 +14,7 @@ Rectangle {
     // Re-read on every state of the holder.
     readonly property var rows: cubit ? (cubit.state, cubit.visibleShops(search.text)) : []
 
-    color: "white"
+    color: Theme.surface
 
     Component.onCompleted: if (cubit) cubit.start()
 
@@ -62,7 +62,7 @@ Rectangle {
                 visible: page.rows.length === 0
                 text: "Have no records"
                 font: AppTextStyles.poppinsW400(14)
-                color: "#707B99"
+                color: Theme.textSecondary
                 Accessible.name: text
                 TapHandler {
                     onTapped: if (page.cubit) page.cubit.registerFromEmpty(search.text)
@@ -87,7 +87,7 @@ Rectangle {
                     height: 56
                     radius: 8
                     border.width: 1
-                    border.color: "#DDDDDD"
+                    border.color: Theme.border
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
 
@@ -100,7 +100,7 @@ Rectangle {
                         text: row.modelData.name
                         textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW500(15)
-                        color: "#433B54"
+                        color: Theme.textHeading
                         elide: Text.ElideRight
                     }
                     AppImage {

@@ -12,7 +12,7 @@ Rectangle {
     readonly property bool tablet: DeviceClass.isTabletSize(width, height)
     property int loginBy: 0
 
-    color: "white"
+    color: Theme.surface
 
     Component.onCompleted: {
         if (cubit && cubit.prefillPhone.length > 0)
@@ -58,7 +58,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Plumeo"
                 font: AppTextStyles.poppinsW700(36)
-                color: "#F05B72"
+                color: Theme.dangerText
             }
 
             LoginByTabs {
@@ -81,20 +81,20 @@ Rectangle {
                 Text {
                     text: "Password"
                     font: AppTextStyles.poppinsW500(14)
-                    color: "#433B54"
+                    color: Theme.textHeading
                 }
 
                 AppFormField {
                     id: password
                     objectName: "passwordField"
                     width: parent.width
-                    fillColor: "white"
+                    fillColor: Theme.surface
                     hintText: "Password"
                     horizontalPadding: 12
                     maximumLines: 1
                     obscureText: !(page.cubit && page.cubit.state.isShowPass)
-                    enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
-                    focusedBorder: ({ radius: 8, width: 1, color: "#1DA1F2" })
+                    enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+                    focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
                     onSubmitted: page.submit()
                     Accessible.name: "Password"
                     suffix: Component {
@@ -104,7 +104,7 @@ Rectangle {
                                    ? "assets/icons/ic_eye_off.svg" : "assets/icons/ic_eye.svg"
                             imageHeight: 22
                             imageWidth: 22
-                            tint: "#707B99"
+                            tint: Theme.textSecondary
                             TapTarget {
                                 name: "Show password"
                                 checkable: true
@@ -138,7 +138,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Forgot your password?"
                 font: AppTextStyles.poppinsW500(14)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
                 Accessible.ignored: true
                 TapTarget {
                     role: Accessible.Link
@@ -156,15 +156,15 @@ Rectangle {
                 width: 160
                 height: 44
                 radius: 8
-                color: on ? "#F05B72" : "white"
+                color: on ? Theme.danger : Theme.surface
                 border.width: on ? 0 : 1
-                border.color: "#BDBDBD"
+                border.color: Theme.outline
 
                 Text {
                     anchors.centerIn: parent
                     text: "Check in mode"
                     font: AppTextStyles.poppinsW500(14)
-                    color: parent.on ? "white" : "#BDBDBD"
+                    color: parent.on ? Theme.onAccent : Theme.textDisabled
                     Accessible.ignored: true
                 }
                 TapTarget {

@@ -7,7 +7,7 @@ import Plumeo
 Rectangle {
     id: bar
     property MainShellModel model
-    color: "white"
+    color: Theme.surface
     implicitHeight: 8 + 40 + 8
     Accessible.role: Accessible.PageTabList
     Accessible.name: "Navigation"
@@ -16,7 +16,7 @@ Rectangle {
         anchors.top: parent.top
         width: parent.width
         height: 1
-        color: "#DDDDDD"
+        color: Theme.border
     }
 
     RowLayout {
@@ -43,7 +43,7 @@ Rectangle {
                 Rectangle {
                     anchors.fill: parent
                     radius: 24
-                    color: item.current ? Qt.rgba(0x1D / 255, 0xA1 / 255, 0xF2 / 255, 60 / 255) : "transparent"
+                    color: item.current ? Theme.accentSelected : "transparent"
                 }
 
                 AppImage {
@@ -52,7 +52,7 @@ Rectangle {
                     imageHeight: 24
                     imageWidth: 24
                     asset: item.modelData.icon
-                    tint: item.current ? "#1DA1F2" : "#433B54"
+                    tint: item.current ? Theme.accent : Theme.textHeading
                     visible: item.tab !== 4 || avatar.failed || bar.model.shopAvatar.length === 0
                 }
 
@@ -74,7 +74,7 @@ Rectangle {
                     width: badgeLabel.implicitWidth + 8
                     height: badgeLabel.implicitHeight + 8
                     radius: 25
-                    color: "#1DA1F2"
+                    color: Theme.accentStrong
 
                     Text {
                         id: badgeLabel
@@ -82,7 +82,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: bar.model ? bar.model.badgeText : ""
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: Theme.onAccent
                         // Readable at a glance; smaller digits blur on the bar.
                         font.pixelSize: 10
                         font.weight: Font.Medium

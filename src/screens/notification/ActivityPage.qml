@@ -10,7 +10,7 @@ Rectangle {
 
     property var route
     readonly property NotificationCubit notifications: MyApp.notificationCubit
-    color: ColorConstants.bg
+    color: Theme.background
 
     ActivityCubit { id: activity }
 
@@ -63,11 +63,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     asset: "assets/icons/ic_checked.svg"
                     imageWidth: 18; imageHeight: 18
-                    tint: parent.active ? "#1DA1F2" : "#A4ACBA"
+                    tint: parent.active ? Theme.accent : Theme.textMuted
                 }
                 Text {
                     text: "Read all"
-                    color: parent.active ? "#1DA1F2" : "#A4ACBA"
+                    color: parent.active ? Theme.accentStrong : Theme.textMuted
                     font: AppTextStyles.poppinsW500(15)
                 }
                 TapHandler { onTapped: if (parent.active) root.notifications.readAll() }
@@ -97,12 +97,12 @@ Rectangle {
                         width: chipText.implicitWidth + 28
                         height: 34
                         radius: 17
-                        color: activity.typeIndex === index ? "#1DA1F2" : "#E5E5E5"
+                        color: activity.typeIndex === index ? Theme.accentStrong : Theme.fillStrong
                         Text {
                             id: chipText
                             anchors.centerIn: parent
                             text: modelData
-                            color: activity.typeIndex === index ? "white" : "#707B99"
+                            color: activity.typeIndex === index ? Theme.onAccent : Theme.textSecondary
                             font: AppTextStyles.poppinsW500(14)
                         }
                         TapHandler { onTapped: activity.onSelectQuickFilter(index) }
@@ -117,7 +117,7 @@ Rectangle {
                     anchors.centerIn: parent
                     visible: !activity.isLoading && activity.rows.dayCount === 0
                     text: "Have no records"
-                    color: "#707B99"
+                    color: Theme.textSecondary
                     font: AppTextStyles.poppinsW400(15)
                 }
                 ListView {

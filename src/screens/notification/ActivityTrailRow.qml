@@ -39,7 +39,7 @@ Item {
                 asset: "assets/icons/ic_chevron_down.svg"
                 imageWidth: 24
                 imageHeight: 24
-                tint: "#000000"
+                tint: Theme.icon
                 rotation: row.expanded ? 180 : 0
                 Behavior on rotation { NumberAnimation { duration: 200 } }
             }
@@ -61,7 +61,7 @@ Item {
             width: row.width
             height: cardColumn.implicitHeight + 20
             radius: 10
-            color: "white"
+            color: Theme.surface
             AppImage {
                 x: 12; y: 12
                 visible: row.icon.length > 0
@@ -76,13 +76,13 @@ Item {
                 Item {
                     width: parent.width
                     height: 18
-                    Text { text: row.time; font: AppTextStyles.poppinsW400(12); color: "#707B99" }
+                    Text { text: row.time; font: AppTextStyles.poppinsW400(12); color: Theme.textSecondary }
                     Text {
                         anchors.right: parent.right
                         text: row.bookingId
                         textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW400(12)
-                        color: "#A4ACBA"
+                        color: Theme.textMuted
                     }
                 }
                 Text {

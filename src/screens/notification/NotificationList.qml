@@ -15,7 +15,7 @@ Item {
         anchors.centerIn: parent
         visible: !rows.loading && rows.count === 0
         text: "Have no notifications"
-        color: "#707B99"
+        color: Theme.textSecondary
         font: AppTextStyles.poppinsW400(15)
     }
     ListView {
@@ -38,7 +38,7 @@ Item {
             width: ListView.view.width
             height: Math.max(64, textColumn.implicitHeight + 20)
             radius: 10
-            color: "white"
+            color: Theme.surface
             Row {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -47,7 +47,7 @@ Item {
                     objectName: "unreadDot"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 8; height: 8; radius: 4
-                    color: "#1DA1F2"
+                    color: Theme.accentStrong
                     opacity: unread ? 1 : 0
                 }
                 AppImage {
@@ -60,7 +60,7 @@ Item {
                     id: textColumn
                     width: root.width - 90
                     spacing: 4
-                    Text { text: time; color: "#707B99"; font: AppTextStyles.poppinsW400(12) }
+                    Text { text: time; color: Theme.textSecondary; font: AppTextStyles.poppinsW400(12) }
                     Text {
                         width: parent.width
                         wrapMode: Text.Wrap

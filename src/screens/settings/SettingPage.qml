@@ -11,7 +11,7 @@ Rectangle {
     property var route
     readonly property bool tablet: DeviceClass.isTabletSize(width, height)
 
-    color: "#F5F6FA"
+    color: Theme.fieldFill
 
     SettingPageModel {
         id: menu
@@ -25,12 +25,12 @@ Rectangle {
         showBack: false
         centerTitle: true
         bottomLine: true
-        color: page.tablet ? "#1DA1F2" : "white"
+        color: page.tablet ? Theme.accentStrong : Theme.surface
         titleComponent: Text {
             objectName: "settingTitle"
             text: "Settings"
             font: AppTextStyles.poppinsW600(16)
-            color: page.tablet ? "white" : "black"
+            color: page.tablet ? Theme.onAccent : Theme.text
         }
     }
 
@@ -65,7 +65,7 @@ Rectangle {
                     anchors.rightMargin: tiles.gap
                     anchors.bottomMargin: tiles.gap
                     radius: 12
-                    color: "white"
+                    color: Theme.surface
                     Column {
                         anchors.fill: parent
                         anchors.margins: 16
@@ -74,7 +74,7 @@ Rectangle {
                             asset: modelData.icon
                             imageWidth: 40
                             imageHeight: 40
-                            tint: modelData.raster ? "" : "#111111"
+                            tint: modelData.raster ? "" : Theme.icon
                         }
                         Text {
                             width: parent.width
@@ -92,7 +92,7 @@ Rectangle {
                             Accessible.ignored: true
                             textFormat: Text.PlainText
                             font: AppTextStyles.poppinsW400(13)
-                            color: "#8A8A8A"
+                            color: Theme.textMuted
                             wrapMode: Text.Wrap
                             maximumLineCount: 3
                             elide: Text.ElideRight
@@ -132,7 +132,7 @@ Rectangle {
                     AppAvatar {
                         size: 70
                         avatar: menu.shopAvatar
-                        backgroundColor: "#EEEEEE"
+                        backgroundColor: Theme.fill
                     }
                     Column {
                         width: parent.width - 82
@@ -153,7 +153,7 @@ Rectangle {
                             text: menu.shopPhone
                             textFormat: Text.PlainText
                             font: AppTextStyles.poppinsW400(12)
-                            color: "#555555"
+                            color: Theme.textBody
                         }
                     }
                 }
@@ -162,7 +162,7 @@ Rectangle {
                     width: parent.width
                     height: entries.height
                     radius: 12
-                    color: "white"
+                    color: Theme.surface
                     Column {
                         id: entries
                         width: parent.width
@@ -186,7 +186,7 @@ Rectangle {
                     width: parent.width
                     height: actions.height
                     radius: 12
-                    color: "white"
+                    color: Theme.surface
                     Column {
                         id: actions
                         width: parent.width
@@ -222,7 +222,7 @@ Rectangle {
                     visible: menu.version.length > 0
                     text: "Version: " + menu.version
                     font: AppTextStyles.poppinsW400(12)
-                    color: "#8A8A8A"
+                    color: Theme.textMuted
                 }
             }
         }

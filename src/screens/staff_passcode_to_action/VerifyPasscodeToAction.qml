@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0.5, 0.5, 0.5, 80 / 255)
+        color: Theme.scrimGrey
     }
 
     Rectangle {
@@ -26,7 +26,7 @@ Item {
         width: pad.width + 64
         height: column.height + 56
         radius: 16
-        color: "white"
+        color: Theme.surface
 
         // Taps on the card between the keys do nothing.
         MouseArea { anchors.fill: parent }
@@ -41,7 +41,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Enter you passcode"
                 font: AppTextStyles.poppinsW600(18)
-                color: "black"
+                color: Theme.text
             }
 
             Row {
@@ -56,8 +56,8 @@ Item {
                         width: 16
                         height: 16
                         radius: 8
-                        color: filled ? "#1DA1F2" : "white"
-                        border.color: filled ? "#1DA1F2" : "#9E9E9E"
+                        color: filled ? Theme.accentStrong : Theme.surface
+                        border.color: filled ? Theme.accent : Theme.outline
                         border.width: 1.5
                     }
                 }
@@ -74,7 +74,7 @@ Item {
                         width: root.keySize
                         height: root.keySize
                         radius: width / 2
-                        color: keyArea.pressed ? "#D6D6D6" : "#F1F1F1"
+                        color: keyArea.pressed ? Theme.fillStrong : Theme.fillLight
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData === "x" ? "clear" : modelData
 
@@ -84,7 +84,7 @@ Item {
                             text: modelData
                             font: modelData === "cancel" ? AppTextStyles.poppinsW400(12)
                                                          : AppTextStyles.poppinsW500(24)
-                            color: "black"
+                            color: Theme.text
                         }
                         AppImage {
                             anchors.centerIn: parent

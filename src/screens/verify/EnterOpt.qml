@@ -29,7 +29,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "Verification"
         font: AppTextStyles.poppinsW600(22)
-        color: "#433B54"
+        color: Theme.textHeading
     }
 
     Text {
@@ -39,7 +39,7 @@ Column {
         wrapMode: Text.Wrap
         text: "The OTP Code will sent to \n" + root.phone
         font: AppTextStyles.poppinsW400(14)
-        color: "#707B99"
+        color: Theme.textSecondary
     }
 
     Item {
@@ -74,16 +74,16 @@ Column {
                     width: boxes.boxSize
                     height: boxes.boxSize
                     radius: 8
-                    color: controller.readOnly ? "#F1F2F6" : "white"
+                    color: controller.readOnly ? Theme.fieldFill : Theme.surface
                     border.width: 1
                     border.color: input.activeFocus && index === Math.min(controller.code.length, 5)
-                                  ? "#1DA1F2" : "#DDDDDD"
+                                  ? Theme.accent : Theme.border
 
                     Text {
                         anchors.centerIn: parent
                         text: controller.code.length > parent.index ? controller.code[parent.index] : ""
                         font: AppTextStyles.poppinsW600(20)
-                        color: "#433B54"
+                        color: Theme.textHeading
                     }
                 }
             }
@@ -100,7 +100,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: controller.countdownText
         font: AppTextStyles.poppinsW500(14)
-        color: "#433B54"
+        color: Theme.textHeading
     }
 
     Row {
@@ -114,7 +114,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: "Don’t receive code?"
             font: AppTextStyles.poppinsW400(14)
-            color: "#707B99"
+            color: Theme.textSecondary
         }
         Item {
             width: Math.max(resendText.implicitWidth, 48)
@@ -126,7 +126,7 @@ Column {
                 visible: !controller.resending
                 text: "Re-send"
                 font: AppTextStyles.poppinsW600(14)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 TapHandler { onTapped: controller.resend() }

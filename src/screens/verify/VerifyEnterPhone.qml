@@ -24,7 +24,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "Verify your phone number"
         font: AppTextStyles.poppinsW600(22)
-        color: "#433B54"
+        color: Theme.textHeading
     }
     Text {
         width: parent.width
@@ -32,12 +32,12 @@ Column {
         wrapMode: Text.Wrap
         text: "For your security, Plumeo wants to make sure it's really you. We'll send a 6-digit verification code."
         font: AppTextStyles.poppinsW400(14)
-        color: "#707B99"
+        color: Theme.textSecondary
     }
     Row {
         spacing: 2
-        Text { text: "Phone"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
-        Text { text: "*"; font: AppTextStyles.poppinsW500(14); color: "red" }
+        Text { text: "Phone"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
+        Text { text: "*"; font: AppTextStyles.poppinsW500(14); color: Theme.dangerText }
     }
     Row {
         width: parent.width
@@ -48,7 +48,7 @@ Column {
             height: 48
             radius: 8
             border.width: 1
-            border.color: "#DDDDDD"
+            border.color: Theme.border
             Row {
                 anchors.centerIn: parent
                 spacing: 2
@@ -60,13 +60,13 @@ Column {
             id: field
             objectName: "verifyPhoneField"
             width: parent.width - 80
-            fillColor: "white"
+            fillColor: Theme.surface
             hintText: "Enter phone number"
             horizontalPadding: 12
             maximumLines: 1
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
-            focusedBorder: ({ radius: 8, width: 1, color: "#1DA1F2" })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
             inputFormatters: [phoneFormat]
             Accessible.name: "Phone"
             onEdited: (text) => {

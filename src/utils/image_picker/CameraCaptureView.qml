@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: Window.width
     implicitHeight: Window.height
-    color: "black"
+    color: Theme.fillInverse
 
     CameraCapture { id: capture }
 
@@ -21,7 +21,7 @@ Rectangle {
         objectName: "cameraCaptureNone"
         visible: !capture.hasCamera
         anchors.centerIn: parent
-        color: "white"
+        color: Theme.onAccent
         text: "No camera found."
         font: AppTextStyles.poppinsW500(16)
     }
@@ -65,9 +65,9 @@ Rectangle {
                 width: 72
                 height: 72
                 radius: 36
-                color: "white"
+                color: Theme.surface
                 border.width: 4
-                border.color: "#BDBDBD"
+                border.color: Theme.outline
                 opacity: shot.readyForCapture ? 1 : 0.5
                 Accessible.role: Accessible.Button
                 Accessible.name: "Take picture"
@@ -88,7 +88,7 @@ Rectangle {
         width: 32
         height: 32
         radius: 16
-        color: "#F6F6F6"
+        color: Theme.fillLight
         Accessible.role: Accessible.Button
         Accessible.name: "Close"
         AppImage {
@@ -96,7 +96,7 @@ Rectangle {
             asset: "assets/icons/ic_close.svg"
             imageWidth: 16
             imageHeight: 16
-            tint: "#000000"
+            tint: Theme.icon
         }
         TapHandler { onTapped: if (root.request) root.request.close() }
     }

@@ -18,7 +18,7 @@ Rectangle {
             request.close(choice)
     }
 
-    color: "white"
+    color: Theme.surface
     radius: 10
     clip: true
 
@@ -35,7 +35,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
             font: AppTextStyles.poppinsW400(14)
-            color: "black"
+            color: Theme.text
         }
         AppImage {
             anchors.right: parent.right
@@ -44,12 +44,12 @@ Rectangle {
             asset: row.icon
             imageWidth: 20
             imageHeight: 20
-            tint: "#000000"
+            tint: Theme.icon
         }
         TapHandler { onTapped: root.choose(row.choice) }
     }
 
-    component Divider: Rectangle { width: root.width; height: 1; color: "#DDDDDD" }
+    component Divider: Rectangle { width: root.width; height: 1; color: Theme.border }
 
     Column {
         anchors.fill: parent

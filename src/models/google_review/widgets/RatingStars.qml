@@ -15,7 +15,7 @@ Item {
     implicitHeight: starSize
 
     component Stars: Row {
-        property color starColor: "#DDDDDD"
+        property color starColor: Theme.textDisabled
         Repeater {
             model: 5
             Text {
@@ -31,12 +31,12 @@ Item {
         }
     }
 
-    Stars { id: grey; starColor: "#DDDDDD" }
+    Stars { id: grey; starColor: Theme.textDisabled }
     Item {
         objectName: "ratingStarsFill"
         width: grey.implicitWidth * root.fraction
         height: root.starSize
         clip: true
-        Stars { starColor: "#FFB800" }
+        Stars { starColor: Theme.warning }
     }
 }

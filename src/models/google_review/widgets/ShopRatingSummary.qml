@@ -28,6 +28,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: root.countText
         font: AppTextStyles.poppinsW400(14)
-        color: "#6B6B6B"
+        color: Theme.textSubtle
     }
 }

@@ -26,7 +26,7 @@ BaseDialog {
                 width: 36
                 height: 36
                 radius: 18
-                color: "#9C27B0"
+                color: Theme.conversationPurple
             }
             Text {
                 anchors.left: dot.right
@@ -43,7 +43,7 @@ BaseDialog {
                 imageWidth: 18
                 imageHeight: 18
             }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
         }
     }
 }

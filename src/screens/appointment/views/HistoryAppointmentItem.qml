@@ -20,7 +20,7 @@ Item {
             width: 38
             height: 38
             radius: 19
-            color: "#F5F8FE"
+            color: Theme.accentTint
             AppImage {
                 objectName: "historyItemIcon"
                 anchors.centerIn: parent
@@ -34,7 +34,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 2
             height: Math.max(46, texts.implicitHeight - 42)
-            color: root.line.showLine ? "#DDDDDD" : "transparent"
+            color: root.line.showLine ? Theme.border : "transparent"
         }
     }
 
@@ -48,7 +48,7 @@ Item {
             objectName: "historyItemDate"
             text: root.line.date || ""
             font: AppTextStyles.poppinsW400(13)
-            color: "#878787"
+            color: Theme.textMuted
         }
         Text {
             objectName: "historyItemText"
@@ -56,7 +56,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             textFormat: Text.StyledText
-            readonly property string grey: "#878787"
+            readonly property string grey: Theme.textMuted
             readonly property bool noShow: root.line.noShow || false
             function esc(s) {
                 return (s || "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -66,8 +66,8 @@ Item {
                 const body = "<font color='" + c + "'><span style='font-weight:" + weight + "'>" + esc(s) + "</span></font>"
                 return noShow ? "<s>" + body + "</s>" : body
             }
-            text: part(root.line.service, 600, "#000000") + "&nbsp;&nbsp;" + part("With", 400, grey)
-                  + "&nbsp;&nbsp;" + part(root.line.staff, 500, "#000000")
+            text: part(root.line.service, 600, Theme.text) + "&nbsp;&nbsp;" + part("With", 400, grey)
+                  + "&nbsp;&nbsp;" + part(root.line.staff, 500, Theme.text)
             font: AppTextStyles.poppinsW400(14)
         }
     }

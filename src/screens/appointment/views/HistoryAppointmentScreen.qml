@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: root
     objectName: "historyAppointmentScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     property HistoryAppointmentController screen: route ? route.holder : null
@@ -37,7 +37,7 @@ Rectangle {
             text: "History"
             font: AppTextStyles.poppinsW600(17)
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     AppLoading {
@@ -52,7 +52,7 @@ Rectangle {
         visible: root.screen !== null && !root.screen.loading && root.screen.isEmpty
         text: "No data available"
         font: AppTextStyles.poppinsW400(15)
-        color: "#878787"
+        color: Theme.textMuted
     }
 
     ListView {

@@ -30,16 +30,16 @@ BaseDialog {
                 width: 36
                 height: 36
                 radius: 18
-                color: "#00BCD4"
+                color: Theme.cyan
             }
             Column {
                 anchors.left: dot.right
                 anchors.leftMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 Text { id: title; text: "Service " + (row.index + 1); font: AppTextStyles.poppinsW500(15) }
-                Text { text: "Service description"; font: AppTextStyles.poppinsW400(13); color: "#878787" }
+                Text { text: "Service description"; font: AppTextStyles.poppinsW400(13); color: Theme.textMuted }
             }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (MyApp.navigator) MyApp.navigator.pushNamed("/choose_customer")

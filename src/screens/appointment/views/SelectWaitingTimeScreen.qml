@@ -5,7 +5,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "selectWaitingTimeScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     property SelectWaitingTimeController controller: route ? route.holder : null
@@ -61,7 +61,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: rowItem.modelData
                             font: AppTextStyles.poppinsW400(16)
-                            color: "black"
+                            color: Theme.text
                         }
                         SelectWidget {
                             anchors.right: parent.right
@@ -72,7 +72,7 @@ Rectangle {
                         }
                         TapHandler { onTapped: page.controller.choose(rowItem.modelData) }
                     }
-                    Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                    Rectangle { width: parent.width; height: 1; color: Theme.divider }
                 }
             }
             Item {
@@ -85,7 +85,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Custom"
                     font: AppTextStyles.poppinsW400(16)
-                    color: "black"
+                    color: Theme.text
                 }
                 TapHandler { onTapped: page.customOpen = !page.customOpen }
             }

@@ -19,7 +19,7 @@ Item {
         anchors.centerIn: parent
         text: waiting.text
         font: AppTextStyles.poppinsW700(root.tablet ? 16 : 12)
-        color: "#1DA1F2"
+        color: Theme.accentStrong
     }
     TapHandler {
         enabled: waiting.pressable

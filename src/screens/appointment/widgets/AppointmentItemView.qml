@@ -37,7 +37,7 @@ Rectangle {
         height: Math.max(0, card.height - 2)
         color: card.bodyColor
         border.width: card.isSelected ? 1 : 0
-        border.color: "#828282"
+        border.color: Theme.outline
     }
     // One service row per line of serviceText, each led by a dot 4 across and a gap of 4.
     Repeater {
@@ -49,7 +49,7 @@ Rectangle {
             width: 4
             height: 4
             radius: 2
-            color: "#433B54"
+            color: Theme.textHeading
         }
     }
     Text {
@@ -63,7 +63,7 @@ Rectangle {
         font.pixelSize: 12
         font.weight: Font.Medium
         font.strikeout: card.noShow
-        color: "#433B54"
+        color: Theme.textHeading
         lineHeightMode: Text.FixedHeight
         lineHeight: rowHeight
         elide: Text.ElideRight
@@ -78,7 +78,7 @@ Rectangle {
         text: card.customerText
         font.pixelSize: 12
         font.strikeout: card.noShow
-        color: card.blocked ? "#433B54" : "#878787"
+        color: card.blocked ? Theme.textHeading : Theme.textMuted
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
@@ -92,7 +92,7 @@ Rectangle {
         text: card.noteText
         font.pixelSize: 11
         font.strikeout: card.noShow
-        color: "#828282"
+        color: Theme.textMuted
         wrapMode: Text.Wrap
     }
     Text {
@@ -107,7 +107,7 @@ Rectangle {
         text: card.timeText
         font.pixelSize: 10
         font.strikeout: card.noShow
-        color: "#878787"
+        color: Theme.textMuted
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 7
@@ -119,7 +119,7 @@ Rectangle {
         y: time.y
         width: chipText.implicitWidth + 12
         height: chipText.implicitHeight + 4
-        color: "white"
+        color: Theme.surface
         Text {
             id: chipText
             anchors.centerIn: parent

@@ -50,7 +50,7 @@ Item {
         font.family: "Poppins"
         font.pixelSize: 14
         font.underline: true
-        color: "#1DA1F2"
+        color: Theme.accentStrong
         Accessible.ignored: true
         TapTarget {
             role: Accessible.Link
@@ -67,7 +67,7 @@ Item {
         asset: "assets/icons/ic_eye_off.svg"
         imageWidth: 20
         imageHeight: 20
-        tint: "#7A7A7A"
+        tint: Theme.textMuted
         TapTarget {
             // A wider target (40 px) around the small icon, within its own row.
             anchors.leftMargin: -10
@@ -91,7 +91,7 @@ Item {
             AppAvatar {
                 size: 40
                 avatar: root.avatar
-                backgroundColor: "#BBE3FB"
+                backgroundColor: Theme.accentTintStrong
             }
             Column {
                 width: parent.width - 50 - (bin.visible ? bin.width + 10 : 0)
@@ -103,7 +103,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW500(16)
-                    color: "black"
+                    color: Theme.text
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -111,7 +111,7 @@ Item {
                     objectName: "customerInfoLastVisit"
                     text: info.lastVisitText
                     font: AppTextStyles.poppinsW400(12)
-                    color: "#7A7A7A"
+                    color: Theme.textMuted
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -144,7 +144,7 @@ Item {
                         height: 20
                         text: modelData
                         font: AppTextStyles.poppinsW400(13)
-                        color: "#7A7A7A"
+                        color: Theme.textMuted
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -162,7 +162,7 @@ Item {
                         selectByMouse: true
                         text: info.phoneText
                         font: AppTextStyles.poppinsW400(14)
-                        color: "black"
+                        color: Theme.text
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -188,7 +188,7 @@ Item {
                         asset: "assets/icons/ic_verifed.svg"
                         imageWidth: 15
                         imageHeight: 15
-                        tint: "#1DA1F2"
+                        tint: Theme.accent
                     }
                     Eye { objectName: "customerInfoPhoneEye"; detail: "phone" }
                 }
@@ -201,7 +201,7 @@ Item {
                         selectByMouse: true
                         text: info.emailText
                         font: AppTextStyles.poppinsW400(14)
-                        color: "black"
+                        color: Theme.text
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -211,7 +211,7 @@ Item {
                         asset: "assets/icons/ic_verifed.svg"
                         imageWidth: 15
                         imageHeight: 15
-                        tint: "#1DA1F2"
+                        tint: Theme.accent
                     }
                     Eye { objectName: "customerInfoEmailEye"; detail: "email" }
                 }
@@ -225,7 +225,7 @@ Item {
             Text {
                 text: "Add note"
                 font: AppTextStyles.poppinsW400(13)
-                color: "#7A7A7A"
+                color: Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -243,8 +243,8 @@ Item {
             visible: !root.hasNoteField && root.note.length > 0
             width: parent.width
             height: noteLabel.implicitHeight + 16
-            color: "#FFFDE7"
-            border.color: "#FDD835"
+            color: Theme.warningTint
+            border.color: Theme.warningBorder
             radius: 4
             Text {
                 id: noteLabel
@@ -256,7 +256,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: AppTextStyles.poppinsW400(14)
-                color: "black"
+                color: Theme.text
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -284,6 +284,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#DDDDDD"
+        color: Theme.border
     }
 }

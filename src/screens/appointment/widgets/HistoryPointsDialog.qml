@@ -18,7 +18,7 @@ Rectangle {
     width: tablet ? 350 : 275
     height: column.implicitHeight + 24
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     MouseArea { anchors.fill: parent }
 
@@ -46,14 +46,14 @@ Rectangle {
                         anchors.centerIn: parent
                         text: tabItem.modelData
                         font: AppTextStyles.poppinsW500(15)
-                        color: root.tab === tabItem.index ? "#1DA1F2" : "#7A7A7A"
+                        color: root.tab === tabItem.index ? Theme.accentStrong : Theme.textMuted
                     }
                     Rectangle {
                         visible: root.tab === tabItem.index
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2
-                        color: "#1DA1F2"
+                        color: Theme.accentStrong
                     }
                     TapHandler {
                         onTapped: {
@@ -72,7 +72,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: root.points
             font: AppTextStyles.poppinsW700(32)
-            color: "#1DA1F2"
+            color: Theme.accentStrong
         }
 
         Item {
@@ -106,10 +106,10 @@ Rectangle {
         width: 26
         height: 26
         radius: 13
-        color: "#433B54"
+        color: Theme.textHeading
         Accessible.role: Accessible.Button
         Accessible.name: "Close"
-        Text { anchors.centerIn: parent; text: "✕"; color: "white"; font: AppTextStyles.poppinsW500(12) }
+        Text { anchors.centerIn: parent; text: "✕"; color: Theme.onAccent; font: AppTextStyles.poppinsW500(12) }
         TapHandler { onTapped: if (root.request) root.request.close() }
     }
 }

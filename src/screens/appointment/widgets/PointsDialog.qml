@@ -23,8 +23,8 @@ Column {
         width: parent.width
         segments: ({ 0: "Reward", 1: "Redeem" })
         selectedIndex: model.segment
-        selectedColor: "#1DA1F2"
-        selectedTextColor: "white"
+        selectedColor: Theme.accentStrong
+        selectedTextColor: Theme.onAccent
         onTapped: (index) => model.segment = index
     }
 

@@ -17,9 +17,9 @@ Item {
         id: header
         width: parent.width
         height: 28
-        Text { width: header.width * 3 / 7; text: "DATE"; font: AppTextStyles.poppinsW500(12); color: "#7A7A7A" }
-        Text { width: header.width * 2 / 7; text: "TYPE"; font: AppTextStyles.poppinsW500(12); color: "#7A7A7A" }
-        Text { width: header.width * 2 / 7; text: "CHANGE"; font: AppTextStyles.poppinsW500(12); color: "#7A7A7A" }
+        Text { width: header.width * 3 / 7; text: "DATE"; font: AppTextStyles.poppinsW500(12); color: Theme.textMuted }
+        Text { width: header.width * 2 / 7; text: "TYPE"; font: AppTextStyles.poppinsW500(12); color: Theme.textMuted }
+        Text { width: header.width * 2 / 7; text: "CHANGE"; font: AppTextStyles.poppinsW500(12); color: Theme.textMuted }
     }
 
     AppLoadingDot {
@@ -32,7 +32,7 @@ Item {
         anchors.centerIn: parent
         text: "Have no records"
         font: AppTextStyles.poppinsW400(14)
-        color: "#7A7A7A"
+        color: Theme.textMuted
     }
 
     ListView {
@@ -47,7 +47,7 @@ Item {
         delegate: Row {
             required property var modelData
             width: list.width
-            Text { width: list.width * 3 / 7; text: modelData.date; font: AppTextStyles.poppinsW400(13); color: "black" }
+            Text { width: list.width * 3 / 7; text: modelData.date; font: AppTextStyles.poppinsW400(13); color: Theme.text }
             Text {
                 width: list.width * 2 / 7
                 text: modelData.type
@@ -55,9 +55,9 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 9
                 elide: Text.ElideRight
-                color: "black"
+                color: Theme.text
             }
-            Text { width: list.width * 2 / 7; text: modelData.change; font: AppTextStyles.poppinsW500(13); color: "black" }
+            Text { width: list.width * 2 / 7; text: modelData.change; font: AppTextStyles.poppinsW500(13); color: Theme.text }
         }
         onAtYEndChanged: if (atYEnd && !history.noMore && count > 0) history.requestMore()
     }

@@ -1,5 +1,7 @@
 #include "screens/appointment/widgets/appointment_card.h"
 
+#include "components/theme/theme.h"
+
 #include <cmath>
 
 #include "core/di/get_it.h"
@@ -75,8 +77,8 @@ AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
     }
     const QRgb header = byCustomer ? apt.aptColor().header : bookingStatusHeaderColor(apt.status);
     const QRgb body = byCustomer ? apt.aptColor().body : bookingStatusBodyColor(apt.status);
-    c.stripColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(header);
-    c.bodyColor = c.blocked ? QColor(0xFFEBEBEB) : QColor::fromRgba(body);
+    c.stripColor = c.blocked ? QColor(theme::rgb::blockedCard) : QColor::fromRgba(header);
+    c.bodyColor = c.blocked ? QColor(theme::rgb::blockedCard) : QColor::fromRgba(body);
     return c;
 }
 

@@ -28,7 +28,7 @@ Column {
         visible: !root.expanded
         text: "See more..."
         font: AppTextStyles.poppinsW400(14)
-        color: "#878787"
+        color: Theme.textMuted
         TapTarget {
             name: parent.text
             onTapped: root.expand()
@@ -82,7 +82,7 @@ Column {
                         Text {
                             text: activity.modelData.time
                             font: AppTextStyles.poppinsW400(12)
-                            color: "#707B99"
+                            color: Theme.textSecondary
                         }
                         Text {
                             objectName: "aptActivityText"

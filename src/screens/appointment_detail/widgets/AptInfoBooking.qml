@@ -22,7 +22,7 @@ Column {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: AppTextStyles.poppinsW400(13)
-        color: "#555555"
+        color: Theme.textBody
     }
     Text {
         objectName: "aptInfoSource"
@@ -31,6 +31,6 @@ Column {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: AppTextStyles.poppinsW400(13)
-        color: "#555555"
+        color: Theme.textBody
     }
 }

@@ -53,8 +53,8 @@ Column {
         width: parent.width
         height: 48
         radius: 8
-        border.color: "#1DA1F2"
-        color: "white"
+        border.color: Theme.accent
+        color: Theme.surface
         Text {
             objectName: "keypadInput"
             anchors.fill: parent
@@ -64,7 +64,7 @@ Column {
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW500(18)
             text: keypad.controller.text.length > 0 ? keypad.controller.text : "0"
-            color: keypad.controller.text.length > 0 ? "black" : "#AAAAAA"
+            color: keypad.controller.text.length > 0 ? Theme.text : Theme.textDisabled
             textFormat: Text.PlainText
         }
     }
@@ -106,12 +106,12 @@ Column {
                             anchors.leftMargin: 5
                             anchors.rightMargin: 5
                             radius: 4
-                            color: key.isDone && keypad.hasText ? "#1DA1F2" : "#F1F1F1"
+                            color: key.isDone && keypad.hasText ? Theme.accentStrong : Theme.fillLight
                             Text {
                                 anchors.centerIn: parent
                                 text: key.modelData
                                 font: AppTextStyles.poppinsW500(key.numeric ? 18 : 14)
-                                color: key.isDone && keypad.hasText ? "white" : "black"
+                                color: key.isDone && keypad.hasText ? Theme.onAccent : Theme.text
                             }
                             TapTarget {
                                 name: key.modelData

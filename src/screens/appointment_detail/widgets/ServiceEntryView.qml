@@ -28,7 +28,7 @@ Item {
         Text {
             text: pair.lead
             font: AppTextStyles.poppinsW400(13)
-            color: "#878787"
+            color: Theme.textMuted
         }
         Text {
             id: valueText
@@ -42,7 +42,7 @@ Item {
         Text {
             text: pair.leadRight
             font: AppTextStyles.poppinsW400(13)
-            color: "#878787"
+            color: Theme.textMuted
         }
         Text {
             Layout.maximumWidth: pair.width / 2
@@ -75,7 +75,7 @@ Item {
                 objectName: "serviceEntryPrice"
                 text: root.entry.price || ""
                 font: AppTextStyles.poppinsW600(15)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
         }
         Pair {

@@ -23,7 +23,7 @@ Rectangle {
     width: cardWidth
     height: column.implicitHeight + 16
     radius: 8
-    color: "white"
+    color: Theme.surface
 
     MouseArea { anchors.fill: parent }
 
@@ -38,11 +38,11 @@ Rectangle {
             bottomPadding: 16
             text: "Confirm Reschedule"
             font: AppTextStyles.poppinsW500(16)
-            color: "black"
+            color: Theme.text
         }
-        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
         Item { width: 1; height: 24 }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "From:"; font: AppTextStyles.poppinsW400(14); color: "#474747" }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "From:"; font: AppTextStyles.poppinsW400(14); color: Theme.textBody }
         Item { width: 1; height: 4 }
         Text {
             objectName: "rescheduleFrom"
@@ -52,10 +52,10 @@ Rectangle {
             wrapMode: Text.Wrap
             text: root.fromText
             font: AppTextStyles.poppinsW500(14)
-            color: "black"
+            color: Theme.text
         }
         Item { width: 1; height: 4 }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "To:"; font: AppTextStyles.poppinsW400(14); color: "#474747" }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "To:"; font: AppTextStyles.poppinsW400(14); color: Theme.textBody }
         Item { width: 1; height: 4 }
         Text {
             objectName: "rescheduleTo"
@@ -65,7 +65,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: root.toText
             font: AppTextStyles.poppinsW500(14)
-            color: "black"
+            color: Theme.text
         }
         Item {
             objectName: "rescheduleNotify"
@@ -80,13 +80,13 @@ Rectangle {
                     height: 18
                     radius: 2
                     border.width: 2
-                    border.color: root.sendNotification ? "#1DA1F2" : "#828282"
-                    color: root.sendNotification ? "#1DA1F2" : "white"
+                    border.color: root.sendNotification ? Theme.accent : Theme.outline
+                    color: root.sendNotification ? Theme.accentStrong : Theme.surface
                     Text {
                         anchors.centerIn: parent
                         visible: root.sendNotification
                         text: "✓"
-                        color: "white"
+                        color: Theme.onAccent
                         font.pixelSize: 12
                     }
                 }
@@ -94,7 +94,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Send notification to the customer"
                     font: AppTextStyles.poppinsW400(14)
-                    color: "black"
+                    color: Theme.text
                 }
             }
             // A check box in the Tab chain before the buttons: Space toggles it, Return
@@ -124,7 +124,7 @@ Rectangle {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
         Item { width: 1; height: 24 }
         Row {
             x: 16
@@ -135,12 +135,12 @@ Rectangle {
                 width: parent.buttonWidth
                 height: 45
                 radius: 6
-                color: "white"
-                borderColor: "#F05B72"
+                color: Theme.surface
+                borderColor: Theme.danger
                 borderWidth: 1
                 text: "Cancel"
                 centered: true
-                textColor: "#F05B72"
+                textColor: Theme.dangerText
                 textStyle: AppTextStyles.poppinsW500(16)
                 Accessible.name: "Cancel"
                 onTapped: if (root.request) root.request.close()

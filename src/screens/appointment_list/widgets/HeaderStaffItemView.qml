@@ -15,9 +15,9 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "white"
-        Rectangle { width: 1; height: parent.height; color: "#DDDDDD" }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#DDDDDD" }
+        color: Theme.surface
+        Rectangle { width: 1; height: parent.height; color: Theme.border }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
 
         Row {
             id: content
@@ -30,7 +30,7 @@ Item {
                 width: 24
                 height: 24
                 radius: 12
-                color: "#D6ECFB"
+                color: Theme.accentTintStrong
                 clip: true
                 anchors.verticalCenter: parent.verticalCenter
                 AppAvatar {
@@ -54,7 +54,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.Medium
-                color: "#433B54"
+                color: Theme.textHeading
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 Accessible.role: Accessible.StaticText

@@ -7,7 +7,7 @@ Rectangle {
     id: root
     objectName: "noAppointments"
     signal changeSchedules()
-    color: "#F0F0F0"
+    color: Theme.fillLight
     Column {
         anchors.centerIn: parent
         width: parent.width - 32
@@ -17,21 +17,21 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: "Nobody to show here"
             font.pixelSize: 15
-            color: "#878787"
+            color: Theme.textMuted
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             Text {
                 text: "Choose a different view or "
                 font.pixelSize: 13
-                color: "#878787"
+                color: Theme.textMuted
             }
             Text {
                 objectName: "changeWorkSchedules"
                 text: "change work schedules"
                 font.pixelSize: 13
                 font.underline: true
-                color: "#878787"
+                color: Theme.textMuted
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor

@@ -16,7 +16,7 @@ Rectangle {
 
     width: 190
     height: 89
-    color: "white"
+    color: Theme.surface
     radius: 8
 
     Column {
@@ -31,13 +31,13 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Edit Schedule"
                 font: AppTextStyles.poppinsW400(14)
-                color: "black"
+                color: Theme.text
             }
             MouseArea { anchors.fill: parent; onClicked: root.choose("edit") }
             Accessible.role: Accessible.Button
             Accessible.name: "Edit Schedule"
         }
-        Rectangle { width: root.width; height: 1; color: "#E0E0E0" }
+        Rectangle { width: root.width; height: 1; color: Theme.border }
         Item {
             objectName: "setNotWorking"
             width: root.width
@@ -48,7 +48,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Set on Not Working"
                 font: AppTextStyles.poppinsW400(14)
-                color: "black"
+                color: Theme.text
             }
             MouseArea { anchors.fill: parent; onClicked: root.choose("off") }
             Accessible.role: Accessible.Button

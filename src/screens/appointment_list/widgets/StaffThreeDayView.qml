@@ -62,7 +62,7 @@ Item {
             }
         }
     }
-    Rectangle { width: root.hourWidth; height: 40; color: "white" }
+    Rectangle { width: root.hourWidth; height: 40; color: Theme.surface }
 
     Flickable {
         id: body
@@ -97,14 +97,14 @@ Item {
                     required property string modelData
                     width: root.hourWidth
                     height: 100
-                    color: "white"
-                    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#DDDDDD" }
+                    color: Theme.surface
+                    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: parent.modelData
                         font.pixelSize: 10
                         font.weight: Font.Medium
-                        color: "#9EA6B8"
+                        color: Theme.textMuted
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -124,13 +124,13 @@ Item {
                 width: 40
                 height: 18
                 radius: 3
-                color: Qt.rgba(0x1D / 255, 0xA1 / 255, 0xF2 / 255, 0.5)
+                color: Theme.accentFaded
                 Text {
                     anchors.centerIn: parent
                     text: parent.modelData.text
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
-                    color: "white"
+                    color: Theme.onAccentFaded
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -216,8 +216,8 @@ Item {
             y: root.grid.nowY - 3
             width: root.width - root.hourWidth
             height: 6
-            Rectangle { width: 6; height: 6; radius: 3; color: "#F05B72" }
-            Rectangle { x: 6; y: 2; width: parent.width - 6; height: 2; color: "#F05B72" }
+            Rectangle { width: 6; height: 6; radius: 3; color: Theme.danger }
+            Rectangle { x: 6; y: 2; width: parent.width - 6; height: 2; color: Theme.danger }
         }
     }
 }

@@ -29,13 +29,13 @@ Item {
         width: 40
         height: 18
         radius: 3
-        color: light ? "white" : (faded ? Qt.rgba(0x1D / 255, 0xA1 / 255, 0xF2 / 255, 0.5) : "#1DA1F2")
+        color: light ? Theme.surface : (faded ? Theme.accentFaded : Theme.accentStrong)
         Text {
             anchors.centerIn: parent
             text: parent.text
             font.pixelSize: 11
             font.weight: Font.DemiBold
-            color: parent.light ? "#1DA1F2" : "white"
+            color: parent.light ? Theme.accentStrong : (parent.faded ? Theme.onAccentFaded : Theme.onAccent)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -107,14 +107,14 @@ Item {
                     required property string modelData
                     width: root.hourWidth
                     height: 100
-                    color: "white"
-                    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#DDDDDD" }
+                    color: Theme.surface
+                    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: parent.modelData
                         font.pixelSize: 10
                         font.weight: Font.Medium
-                        color: "#9EA6B8"
+                        color: Theme.textMuted
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -231,8 +231,8 @@ Item {
             y: visible ? box[1] : 0
             width: visible ? box[2] : 0
             height: visible ? box[3] : 0
-            Rectangle { width: 1; height: parent.height; color: "#1DA1F2" }
-            Rectangle { x: parent.width - 1; width: 1; height: parent.height; color: "#1DA1F2" }
+            Rectangle { width: 1; height: parent.height; color: Theme.accent }
+            Rectangle { x: parent.width - 1; width: 1; height: parent.height; color: Theme.accent }
             Repeater {
                 model: [0, 1]
                 Item {
@@ -240,15 +240,15 @@ Item {
                     y: (modelData === 0 ? 0 : outline.height) - 7.5
                     width: outline.width
                     height: 15
-                    Rectangle { y: 7; width: parent.width; height: 1; color: "#1DA1F2" }
+                    Rectangle { y: 7; width: parent.width; height: 1; color: Theme.accent }
                     Rectangle {
                         x: parent.modelData === 0 ? 20 : parent.width - 35
                         width: 15
                         height: 15
                         radius: 7.5
-                        color: "white"
+                        color: Theme.surface
                         border.width: 5
-                        border.color: "#1DA1F2"
+                        border.color: Theme.accent
                     }
                 }
             }
@@ -271,8 +271,8 @@ Item {
             y: root.grid.nowY - 3
             width: root.grid.contentWidth
             height: 6
-            Rectangle { width: 6; height: 6; radius: 3; color: "#F05B72" }
-            Rectangle { x: 6; y: 2; width: parent.width - 6; height: 2; color: "#F05B72" }
+            Rectangle { width: 6; height: 6; radius: 3; color: Theme.danger }
+            Rectangle { x: 6; y: 2; width: parent.width - 6; height: 2; color: Theme.danger }
         }
 
         // Every pointer report goes to the gesture controller.
@@ -297,7 +297,7 @@ Item {
         width: 28
         height: 28
         visible: root.scroller.refreshing || root.scroller.pullDistance > 0
-        Rectangle { anchors.fill: parent; radius: 14; color: "white"; border.color: "#EEEEEE" }
+        Rectangle { anchors.fill: parent; radius: 14; color: Theme.surface; border.color: Theme.divider }
         Canvas {
             id: arc
             anchors.fill: parent
@@ -309,7 +309,7 @@ Item {
                 const ctx = getContext("2d")
                 ctx.reset()
                 ctx.lineWidth = 2.5
-                ctx.strokeStyle = "#1DA1F2"
+                ctx.strokeStyle = Theme.accentStrong
                 ctx.beginPath()
                 ctx.arc(width / 2, height / 2, width / 2 - 1.25, 0, sweep)
                 ctx.stroke()
@@ -352,7 +352,7 @@ Item {
             contentItem: Rectangle {
                 implicitHeight: 10
                 radius: 20
-                color: "#9EA6B8"
+                color: Theme.textMuted
             }
             background: Item {}
         }

@@ -1,5 +1,7 @@
 #include "screens/appointment_list/widgets/day_grid_card_painter.h"
 
+#include "components/theme/theme.h"
+
 #include <QAccessible>
 #include <QPainter>
 #include <algorithm>
@@ -154,14 +156,14 @@ void DayGridCardPainter::paint(QPainter* p) {
                           std::max(0.0, c.box.height() - 2));
         p->fillRect(body, c.body);
         if (!selected.isEmpty() && c.aptId == selected) {
-            p->setPen(QPen(QColor(0xFF828282), 1));
+            p->setPen(QPen(QColor(theme::rgb::cardOutline), 1));
             p->setBrush(Qt::NoBrush);
             p->drawRect(body.adjusted(0.5, 0.5, -0.5, -0.5));
         }
     }
     // The keyboard's card: the kit's focus ring, 3 outside its edges.
     if (const auto card = hasActiveFocus() ? cardInView(m_focusKey) : std::nullopt) {
-        p->setPen(QPen(QColor(0xFF1DA1F2), 2));
+        p->setPen(QPen(QColor(theme::rgb::accent), 2));
         p->setBrush(Qt::NoBrush);
         p->drawRect(card->box.adjusted(-3, -3, 3, 3));
     }

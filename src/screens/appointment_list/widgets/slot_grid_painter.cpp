@@ -1,5 +1,7 @@
 #include "screens/appointment_list/widgets/slot_grid_painter.h"
 
+#include "components/theme/theme.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -18,7 +20,7 @@ void SlotGridPainter::paint(QPainter* p) {
     const double w = model()->columnWidth();
     const double h = DayGridModel::kSlotHeight;
     const int columns = model()->columnCount();
-    const QColor line(0xFFDDDDDD);
+    const QColor line(theme::rgb::gridLine);
     QPen dotted(line, 1, Qt::CustomDashLine);
     dotted.setDashPattern({2, 3});
     // Grid pixels: this item stands at the viewport; only the slots in view are painted.
@@ -37,10 +39,10 @@ void SlotGridPainter::paint(QPainter* p) {
                 p->setPen(endsHour ? QPen(line, 1) : dotted);
                 p->drawLine(QPointF(left, top + h - 0.5), QPointF(left + w, top + h - 0.5));
             } else {
-                p->fillRect(QRectF(left, top, w, h), QColor(0xFFF0F0F0));
-                p->setPen(QPen(QColor(0xFFE0E0E0), 1));
+                p->fillRect(QRectF(left, top, w, h), QColor(theme::rgb::gridClosed));
+                p->setPen(QPen(QColor(theme::rgb::gridClosedLine), 1));
                 p->drawLine(QPointF(left + 0.5, top), QPointF(left + 0.5, top + h));
-                p->setPen(QPen(endsHour ? line : QColor(0xFFEBEBEB), 1));
+                p->setPen(QPen(endsHour ? line : QColor(theme::rgb::gridHalfLine), 1));
                 p->drawLine(QPointF(left, top + h - 0.5), QPointF(left + w, top + h - 0.5));
             }
         }

@@ -1,5 +1,7 @@
 #include "screens/appointment_list/widgets/staff_pager_model.h"
 
+#include "components/theme/theme.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
@@ -312,7 +314,7 @@ void StaffPageSlotPainter::paint(QPainter* p) {
         return;
     }
     const double w = width() / 3;
-    const QColor line(0xFFDDDDDD);
+    const QColor line(theme::rgb::gridLine);
     QPen dotted(line, 1, Qt::CustomDashLine);
     dotted.setDashPattern({2, 3});
     for (int c = 0; c < 3; ++c) {
@@ -321,7 +323,7 @@ void StaffPageSlotPainter::paint(QPainter* p) {
             const double top = n * kSlotHeight;
             const bool endsHour = (n + 1) % 4 == 0;
             if (!m_page->available(c, n)) {
-                p->fillRect(QRectF(left, top, w, kSlotHeight), QColor(0xFFF0F0F0));
+                p->fillRect(QRectF(left, top, w, kSlotHeight), QColor(theme::rgb::gridClosed));
             }
             p->setPen(endsHour ? QPen(line, 1) : dotted);
             p->drawLine(QPointF(left, top + kSlotHeight - 0.5),

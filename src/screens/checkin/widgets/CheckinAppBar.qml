@@ -35,7 +35,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: "#1A1DA1F2"
+            color: Theme.accentWash
             visible: leadingArea.pressed
         }
         AppImage {
@@ -69,7 +69,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "black"
+        color: Theme.text
         textFormat: Text.PlainText
     }
 

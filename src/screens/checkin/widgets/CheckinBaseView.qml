@@ -13,7 +13,7 @@ Rectangle {
     property var skipAction: null
     default property alias body: content.data
 
-    color: "white"
+    color: Theme.surface
 
     MouseArea {
         anchors.fill: parent
@@ -37,7 +37,7 @@ Rectangle {
             Rectangle {
                 anchors.fill: parent
                 radius: 8
-                color: "#1A000000"
+                color: Theme.shadow
                 visible: skipArea.pressed
             }
             Text {
@@ -45,7 +45,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Skip"
                 font: AppTextStyles.poppinsW500(30)
-                color: "#9E9E9E"
+                color: Theme.textMuted
             }
             MouseArea {
                 id: skipArea

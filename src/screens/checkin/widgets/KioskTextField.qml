@@ -23,7 +23,7 @@ Item {
         anchors.bottomMargin: 6
         horizontalAlignment: TextInput.AlignHCenter
         font: AppTextStyles.poppinsW500(32)
-        color: "black"
+        color: Theme.text
         clip: true
         selectByMouse: false
         onTextEdited: root.edited(text)
@@ -37,6 +37,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: input.activeFocus ? 2 : 1
-        color: input.activeFocus ? "#1DA1F2" : "#BDBDBD"
+        color: input.activeFocus ? Theme.accentStrong : Theme.outline
     }
 }

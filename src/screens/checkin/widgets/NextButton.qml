@@ -12,7 +12,7 @@ Rectangle {
     width: 80
     height: 80
     radius: 40
-    color: disabled ? "#E0E0E0" : "#1DA1F2"
+    color: disabled ? Theme.fillStrong : Theme.accentStrong
     Accessible.role: Accessible.Button
     Accessible.name: "Next"
 
@@ -21,13 +21,13 @@ Rectangle {
         asset: "assets/icons/ic_right_big.svg"
         imageHeight: 36
         imageWidth: 36
-        tint: "#FFFFFF"
+        tint: Theme.onAccent
     }
 
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        color: "#33FFFFFF"
+        color: Theme.onAccentWash
         visible: area.pressed && !root.disabled
     }
 

@@ -36,7 +36,7 @@ Column {
         minimumPixelSize: 24
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: "black"
+        color: Theme.text
         textFormat: Text.PlainText
     }
 
@@ -47,8 +47,8 @@ Column {
         width: root.keySize
         height: root.keySize
         radius: width / 2
-        color: value === "next" ? (keypad.nextEnabled ? "#1DA1F2" : "#E0E0E0") : "white"
-        border.color: value === "next" ? "transparent" : "#E6E6E6"
+        color: value === "next" ? (keypad.nextEnabled ? Theme.accentStrong : Theme.fillStrong) : Theme.surface
+        border.color: value === "next" ? "transparent" : Theme.border
         Accessible.role: Accessible.Button
         Accessible.name: value === "x" ? "Delete" : value === "next" ? "Next" : value
 
@@ -57,7 +57,7 @@ Column {
             anchors.centerIn: parent
             text: key.value
             font: AppTextStyles.poppinsW700(30)
-            color: "black"
+            color: Theme.text
         }
         Rectangle {
             visible: key.value === "x"
@@ -65,15 +65,15 @@ Column {
             width: 27
             height: 27
             radius: 13.5
-            color: "white"
-            border.color: "#F44336"
+            color: Theme.surface
+            border.color: Theme.alert
             border.width: 2
             AppImage {
                 anchors.centerIn: parent
                 asset: "assets/icons/ic_close.svg"
                 imageHeight: 15
                 imageWidth: 15
-                tint: "#F44336"
+                tint: Theme.alert
             }
         }
         AppImage {
@@ -82,12 +82,12 @@ Column {
             asset: "assets/icons/ic_right_big.svg"
             imageHeight: key.width * 0.45
             imageWidth: key.width * 0.45
-            tint: "#FFFFFF"
+            tint: Theme.onAccent
         }
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "#4D90CAF9"
+            color: Theme.accentPressed
             visible: area.pressed
         }
         MouseArea {

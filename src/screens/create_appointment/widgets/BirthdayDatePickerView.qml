@@ -39,7 +39,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW500(24)
-            color: "black"
+            color: Theme.text
         }
         Tumbler {
             id: tumbler
@@ -58,7 +58,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font: AppTextStyles.poppinsW400(20)
-                color: index === 0 ? "#9E9E9E" : "black"
+                color: index === 0 ? Theme.textMuted : Theme.text
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
             }
         }
@@ -72,7 +72,7 @@ Item {
         width: root.width
         height: 52
         radius: 12
-        color: "#F0F0F0"
+        color: Theme.fillLight
     }
 
     Row {

@@ -17,9 +17,9 @@ Rectangle {
 
     implicitWidth: 400
     implicitHeight: 450
-    color: "white"
+    color: Theme.surface
     radius: 8
-    border.color: "#1F000000"
+    border.color: Theme.popupBorder
     border.width: 1
 
     // Taps on the view's empty parts stay here instead of closing it.
@@ -55,7 +55,7 @@ Rectangle {
             asset: arrow.asset
             imageWidth: 22
             imageHeight: 22
-            tint: "#1DA1F2"
+            tint: Theme.accent
         }
         TapHandler { onTapped: if (arrow.enabledArrow) arrow.tapped() }
     }
@@ -73,7 +73,7 @@ Rectangle {
             anchors.centerIn: parent
             text: headerButton.label
             font: AppTextStyles.poppinsW500(17)
-            color: "#1DA1F2"
+            color: Theme.accentStrong
         }
         TapHandler { onTapped: headerButton.tapped() }
     }
@@ -127,7 +127,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: AppTextStyles.poppinsW400(13)
-                    color: "#9E9E9E"
+                    color: Theme.textMuted
                 }
             }
         }
@@ -155,17 +155,17 @@ Rectangle {
                         width: Math.min(parent.width, parent.height) - 6
                         height: width
                         radius: width / 2
-                        color: cell.modelData.focused ? "#1DA1F2" : "transparent"
+                        color: cell.modelData.focused ? Theme.accentStrong : "transparent"
                         border.width: cell.modelData.today && !cell.modelData.focused ? 1 : 0
-                        border.color: "#1DA1F2"
+                        border.color: Theme.accent
                     }
                     Text {
                         anchors.centerIn: parent
                         text: cell.modelData.day
                         font: AppTextStyles.poppinsW400(15)
-                        color: cell.modelData.focused ? "white"
-                               : !cell.modelData.enabled ? "#C8C8C8"
-                               : cell.modelData.inMonth ? "#222222" : "#9E9E9E"
+                        color: cell.modelData.focused ? Theme.onAccent
+                               : !cell.modelData.enabled ? Theme.textDisabled
+                               : cell.modelData.inMonth ? Theme.text : Theme.textMuted
                     }
                     // A mouse area takes the press: the tap that closes the popover ends here
                     // and reaches nothing under it.

@@ -14,7 +14,7 @@ Rectangle {
     width: cardWidth
     height: column.implicitHeight + 32
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     MouseArea { anchors.fill: parent }
 
@@ -30,9 +30,9 @@ Rectangle {
             text: "Confirm Update"
             horizontalAlignment: Text.AlignHCenter
             font: AppTextStyles.poppinsW600(18)
-            color: "black"
+            color: Theme.text
         }
-        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
 
         Flickable {
             id: list
@@ -58,7 +58,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: AppTextStyles.poppinsW600(15)
-                            color: "black"
+                            color: Theme.text
                         }
                         Row {
                             visible: entry.modelData.changed
@@ -71,9 +71,9 @@ Rectangle {
                                 Column {
                                     required property var modelData
                                     width: (entry.width - 8) / 2
-                                    Text { text: modelData[0]; font: AppTextStyles.poppinsW500(14); color: "#474747" }
-                                    Text { width: parent.width; text: modelData[1]; wrapMode: Text.Wrap; font: AppTextStyles.poppinsW400(14); color: "black" }
-                                    Text { text: modelData[2]; font: AppTextStyles.poppinsW400(14); color: "black" }
+                                    Text { text: modelData[0]; font: AppTextStyles.poppinsW500(14); color: Theme.textBody }
+                                    Text { width: parent.width; text: modelData[1]; wrapMode: Text.Wrap; font: AppTextStyles.poppinsW400(14); color: Theme.text }
+                                    Text { text: modelData[2]; font: AppTextStyles.poppinsW400(14); color: Theme.text }
                                 }
                             }
                         }
@@ -84,13 +84,13 @@ Rectangle {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: AppTextStyles.poppinsW400(14)
-                            color: "black"
+                            color: Theme.text
                         }
                         Text {
                             visible: !entry.modelData.changed
                             text: entry.modelData.time || ""
                             font: AppTextStyles.poppinsW400(14)
-                            color: "black"
+                            color: Theme.text
                         }
                     }
                 }
@@ -107,8 +107,8 @@ Rectangle {
                 radius: 8
                 centered: true
                 text: "Cancel"
-                color: "#F1F2F6"
-                textColor: "black"
+                color: Theme.fieldFill
+                textColor: Theme.text
                 onTapped: if (root.request) root.request.close()
             }
             AppButton {

@@ -45,12 +45,12 @@ Item {
     Component {
         id: defaultLook
         Rectangle {
-            color: "white"
+            color: Theme.surface
             border.width: root.open ? 1 : 0
-            border.color: "#433B54"
-            Rectangle { visible: !root.open; width: parent.width; height: 1; color: "#DDDDDD" }
-            Rectangle { visible: !root.open; width: parent.width; height: 1; color: "#DDDDDD"; anchors.bottom: parent.bottom }
-            Rectangle { visible: !root.open; width: 1; height: parent.height; color: "#DDDDDD"; anchors.right: parent.right }
+            border.color: Theme.textHeading
+            Rectangle { visible: !root.open; width: parent.width; height: 1; color: Theme.border }
+            Rectangle { visible: !root.open; width: parent.width; height: 1; color: Theme.border; anchors.bottom: parent.bottom }
+            Rectangle { visible: !root.open; width: 1; height: parent.height; color: Theme.border; anchors.right: parent.right }
         }
     }
 
@@ -63,7 +63,7 @@ Item {
         anchors.topMargin: root.topPadding
         anchors.bottomMargin: root.bottomPadding
         text: root.hasDate && root.formatter ? root.formatter(root.date) : PickerRules.dateButtonText(root.date)
-        color: root.hasDate ? "black" : "#7A7A7A"
+        color: root.hasDate ? Theme.text : Theme.textMuted
         font: AppTextStyles.poppinsW400(root.fontSize)
         horizontalAlignment: root.alignment
         verticalAlignment: Text.AlignVCenter

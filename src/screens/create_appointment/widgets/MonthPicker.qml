@@ -9,14 +9,14 @@ Item {
 
     signal changed(date date)
 
-    property color selectedColor: "#1DA1F2"
+    property color selectedColor: Theme.accentStrong
     property var date: new Date()
     readonly property var cells: PickerRules.monthCells(root.date)
 
     implicitWidth: 300
     implicitHeight: 4 * 52 + 2
 
-    Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+    Rectangle { width: parent.width; height: 1; color: Theme.border }
     Grid {
         y: 1
         width: parent.width
@@ -43,7 +43,7 @@ Item {
                     anchors.centerIn: parent
                     text: cell.modelData.name
                     font: cell.modelData.selected ? AppTextStyles.poppinsW700(15) : AppTextStyles.poppinsW500(15)
-                    color: cell.modelData.selected ? "white" : !cell.modelData.enabled ? "#BDBDBD" : "#474747"
+                    color: cell.modelData.selected ? Theme.onAccent : !cell.modelData.enabled ? Theme.textDisabled : Theme.textBody
                 }
                 // Takes the press: a pick that closes the dialog reaches nothing under it.
                 MouseArea {
@@ -54,5 +54,5 @@ Item {
             }
         }
     }
-    Rectangle { y: 4 * 52 + 1; width: parent.width; height: 1; color: "#DDDDDD" }
+    Rectangle { y: 4 * 52 + 1; width: parent.width; height: 1; color: Theme.border }
 }

@@ -12,7 +12,7 @@ Rectangle {
     width: 300
     height: 300
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     // Taps on the view's empty parts stay here instead of closing it.
     MouseArea { anchors.fill: parent }
@@ -24,7 +24,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Select Month"
         font: AppTextStyles.poppinsW600(18)
-        color: "black"
+        color: Theme.text
     }
     MonthPicker {
         anchors.top: title.bottom
@@ -32,7 +32,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 12
-        selectedColor: "#1DA1F2"
+        selectedColor: Theme.accentStrong
         date: root.date
         onChanged: (picked) => { if (root.request) root.request.close(picked) }
     }

@@ -14,7 +14,7 @@ Rectangle {
     width: 300
     height: 300
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     // Taps on the view's empty parts stay here instead of closing it.
     MouseArea { anchors.fill: parent }
@@ -26,7 +26,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Select Year"
         font: AppTextStyles.poppinsW600(18)
-        color: "black"
+        color: Theme.text
     }
     GridView {
         id: grid
@@ -54,13 +54,13 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 6
                 radius: height / 2
-                color: cell.modelData === root.selectedYear ? "#1DA1F2" : "transparent"
+                color: cell.modelData === root.selectedYear ? Theme.accentStrong : "transparent"
             }
             Text {
                 anchors.centerIn: parent
                 text: cell.modelData
                 font: AppTextStyles.poppinsW500(15)
-                color: cell.modelData === root.selectedYear ? "white" : "#474747"
+                color: cell.modelData === root.selectedYear ? Theme.onAccent : Theme.textBody
             }
             // Takes the press: the closing tap reaches nothing under the dialog.
             MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close(cell.modelData) }

@@ -47,11 +47,11 @@ Item {
     Component {
         id: defaultLook
         Rectangle {
-            color: "white"
+            color: Theme.surface
             border.width: root.open ? 1 : 0
-            border.color: "#433B54"
-            Rectangle { visible: !root.open; width: parent.width; height: 1; color: "#DDDDDD" }
-            Rectangle { visible: !root.open; width: parent.width; height: 1; color: "#DDDDDD"; anchors.bottom: parent.bottom }
+            border.color: Theme.textHeading
+            Rectangle { visible: !root.open; width: parent.width; height: 1; color: Theme.border }
+            Rectangle { visible: !root.open; width: parent.width; height: 1; color: Theme.border; anchors.bottom: parent.bottom }
         }
     }
 
@@ -64,7 +64,7 @@ Item {
         anchors.topMargin: root.topPadding
         anchors.bottomMargin: root.bottomPadding
         text: root.hasText ? root.text : "Select time"
-        color: root.hasText ? "black" : "#7A7A7A"
+        color: root.hasText ? Theme.text : Theme.textMuted
         font: AppTextStyles.poppinsW400(root.fontSize)
         horizontalAlignment: root.alignment
         verticalAlignment: Text.AlignVCenter

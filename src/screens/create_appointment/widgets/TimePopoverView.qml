@@ -19,9 +19,9 @@ Rectangle {
 
     implicitWidth: 175
     implicitHeight: 300
-    color: "white"
+    color: Theme.surface
     radius: 6
-    border.color: "#1F000000"
+    border.color: Theme.popupBorder
     border.width: 1
     clip: true
 
@@ -55,7 +55,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: modelData.text
                 font: AppTextStyles.poppinsW400(15)
-                color: "black"
+                color: Theme.text
             }
             // Takes the press: the closing tap reaches nothing under the popover.
             MouseArea { anchors.fill: parent; onClicked: root.pick(modelData) }

@@ -19,7 +19,7 @@ Item {
             asset: "assets/icons/ic_verifed.svg"
             imageWidth: 137
             imageHeight: 137
-            tint: "#1DA1F2"
+            tint: Theme.accent
             fillMode: Image.PreserveAspectFit
         }
         Text {
@@ -28,7 +28,7 @@ Item {
             wrapMode: Text.Wrap
             text: "Your password has been reset."
             font: AppTextStyles.poppinsW500(root.tablet ? 24 : 16)
-            color: "#433B54"
+            color: Theme.textHeading
         }
         Item {
             width: 1

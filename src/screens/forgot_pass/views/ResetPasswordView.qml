@@ -26,7 +26,7 @@ Flickable {
         asset: shown ? "assets/icons/ic_eye_off.svg" : "assets/icons/ic_eye.svg"
         imageHeight: 22
         imageWidth: 22
-        tint: "#707B99"
+        tint: Theme.textSecondary
         Accessible.role: Accessible.Button
         Accessible.name: "Show password"
         TapHandler { onTapped: parent.toggled() }
@@ -39,32 +39,32 @@ Flickable {
         y: 20
         spacing: 4
 
-        Text { text: "New password"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+        Text { text: "New password"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
         AppFormField {
             id: newPassword
             objectName: "newPasswordField"
             width: parent.width
-            fillColor: "white"
+            fillColor: Theme.surface
             hintText: "New password"
             horizontalPadding: 12
             maximumLines: 1
             obscureText: !root.showNew
-            enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
             Accessible.name: "New password"
             suffix: Component { Eye { shown: root.showNew; onToggled: root.showNew = !root.showNew } }
         }
         Item { width: 1; height: 16 }
-        Text { text: "Confirm New password"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+        Text { text: "Confirm New password"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
         AppFormField {
             id: confirmation
             objectName: "confirmPasswordField"
             width: parent.width
-            fillColor: "white"
+            fillColor: Theme.surface
             hintText: "Confirm New password"
             horizontalPadding: 12
             maximumLines: 1
             obscureText: !root.showConfirm
-            enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
             Accessible.name: "Confirm New password"
             suffix: Component { Eye { shown: root.showConfirm; onToggled: root.showConfirm = !root.showConfirm } }
         }

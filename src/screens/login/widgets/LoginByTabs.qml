@@ -30,14 +30,14 @@ Row {
                 id: label
                 text: tab.modelData
                 font: AppTextStyles.poppinsW500(16)
-                color: tab.chosen ? "#1DA1F2" : "#707B99"
+                color: tab.chosen ? Theme.accentStrong : Theme.textSecondary
                 Accessible.ignored: true
             }
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 2
-                color: "#1DA1F2"
+                color: Theme.accentStrong
                 visible: tab.chosen
             }
             TapTarget {

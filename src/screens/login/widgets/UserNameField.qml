@@ -42,12 +42,12 @@ Item {
         id: field
         objectName: "userNameField"
         width: parent.width
-        fillColor: "white"
+        fillColor: Theme.surface
         hintText: root.loginBy === 0 ? "Enter phone number" : "Enter your email"
         horizontalPadding: 12
         maximumLines: 1
-        enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
-        focusedBorder: ({ radius: 8, width: 1, color: "#1DA1F2" })
+        enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+        focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
         inputMethodHints: root.loginBy === 0 ? Qt.ImhDialableCharactersOnly
                                              : (Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase)
         enterKeyType: Qt.EnterKeyNext

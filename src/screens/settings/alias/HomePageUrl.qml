@@ -16,7 +16,7 @@ Column {
     Text {
         text: "Home page Urls"
         font: AppTextStyles.poppinsW500(14)
-        color: "#333333"
+        color: Theme.textBody
     }
 
     Item {
@@ -31,9 +31,9 @@ Column {
             anchors.rightMargin: 20
             height: parent.height
             radius: 8
-            color: "white"
+            color: Theme.surface
             border.width: root.editing ? 1 : 0
-            border.color: "#DDDDDD"
+            border.color: Theme.border
 
             Flickable {
                 id: line
@@ -50,7 +50,7 @@ Column {
                 Row {
                     id: address
                     height: line.height
-                    readonly property color fixedColor: root.editing ? "#9E9E9E" : "#1DA1F2"
+                    readonly property color fixedColor: root.editing ? Theme.outline : Theme.accentStrong
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "https://"
@@ -67,7 +67,7 @@ Column {
                         selectByMouse: root.editing
                         text: root.cubit ? root.cubit.alias.text : ""
                         font: AppTextStyles.poppinsW400(15)
-                        color: root.editing ? "#111111" : "#1DA1F2"
+                        color: root.editing ? Theme.text : Theme.accentStrong
                         onTextEdited: if (root.cubit) root.cubit.alias.text = text
                         Accessible.name: "Home page alias"
                     }
@@ -119,7 +119,7 @@ Column {
                     asset: "assets/icons/ic_edit.svg"
                     imageWidth: 22
                     imageHeight: 22
-                    tint: "#433B54"
+                    tint: Theme.textHeading
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -138,7 +138,7 @@ Column {
                     asset: "assets/icons/ic_copy.svg"
                     imageWidth: 22
                     imageHeight: 22
-                    tint: "#433B54"
+                    tint: Theme.textHeading
                 }
                 MouseArea {
                     anchors.fill: parent

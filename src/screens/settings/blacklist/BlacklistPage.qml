@@ -7,7 +7,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "blacklistPage"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property BlacklistCubit cubit: route ? route.holder : null
@@ -38,7 +38,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Save"
                 font: AppTextStyles.poppinsW500(16)
-                color: page.cubit && page.cubit.canSave ? "#1DA1F2" : "#9E9E9E"
+                color: page.cubit && page.cubit.canSave ? Theme.accentStrong : Theme.textMuted
             }
             MouseArea {
                 anchors.fill: parent
@@ -63,14 +63,14 @@ Rectangle {
         Text {
             text: "Enter phone number"
             font: AppTextStyles.poppinsW500(14)
-            color: "#433B54"
+            color: Theme.textHeading
         }
 
         Rectangle {
             width: parent.width
             height: Math.min(Math.max(chipFlow.implicitHeight + 16, 56), page.height / 2)
             radius: 8
-            border.color: "#DDDDDD"
+            border.color: Theme.border
             border.width: 1
 
             Flickable {
@@ -95,7 +95,7 @@ Rectangle {
                             height: 40
                             width: chipText.implicitWidth + 56
                             radius: 20
-                            color: "#F1F2F6"
+                            color: Theme.fieldFill
                             Text {
                                 id: chipText
                                 objectName: "blacklistChipText"
@@ -158,7 +158,7 @@ Rectangle {
                                 anchors.centerIn: parent
                                 text: "Add"
                                 font: AppTextStyles.poppinsW500(14)
-                                color: "#1DA1F2"
+                                color: Theme.accentStrong
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -177,7 +177,7 @@ Rectangle {
             text: "No blocked phone numbers yet. Type a number, tap Add, then Save."
             wrapMode: Text.WordWrap
             font: AppTextStyles.poppinsW400(14)
-            color: "#A4ACBA"
+            color: Theme.textMuted
         }
     }
 }

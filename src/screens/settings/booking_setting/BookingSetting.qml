@@ -12,7 +12,7 @@ Rectangle {
     readonly property BookingSettingCubit cubit: route ? route.holder : null
     readonly property var st: cubit ? cubit.state : null
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -242,7 +242,7 @@ Rectangle {
                     Text {
                         text: "Show Service as"
                         font: AppTextStyles.poppinsW400(12)
-                        color: "#8A8A8A"
+                        color: Theme.textMuted
                     }
                     SettingTextField {
                         objectName: "serviceLabelField"

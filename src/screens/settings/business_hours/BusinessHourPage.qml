@@ -10,7 +10,7 @@ Rectangle {
     property var route
     readonly property BookingHourCubit cubit: route ? route.holder : null
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -46,16 +46,16 @@ Rectangle {
             Text {
                 text: "Timezone"
                 font: AppTextStyles.poppinsW500(15)
-                color: "#111111"
+                color: Theme.text
             }
             Rectangle {
                 objectName: "timezoneField"
                 width: parent.width
                 height: 48
                 radius: 8
-                color: "white"
+                color: Theme.surface
                 border.width: 1
-                border.color: page.cubit && page.cubit.timezoneIsEmpty ? "#E53935" : "#DDDDDD"
+                border.color: page.cubit && page.cubit.timezoneIsEmpty ? Theme.alert : Theme.border
                 Accessible.role: Accessible.Button
                 Accessible.name: "Timezone"
 
@@ -70,7 +70,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW400(15)
-                    color: "#111111"
+                    color: Theme.text
                 }
                 AppImage {
                     id: chevron
@@ -122,13 +122,13 @@ Rectangle {
                         Text {
                             text: modelData.name
                             font: AppTextStyles.poppinsW500(16)
-                            color: "#111111"
+                            color: Theme.text
                         }
                         Text {
                             objectName: "bookingHourTimesText"
                             text: modelData.times
                             font: AppTextStyles.poppinsW400(14)
-                            color: modelData.open ? "#433B54" : "#9E9E9E"
+                            color: modelData.open ? Theme.textHeading : Theme.textMuted
                         }
                     }
                     MouseArea {
@@ -151,7 +151,7 @@ Rectangle {
                     x: 16
                     width: parent.width - 32
                     height: 1
-                    color: "#EEEEEE"
+                    color: Theme.fill
                 }
             }
         }

@@ -11,7 +11,7 @@ Rectangle {
 
     height: parent && parent.parent ? parent.parent.height * 0.85 : 600
     radius: 16
-    color: "white"
+    color: Theme.surface
 
     // Taps on the sheet's empty parts stay here.
     MouseArea { anchors.fill: parent }
@@ -44,7 +44,7 @@ Rectangle {
             anchors.centerIn: parent
             text: "Select a timezone"
             font: AppTextStyles.poppinsW600(17)
-            color: "#111111"
+            color: Theme.text
         }
     }
 
@@ -93,7 +93,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: AppTextStyles.poppinsW400(15)
-                color: "#111111"
+                color: Theme.text
             }
             Rectangle {
                 id: mark
@@ -104,9 +104,9 @@ Rectangle {
                 width: 22
                 height: 22
                 radius: 11
-                color: modelData.selected ? "#1DA1F2" : "white"
+                color: modelData.selected ? Theme.accentStrong : Theme.surface
                 border.width: modelData.selected ? 0 : 1
-                border.color: "#BDBDBD"
+                border.color: Theme.outline
                 CheckMark {
                     anchors.centerIn: parent
                     visible: modelData.selected
@@ -118,7 +118,7 @@ Rectangle {
                 x: 16
                 width: parent.width - 32
                 height: 1
-                color: "#F0F0F0"
+                color: Theme.fillLight
             }
             MouseArea {
                 anchors.fill: parent
@@ -140,6 +140,6 @@ Rectangle {
         visible: zones.count === 0
         text: "Have no timezone"
         font: AppTextStyles.poppinsW400(15)
-        color: "#707B99"
+        color: Theme.textSecondary
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
     readonly property DomainSettingCubit domain: cubit ? cubit.domainSetting : null
     readonly property bool anyChange: (st ? st.canSave : false) || (domain ? domain.canSave : false)
 
-    color: "#F5F6FA"
+    color: Theme.fieldFill
 
     Component.onCompleted: if (cubit) { cubit.setData(); cubit.startDomainSetting() }
 
@@ -85,7 +85,7 @@ Rectangle {
                 width: parent.width
                 height: 120
                 radius: 12
-                color: "white"
+                color: Theme.surface
                 Text {
                     x: 16
                     y: 12
@@ -114,12 +114,12 @@ Rectangle {
                         width: badge.implicitWidth + 12
                         height: 20
                         radius: 10
-                        color: Qt.rgba(0, 0, 0, 0.6)
+                        color: Theme.scrimStrong
                         Text {
                             id: badge
                             anchors.centerIn: parent
                             text: "1/" + preview.count
-                            color: "white"
+                            color: Theme.onAccent
                             font: AppTextStyles.poppinsW500(11)
                         }
                     }
@@ -127,9 +127,9 @@ Rectangle {
                         visible: preview.count === 0
                         anchors.fill: parent
                         radius: 8
-                        color: "#FAFAFA"
+                        color: Theme.background
                         border.width: 1
-                        border.color: "#C9CED6"
+                        border.color: Theme.border
                         Column {
                             anchors.centerIn: parent
                             spacing: 2
@@ -138,12 +138,12 @@ Rectangle {
                                 asset: "assets/icons/ic_photo.svg"
                                 imageWidth: 24
                                 imageHeight: 24
-                                tint: "#8A8A8A"
+                                tint: Theme.textMuted
                             }
                             Text {
                                 text: "PNG, JPG, GIF"
                                 font: AppTextStyles.poppinsW400(11)
-                                color: "#8A8A8A"
+                                color: Theme.textMuted
                             }
                         }
                     }
@@ -168,7 +168,7 @@ Rectangle {
                 width: parent.width
                 height: 87
                 radius: 12
-                color: "white"
+                color: Theme.surface
                 Item {
                     id: logo
                     objectName: "logoButton"
@@ -189,15 +189,15 @@ Rectangle {
                         width: 20
                         height: 20
                         radius: 10
-                        color: "white"
+                        color: Theme.surface
                         border.width: 1
-                        border.color: "#DDDDDD"
+                        border.color: Theme.border
                         AppImage {
                             anchors.centerIn: parent
                             asset: "assets/icons/ic_edit.svg"
                             imageWidth: 12
                             imageHeight: 12
-                            tint: "#A4ACBA"
+                            tint: Theme.textMuted
                         }
                     }
                     TapHandler {
@@ -213,7 +213,7 @@ Rectangle {
                     Text {
                         text: "Select a 200 x 200 px image"
                         font: AppTextStyles.poppinsW400(13)
-                        color: "#8A8A8A"
+                        color: Theme.textMuted
                     }
                 }
             }
@@ -223,7 +223,7 @@ Rectangle {
                 width: parent.width
                 height: details.height + 32
                 radius: 12
-                color: "white"
+                color: Theme.surface
                 Column {
                     id: details
                     x: 16
@@ -234,7 +234,7 @@ Rectangle {
                     component Label: Text {
                         topPadding: 6
                         font: AppTextStyles.poppinsW500(14)
-                        color: "#333333"
+                        color: Theme.textBody
                     }
 
                     Label { text: "Business name" }
@@ -258,7 +258,7 @@ Rectangle {
                         items: page.cubit ? page.cubit.industries : []
                         selectedValue: page.st ? page.st.industry : undefined
                         decoration: Component {
-                            Rectangle { color: "white"; radius: 8; border.width: 1; border.color: "#DDDDDD" }
+                            Rectangle { color: Theme.surface; radius: 8; border.width: 1; border.color: Theme.border }
                         }
                         onChanged: (v) => page.cubit.onChangeIndustry(v)
                     }

@@ -8,7 +8,7 @@ Rectangle {
 
     property var route
 
-    color: "#F5F6FA"
+    color: Theme.fieldFill
 
     MyAppBar {
         id: bar
@@ -25,7 +25,7 @@ Rectangle {
         width: FormWidth.of(parent.width - 32)
         height: rows.height
         radius: 12
-        color: "white"
+        color: Theme.surface
 
         Column {
             id: rows

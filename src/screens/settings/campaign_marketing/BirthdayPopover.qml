@@ -9,7 +9,7 @@ Rectangle {
     property var request: null
     property FilterCampaignCubit cubit: null
 
-    color: "white"
+    color: Theme.surface
     radius: 10
     clip: true
 
@@ -33,7 +33,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.name
                     font: AppTextStyles.poppinsW400(14)
-                    color: "#433B54"
+                    color: Theme.textHeading
                 }
             }
             MouseArea {

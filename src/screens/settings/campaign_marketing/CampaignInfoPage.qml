@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "campaignInfoPage"
-    color: "#F1F2F6"
+    color: Theme.fieldFill
 
     property var route
     readonly property CampaignInfoCubit cubit: route ? route.holder : null
@@ -41,7 +41,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Save & Next"
                 font: AppTextStyles.poppinsW500(16)
-                color: saveState.active ? "#1DA1F2" : "#9E9E9E"
+                color: saveState.active ? Theme.accentStrong : Theme.textMuted
             }
             MouseArea {
                 anchors.fill: parent
@@ -79,7 +79,7 @@ Rectangle {
                 width: parent.width - 32
                 height: infoBox.implicitHeight + 32
                 radius: 8
-                color: "white"
+                color: Theme.surface
 
                 Column {
                     id: infoBox
@@ -87,24 +87,24 @@ Rectangle {
                     anchors.margins: 16
                     spacing: 8
 
-                    Text { text: "Campaign Name"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                    Text { text: "Campaign Name"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
                     AppFormField {
                         objectName: "campaignNameField"
                         width: parent.width
                         maximumLines: 1
                         hintText: "Enter a campaign name"
-                        fillColor: "#F1F2F6"
+                        fillColor: Theme.fieldFill
                         enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
                         onEdited: (text) => page.cubit.nameEdited(text)
                     }
                     Item { width: 1; height: 4 }
-                    Text { text: "Content"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                    Text { text: "Content"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
                     AppFormField {
                         objectName: "campaignContentField"
                         width: parent.width
                         maximumLines: 4
                         hintText: "We're offering you 10% off all services at.."
-                        fillColor: "#F1F2F6"
+                        fillColor: Theme.fieldFill
                         enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
                         onEdited: (text) => page.cubit.contentEdited(text)
                     }
@@ -115,7 +115,7 @@ Rectangle {
                 width: parent.width - 32
                 height: audience.implicitHeight + 32
                 radius: 8
-                color: "white"
+                color: Theme.surface
 
                 Column {
                     id: audience
@@ -123,7 +123,7 @@ Rectangle {
                     anchors.margins: 16
                     spacing: 4
 
-                    Text { text: "Send campaign to:"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                    Text { text: "Send campaign to:"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
                     CampaignOption {
                         objectName: "campaignAllCustomers"
                         width: parent.width
@@ -145,7 +145,7 @@ Rectangle {
                         topPadding: 8
                         text: "Filters:"
                         font: AppTextStyles.poppinsW500(14)
-                        color: "#433B54"
+                        color: Theme.textHeading
                     }
                     FilterWidget {
                         width: parent.width

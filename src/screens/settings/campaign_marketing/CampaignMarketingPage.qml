@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "campaignMarketingPage"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property CampaignListCubit cubit: route ? route.holder : null
@@ -70,7 +70,7 @@ Rectangle {
             visible: page.cubit !== null && !page.cubit.isLoading && page.cubit.rows.length === 0
             text: "There have no campaign"
             font: AppTextStyles.poppinsW400(14)
-            color: "#707B99"
+            color: Theme.textSecondary
         }
 
         ListView {

@@ -34,14 +34,14 @@ Item {
             width: parent.width
             text: root.title
             font: root.selected ? AppTextStyles.poppinsW600(15) : AppTextStyles.poppinsW400(15)
-            color: "#433B54"
+            color: Theme.textHeading
             wrapMode: Text.WordWrap
         }
         Text {
             width: parent.width
             text: root.subtitle
             font: AppTextStyles.poppinsW400(13)
-            color: "#9E9E9E"
+            color: Theme.textMuted
             wrapMode: Text.WordWrap
         }
     }

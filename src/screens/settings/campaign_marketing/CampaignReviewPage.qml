@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "campaignReviewPage"
-    color: "#F1F2F6"
+    color: Theme.fieldFill
 
     property var route
     readonly property CampaignReviewCubit cubit: route ? route.holder : null
@@ -30,7 +30,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Create"
                 font: AppTextStyles.poppinsW500(16)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
             MouseArea {
                 anchors.fill: parent
@@ -58,7 +58,7 @@ Rectangle {
                 width: parent.width - 32
                 height: whenBox.implicitHeight + 32
                 radius: 8
-                color: "white"
+                color: Theme.surface
 
                 Column {
                     id: whenBox
@@ -70,7 +70,7 @@ Rectangle {
                         width: parent.width
                         text: "When do you want to send this campaign?"
                         font: AppTextStyles.poppinsW500(14)
-                        color: "#433B54"
+                        color: Theme.textHeading
                         wrapMode: Text.WordWrap
                     }
                     CampaignOption {
@@ -99,7 +99,7 @@ Rectangle {
                         Column {
                             width: (parent.width - 16) / 2
                             spacing: 6
-                            Text { text: "Date"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                            Text { text: "Date"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
                             DateButton {
                                 objectName: "campaignDate"
                                 width: parent.width
@@ -110,7 +110,7 @@ Rectangle {
                         Column {
                             width: (parent.width - 16) / 2
                             spacing: 6
-                            Text { text: "Time"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                            Text { text: "Time"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
                             TimeButton {
                                 objectName: "campaignTime"
                                 width: parent.width
@@ -128,7 +128,7 @@ Rectangle {
                 width: parent.width - 32
                 height: previewBox.implicitHeight + 32
                 radius: 8
-                color: "white"
+                color: Theme.surface
 
                 Column {
                     id: previewBox
@@ -145,7 +145,7 @@ Rectangle {
                             maximumLines: 6
                             horizontalPadding: 12
                             hintText: "[content campaign]"
-                            hintColor: "#9E9E9E"
+                            hintColor: Theme.hint
                             fillColor: "transparent"
                             textStyle: AppTextStyles.poppinsW400(13)
                             enabledBorder: ({ radius: 0, width: 0, color: "transparent" })
@@ -155,7 +155,7 @@ Rectangle {
                         width: parent.width
                         text: "This campaign requires [Number SMS Sent]."
                         font: AppTextStyles.poppinsW400(13)
-                        color: "#707B99"
+                        color: Theme.textSecondary
                         wrapMode: Text.WordWrap
                     }
                 }

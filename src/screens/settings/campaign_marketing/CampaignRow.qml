@@ -16,7 +16,7 @@ Column {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: AppTextStyles.poppinsW500(16)
-        color: "#433B54"
+        color: Theme.textHeading
     }
 
     Row {
@@ -28,26 +28,26 @@ Column {
             width: 8
             height: 8
             radius: 4
-            color: root.row.active ? "#27AE60" : "#9E9E9E"
+            color: root.row.active ? Theme.success : Theme.outline
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.row.status || ""
             font: AppTextStyles.poppinsW400(13)
-            color: "#707B99"
+            color: Theme.textSecondary
         }
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 1
             height: 14
-            color: "#DDDDDD"
+            color: Theme.border
         }
         Text {
             objectName: "campaignRowTime"
             anchors.verticalCenter: parent.verticalCenter
             text: root.row.time || ""
             font: AppTextStyles.poppinsW400(13)
-            color: "#707B99"
+            color: Theme.textSecondary
         }
     }
 }

@@ -17,7 +17,7 @@ Rectangle {
             request.close()
     }
 
-    color: "white"
+    color: Theme.surface
     radius: 10
     clip: true
 
@@ -44,7 +44,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.title
                         font: AppTextStyles.poppinsW400(14)
-                        color: modelData.active ? "#433B54" : "#BDBDBD"
+                        color: modelData.active ? Theme.textHeading : Theme.textDisabled
                     }
                 }
                 MouseArea {

@@ -28,7 +28,7 @@ Item {
             objectName: "filterAdd"
             text: "+ Add Filter"
             font: AppTextStyles.poppinsW500(14)
-            color: "#1DA1F2"
+            color: Theme.accentStrong
         }
 
         Repeater {
@@ -44,7 +44,7 @@ Item {
                 width: Math.min(column.width, chipText.implicitWidth + 52)
                 height: visible ? chipText.height + 16 : 0
                 radius: 16
-                color: "#EAF6FE"
+                color: Theme.accentTint
 
                 Text {
                     id: chipText
@@ -55,7 +55,7 @@ Item {
                     width: Math.min(implicitWidth, column.width - 52)
                     text: modelData.text
                     font: AppTextStyles.poppinsW400(13)
-                    color: "#433B54"
+                    color: Theme.textHeading
                     wrapMode: modelData.wrap ? Text.WordWrap : Text.NoWrap
                     elide: modelData.wrap ? Text.ElideNone : Text.ElideRight
                     maximumLineCount: modelData.wrap ? 100 : 1

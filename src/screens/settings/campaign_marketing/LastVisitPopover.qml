@@ -24,7 +24,7 @@ NumberFilterPopover {
             width: root.width - 100
             text: "Including customer with no appointments"
             font: AppTextStyles.poppinsW400(13)
-            color: "#433B54"
+            color: Theme.textHeading
             wrapMode: Text.WordWrap
         }
     }

@@ -11,7 +11,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             strokeWidth: 1.5
-            strokeColor: "#433B54"
+            strokeColor: Theme.textHeading
             fillColor: "transparent"
             PathSvg { path: SpeechBubblePath.svg(root.width, root.height) }
         }

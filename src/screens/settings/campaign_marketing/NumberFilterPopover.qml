@@ -21,7 +21,7 @@ Rectangle {
             request.close()
     }
 
-    color: "white"
+    color: Theme.surface
     radius: 10
     clip: true
 
@@ -36,7 +36,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.before
                 font: AppTextStyles.poppinsW400(14)
-                color: "#433B54"
+                color: Theme.textHeading
             }
             AppFormField {
                 id: field
@@ -46,7 +46,7 @@ Rectangle {
                 maximumLength: 10
                 hintText: "0"
                 text: root.initialText
-                fillColor: "#F1F2F6"
+                fillColor: Theme.fieldFill
                 inputMethodHints: Qt.ImhDigitsOnly
                 enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
                 counter: Component { Item {} }
@@ -56,7 +56,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.after
                 font: AppTextStyles.poppinsW400(14)
-                color: "#433B54"
+                color: Theme.textHeading
             }
         }
 

@@ -11,7 +11,7 @@ Rectangle {
     readonly property CheckInSettingCubit cubit: route ? route.holder : null
     readonly property var st: cubit ? cubit.state : null
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -88,16 +88,16 @@ Rectangle {
                     wrapMode: Text.Wrap
                     text: "Each time a customer check in success, they earn points based on the setting"
                     font: AppTextStyles.poppinsW400(14)
-                    color: "#8A8A8A"
+                    color: Theme.textMuted
                 }
                 Rectangle {
                     objectName: "pointsCard"
                     width: parent.width
                     height: pointsColumn.height + 32
                     radius: 12
-                    color: "white"
+                    color: Theme.surface
                     border.width: 1
-                    border.color: "#EEEEEE"
+                    border.color: Theme.divider
                     Column {
                         id: pointsColumn
                         x: 16
@@ -107,7 +107,7 @@ Rectangle {
                         Text {
                             text: "Points"
                             font: AppTextStyles.poppinsW500(14)
-                            color: "black"
+                            color: Theme.text
                         }
                         SettingTextField {
                             objectName: "pointsField"

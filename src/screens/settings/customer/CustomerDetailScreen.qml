@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "customerDetailScreen"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property CustomerDetailCubit detail: route ? route.holder : null
@@ -30,7 +30,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Edit"
                 font: AppTextStyles.poppinsW500(16)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
             MouseArea {
                 anchors.fill: parent
@@ -85,7 +85,7 @@ Rectangle {
                 Text {
                     text: "Birthday"
                     font: AppTextStyles.poppinsW500(14)
-                    color: "#433B54"
+                    color: Theme.textHeading
                 }
                 Text {
                     objectName: "customerBirthdayText"

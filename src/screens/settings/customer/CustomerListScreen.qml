@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "CustomerListScreen"
-    color: "white"
+    color: Theme.surface
 
     // Set on the route's page; the tab has none.
     property var route
@@ -78,7 +78,7 @@ Rectangle {
             Accessible.name: "Search"
             // The search icon of the app's other search fields.
             prefix: Component {
-                AppImage { asset: "assets/icons/ic_search.svg"; imageWidth: 20; imageHeight: 20; tint: "#707B99" }
+                AppImage { asset: "assets/icons/ic_search.svg"; imageWidth: 20; imageHeight: 20; tint: Theme.textSecondary }
             }
             suffix: text.length > 0 ? clearButton : null
         }

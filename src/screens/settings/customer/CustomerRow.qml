@@ -21,7 +21,7 @@ MouseArea {
     // The pressed shade.
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.scrim
         opacity: 0.06
         visible: row.pressed
     }
@@ -33,10 +33,10 @@ MouseArea {
         width: Math.max(0, row.width - 16)
         height: row.height - 14
         discSize: 40
-        discColor: "#F1F2F6"
+        discColor: Theme.fieldFill
         asset: "assets/icons/ic_person.svg"
         iconSize: 22
-        ruleColor: "#F1F2F6"
+        ruleColor: Theme.fieldFill
         ruleStart: 52
     }
 
@@ -63,6 +63,6 @@ MouseArea {
         query: row.query
         phone: true
         fontSize: 13
-        color: "#6B6B6B"
+        color: Theme.textSubtle
     }
 }

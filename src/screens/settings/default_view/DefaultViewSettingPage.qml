@@ -8,7 +8,7 @@ Rectangle {
 
     property var route
 
-    color: "white"
+    color: Theme.surface
 
     DefaultViewSettingModel {
         id: model
@@ -32,7 +32,7 @@ Rectangle {
         height: 52
         radius: 8
         border.width: 1
-        border.color: "#DDDDDD"
+        border.color: Theme.border
         Accessible.role: Accessible.Button
         Accessible.name: text
         Text {

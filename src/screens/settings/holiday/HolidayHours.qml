@@ -9,7 +9,7 @@ Rectangle {
     property var route
     readonly property HolidayHourCubit cubit: route ? route.holder : null
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -48,9 +48,9 @@ Rectangle {
                 width: addLabel.implicitWidth + 32
                 height: 44
                 radius: 8
-                color: addPopover.open ? "#E8F4FD" : "white"
+                color: addPopover.open ? Theme.accentTint : Theme.surface
                 border.width: 1
-                border.color: "#1DA1F2"
+                border.color: Theme.accent
                 Accessible.role: Accessible.Button
                 Accessible.name: addLabel.text
 
@@ -59,7 +59,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: "+ Add New Day"
                     font: AppTextStyles.poppinsW500(15)
-                    color: "#1DA1F2"
+                    color: Theme.accentStrong
                 }
                 PickerPopover {
                     id: addPopover
@@ -78,7 +78,7 @@ Rectangle {
                 text: "No holiday days yet. Add a day to give it its own hours or close the shop."
                 wrapMode: Text.WordWrap
                 font: AppTextStyles.poppinsW400(14)
-                color: "#A4ACBA"
+                color: Theme.textMuted
             }
 
             Repeater {
@@ -92,7 +92,7 @@ Rectangle {
                     width: content.width
                     spacing: 12
 
-                    Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                    Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
                     Flow {
                         width: parent.width
@@ -106,7 +106,7 @@ Rectangle {
                             height: 40
                             radius: 6
                             border.width: 1
-                            border.color: dayPopover.open ? "#433B54" : "#DDDDDD"
+                            border.color: dayPopover.open ? Theme.textHeading : Theme.border
                             Accessible.role: Accessible.Button
                             Accessible.name: dayLabel.text
                             Text {
@@ -115,7 +115,7 @@ Rectangle {
                                 anchors.centerIn: parent
                                 text: entry.modelData.dayText
                                 font: AppTextStyles.poppinsW500(15)
-                                color: "#111111"
+                                color: Theme.text
                             }
                             TextMetrics {
                                 id: widestDay
@@ -146,7 +146,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "Open"
                                 font: AppTextStyles.poppinsW400(15)
-                                color: "#111111"
+                                color: Theme.text
                             }
                         }
 
@@ -187,7 +187,7 @@ Rectangle {
                                     asset: "assets/icons/ic_bin.svg"
                                     imageWidth: 22
                                     imageHeight: 22
-                                    tint: "#E53935"
+                                    tint: Theme.alert
                                 }
                                 MouseArea {
                                     anchors.fill: parent

@@ -35,7 +35,7 @@ Column {
                 width: parent.width
                 text: root.description
                 wrapMode: Text.Wrap
-                color: "#707B99"
+                color: Theme.textSecondary
                 font: AppTextStyles.poppinsW400(12)
             }
         }

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "notificationSettingScreen"
     property var route
     readonly property NotificationSettingCubit cubit: route ? route.holder : null
-    color: "white"
+    color: Theme.surface
 
     component Section: Column {
         id: sectionColumn
@@ -64,7 +64,7 @@ Rectangle {
                 width: 70; height: 44
                 verticalAlignment: Text.AlignVCenter
                 text: "Save"
-                color: enabledNow ? "#1DA1F2" : "#DDDDDD"
+                color: enabledNow ? Theme.accentStrong : Theme.textDisabled
                 font: AppTextStyles.poppinsW600(16)
                 Accessible.name: text
                 TapHandler { enabled: parent.enabledNow; onTapped: root.cubit.save() }
@@ -93,7 +93,7 @@ Rectangle {
                         { title: "BirthDay", description: "Choose the day will send birthday wishes for your customers.", keys: ["isSendBirthDayWishesEmail", "isSendBirthDayWishesSMS"], delay: "sendBirthDayWishesAfter", daysOnly: true }
                     ]
                 }
-                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                Rectangle { width: parent.width; height: 1; color: Theme.divider }
                 Section {
                     cubit: root.cubit
                     title: "Sent to Staff"
@@ -104,7 +104,7 @@ Rectangle {
                         { title: "Cancel", description: "Notification when customers canceled their appointment.", keys: ["isSendProviderCancellationEmail", "isSendProviderCancellationSMS", "isSendProviderCancellationInApp"] }
                     ]
                 }
-                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                Rectangle { width: parent.width; height: 1; color: Theme.divider }
                 Section {
                     cubit: root.cubit
                     title: "Sent to Staff"
@@ -116,7 +116,7 @@ Rectangle {
                         { title: "Cancel", description: "Notification when customers canceled their appointment.", keys: ["isSendShopCancellationEmail", "isSendShopCancellationSMS", "isSendShopCancellationInApp"] }
                     ]
                 }
-                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                Rectangle { width: parent.width; height: 1; color: Theme.divider }
                 Row {
                     spacing: 12
                     Text { text: "Enable phone number"; font: AppTextStyles.poppinsW600(15) }

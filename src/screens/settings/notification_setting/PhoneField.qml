@@ -32,9 +32,9 @@ Flow {
             width: 250
             maximumLines: 1
             hintText: "Enter phone number"
-            fillColor: "white"
+            fillColor: Theme.surface
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            enabledBorder: ({ radius: 8, width: 1, color: "#DDDDDD" })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
             inputFormatters: [phone]
             Component.onCompleted: setText(root.number)
             onTextChanged: if (root.cubit) {

@@ -35,7 +35,7 @@ Item {
         width: 32
         height: 32
         radius: 16
-        color: Qt.rgba(0, 0, 0, 0.6)
+        color: Theme.scrimStrong
         Accessible.role: Accessible.Button
         Accessible.name: "Delete photo"
         AppImage {
@@ -43,7 +43,7 @@ Item {
             asset: "assets/icons/ic_bin.svg"
             imageWidth: 18
             imageHeight: 18
-            tint: "#FFFFFF"
+            tint: Theme.onAccent
         }
         MouseArea {
             anchors.fill: parent
@@ -53,7 +53,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: cell.busy
-        color: "white"
+        color: Theme.surface
         opacity: 0.6
     }
 }

@@ -16,7 +16,7 @@ Rectangle {
     signal cancelTapped()
     signal uploadTapped()
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -36,7 +36,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "+"
                 font: AppTextStyles.poppinsW500(28)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
             MouseArea {
                 anchors.fill: parent
@@ -67,10 +67,10 @@ Rectangle {
             width: buttons.buttonWidth
             height: 48
             radius: 8
-            color: "white"
-            borderColor: "#1DA1F2"
+            color: Theme.surface
+            borderColor: Theme.accent
             borderWidth: 1
-            textColor: "#1DA1F2"
+            textColor: Theme.accentStrong
             centered: true
             text: "Cancel"
             onTapped: frame.cancelTapped()
@@ -80,8 +80,8 @@ Rectangle {
             width: buttons.buttonWidth
             height: 48
             radius: 8
-            color: "#1DA1F2"
-            disabledColor: "#A5D0FF"
+            color: Theme.accentStrong
+            disabledColor: Theme.accentDisabled
             centered: true
             text: "Upload"
             disabled: !frame.uploadEnabled

@@ -23,16 +23,16 @@ Column {
     Text {
         text: root.label
         font: AppTextStyles.poppinsW400(12)
-        color: "#7B7B7B"
+        color: Theme.textMuted
     }
 
     Rectangle {
         width: root.width
         height: 44
         radius: 8
-        color: "white"
+        color: Theme.surface
         border.width: 1
-        border.color: field.activeFocus ? "#1DA1F2" : "#DDDDDD"
+        border.color: field.activeFocus ? Theme.accent : Theme.border
 
         Text {
             anchors.fill: parent
@@ -41,7 +41,7 @@ Column {
             visible: field.text.length === 0
             text: root.hintText
             font: AppTextStyles.poppinsW400(14)
-            color: "#9A9A9A"
+            color: Theme.textMuted
         }
 
         TextField {

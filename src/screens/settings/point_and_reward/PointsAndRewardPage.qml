@@ -13,7 +13,7 @@ Rectangle {
     readonly property bool loading: cubit ? cubit.state.isLoading : false
     readonly property bool canSave: cubit ? cubit.state.canSave : false
 
-    color: "#F6F6F6"
+    color: Theme.fillLight
 
     MyAppBar {
         id: bar
@@ -33,7 +33,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Save"
                 font: AppTextStyles.poppinsW600(16)
-                color: page.canSave ? "#1DA1F2" : "#DDDDDD"
+                color: page.canSave ? Theme.accentStrong : Theme.textDisabled
             }
             TapHandler {
                 enabled: page.canSave
@@ -72,14 +72,14 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: "Each time a customer checks out, they earn points based on their payment method"
                 font: AppTextStyles.poppinsW400(14)
-                color: "#7B7B7B"
+                color: Theme.textMuted
             }
 
             Rectangle {
                 width: column.width
                 height: convertPoints.height + 32
                 radius: 12
-                color: "white"
+                color: Theme.surface
                 Column {
                     id: convertPoints
                     x: 16
@@ -104,7 +104,7 @@ Rectangle {
                                 visible: index > 0
                                 width: parent.width
                                 height: 1
-                                color: "#EEEEEE"
+                                color: Theme.fill
                             }
                             Row {
                                 spacing: 12
@@ -141,7 +141,7 @@ Rectangle {
                 width: column.width
                 height: convertRewards.height + 32
                 radius: 12
-                color: "white"
+                color: Theme.surface
                 Column {
                     id: convertRewards
                     x: 16

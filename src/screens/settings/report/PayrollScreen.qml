@@ -12,7 +12,7 @@ Rectangle {
     readonly property PayrollCubit cubit: route ? route.holder : null
     readonly property bool tablet: width >= 550 && height >= 550
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -54,7 +54,7 @@ Rectangle {
                     height: 48
                     radius: 8
                     border.width: 1
-                    border.color: "#DDDDDD"
+                    border.color: Theme.border
                     Accessible.role: Accessible.Button
                     Accessible.name: "Staff"
                     Flickable {
@@ -77,7 +77,7 @@ Rectangle {
                                 text: page.cubit && page.cubit.staffCount > 0 ? page.cubit.staffNames
                                                                               : "Choose staff"
                                 textFormat: Text.PlainText
-                                color: page.cubit && page.cubit.staffCount > 0 ? "black" : "#9A9A9A"
+                                color: page.cubit && page.cubit.staffCount > 0 ? Theme.text : Theme.textMuted
                                 font: AppTextStyles.poppinsW400(14)
                             }
                             Text {
@@ -114,7 +114,7 @@ Rectangle {
                     height: 48
                     radius: 8
                     border.width: 1
-                    border.color: "#DDDDDD"
+                    border.color: Theme.border
                     Accessible.role: Accessible.Button
                     Accessible.name: page.cubit ? page.cubit.timeLabel : ""
                     Text {
@@ -141,13 +141,13 @@ Rectangle {
                     width: 120
                     height: 48
                     radius: 8
-                    color: "#1DA1F2"
+                    color: Theme.accentStrong
                     Accessible.role: Accessible.Button
                     Accessible.name: "Generate"
                     Text {
                         anchors.centerIn: parent
                         text: "Generate"
-                        color: "white"
+                        color: Theme.onAccent
                         font: AppTextStyles.poppinsW600(14)
                     }
                     TapHandler { onTapped: page.cubit.generate() }

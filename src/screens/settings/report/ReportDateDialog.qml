@@ -16,7 +16,7 @@ Rectangle {
     implicitWidth: 340
     implicitHeight: 400
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     MouseArea { anchors.fill: parent }
 
@@ -48,7 +48,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData.text
                     font: AppTextStyles.poppinsW600(18)
-                    color: calendar.canGoBack ? "black" : "#BDBDBD"
+                    color: calendar.canGoBack ? Theme.text : Theme.textDisabled
                     TapHandler {
                         onTapped: modelData.years !== 0 ? calendar.shiftYears(modelData.years)
                                                          : calendar.shiftMonths(modelData.months)
@@ -77,7 +77,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData.text
                     font: AppTextStyles.poppinsW600(18)
-                    color: calendar.canGoForward ? "black" : "#BDBDBD"
+                    color: calendar.canGoForward ? Theme.text : Theme.textDisabled
                     TapHandler {
                         onTapped: modelData.years !== 0 ? calendar.shiftYears(modelData.years)
                                                          : calendar.shiftMonths(modelData.months)
@@ -97,7 +97,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
                     font: AppTextStyles.poppinsW500(12)
-                    color: "#7B7B7B"
+                    color: Theme.textMuted
                 }
             }
             Repeater {
@@ -108,14 +108,14 @@ Rectangle {
                     width: 44
                     height: 44
                     radius: 22
-                    color: modelData.selected ? "#1DA1F2" : "transparent"
+                    color: modelData.selected ? Theme.accentStrong : "transparent"
                     Text {
                         anchors.centerIn: parent
                         text: modelData.day
                         font: AppTextStyles.poppinsW400(14)
-                        color: modelData.selected ? "white"
-                               : !modelData.enabled ? "#D0D0D0"
-                               : modelData.inMonth ? "black" : "#9A9A9A"
+                        color: modelData.selected ? Theme.onAccent
+                               : !modelData.enabled ? Theme.textDisabled
+                               : modelData.inMonth ? Theme.text : Theme.textMuted
                     }
                     TapHandler {
                         enabled: modelData.enabled

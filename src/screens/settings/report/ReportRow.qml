@@ -11,7 +11,7 @@ Rectangle {
     property bool bold: false
 
     implicitHeight: 44
-    color: header ? "#F2F2F2" : "white"
+    color: header ? Theme.fillLight : Theme.surface
 
     Text {
         anchors.left: parent.left
@@ -37,6 +37,6 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#EEEEEE"
+        color: Theme.fill
     }
 }

@@ -8,7 +8,7 @@ Rectangle {
 
     property var route
 
-    color: "#F6F6F6"
+    color: Theme.fillLight
 
     ReportMenu { id: menu }
 
@@ -27,7 +27,7 @@ Rectangle {
         width: Math.min(parent.width - 32, 600)
         height: entries.height
         radius: 12
-        color: "white"
+        color: Theme.surface
 
         Column {
             id: entries
@@ -46,7 +46,7 @@ Rectangle {
                         x: 16
                         width: parent.width - 32
                         height: 1
-                        color: "#EEEEEE"
+                        color: Theme.fill
                     }
                     Item {
                         objectName: modelData.name

@@ -10,7 +10,7 @@ Rectangle {
     property var route
     readonly property SelectStaffCubit cubit: route ? route.holder : null
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -31,7 +31,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Save"
                 font: AppTextStyles.poppinsW600(16)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
             TapHandler { onTapped: page.cubit.save() }
         }
@@ -52,7 +52,7 @@ Rectangle {
             font.family: AppTextStyles.poppinsW400(14).family
             font.pixelSize: 14
             font.underline: true
-            color: "#7B7B7B"
+            color: Theme.textMuted
             Accessible.role: Accessible.Button
             Accessible.name: text
             TapHandler { onTapped: page.cubit.onChangeAllServiceState(false) }
@@ -65,7 +65,7 @@ Rectangle {
             font.family: AppTextStyles.poppinsW400(14).family
             font.pixelSize: 14
             font.underline: true
-            color: "#7B7B7B"
+            color: Theme.textMuted
             Accessible.role: Accessible.Button
             Accessible.name: text
             TapHandler { onTapped: page.cubit.onChangeAllServiceState(true) }
@@ -107,7 +107,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 40
                 avatar: entry.avatar
-                backgroundColor: "#DDDDDD"
+                backgroundColor: Theme.border
             }
             Text {
                 anchors.left: picture.right
@@ -127,16 +127,16 @@ Rectangle {
                 width: 22
                 height: 22
                 radius: 11
-                color: entry.selected ? "#1DA1F2" : "white"
+                color: entry.selected ? Theme.accentStrong : Theme.surface
                 border.width: entry.selected ? 0 : 1
-                border.color: "#BDBDBD"
+                border.color: Theme.outline
                 AppImage {
                     anchors.centerIn: parent
                     visible: entry.selected
                     asset: "assets/icons/ic_checked.svg"
                     imageWidth: 14
                     imageHeight: 14
-                    tint: "#FFFFFF"
+                    tint: Theme.onAccent
                 }
             }
             TapHandler { onTapped: page.cubit.onChangeServiceState(entry.staffId) }

@@ -9,7 +9,7 @@ Rectangle {
     property var route
     readonly property SelectTimePageModel model: route ? route.holder : null
 
-    color: "white"
+    color: Theme.surface
 
     MyAppBar {
         id: bar
@@ -29,7 +29,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Save"
                 font: AppTextStyles.poppinsW600(16)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
             TapHandler { onTapped: page.model.save() }
         }
@@ -89,7 +89,7 @@ Rectangle {
                         Text {
                             text: modelData.caption
                             font: AppTextStyles.poppinsW400(12)
-                            color: "#9A9A9A"
+                            color: Theme.textMuted
                         }
                         Text {
                             objectName: modelData.name + "Text"

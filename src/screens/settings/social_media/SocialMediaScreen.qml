@@ -9,7 +9,7 @@ Rectangle {
     property var route
     readonly property SocialMediaCubit cubit: route ? route.holder : null
 
-    color: "#F5F6FA"
+    color: Theme.fieldFill
 
     Component.onCompleted: if (cubit) cubit.load()
 
@@ -46,7 +46,7 @@ Rectangle {
             width: FormWidth.of(parent.width - 32)
             height: entries.height + 16
             radius: 12
-            color: "white"
+            color: Theme.surface
 
             Column {
                 id: entries

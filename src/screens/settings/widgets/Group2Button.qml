@@ -28,12 +28,12 @@ Item {
             height: 52
             radius: 26
             centered: true
-            color: "white"
-            borderColor: "#DDDDDD"
+            color: Theme.surface
+            borderColor: Theme.border
             borderWidth: 1
             text: root.secondary.text || ""
             textStyle: AppTextStyles.poppinsW600(18)
-            textColor: "#F05B72"
+            textColor: Theme.dangerText
             onTapped: root.run(root.secondary)
         }
         AppButton {
@@ -44,7 +44,7 @@ Item {
             centered: true
             text: root.primary.text || ""
             textStyle: AppTextStyles.poppinsW600(18)
-            textColor: "white"
+            textColor: Theme.onAccent
             onTapped: root.run(root.primary)
         }
     }

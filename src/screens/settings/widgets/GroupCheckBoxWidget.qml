@@ -23,7 +23,7 @@ Row {
         width: 30
         height: 30
         boxShape: "circle"
-        activeColor: "#1DA1F2"
+        activeColor: Theme.accentStrong
         value: root.checked
         onChanged: (value) => {
             root.checked = value
@@ -37,6 +37,6 @@ Row {
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW500(14)
         // A ticked name reads in the text colour; the others stay muted.
-        color: root.checked ? "#433B54" : "#A4ACBA"
+        color: root.checked ? Theme.textHeading : Theme.textMuted
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
     readonly property real widthLimit: maxWidth > 0 ? maxWidth : (tablet ? 500 : 380)
     readonly property real innerPadding: tablet ? 30 : 20
 
-    color: ColorConstants.bg
+    color: Theme.background
 
     MouseArea {
         anchors.fill: parent
@@ -28,10 +28,10 @@ Rectangle {
         y: 20
         width: Math.min(root.widthLimit, root.width)
         height: Math.max(0, root.height - 40)
-        color: "white"
+        color: Theme.surface
         radius: 12
         border.width: 1
-        border.color: "#DDDDDD"
+        border.color: Theme.border
         clip: true
 
         Item {

@@ -8,7 +8,7 @@ Row {
     id: root
     objectName: "myMenuAnchor"
 
-    property color iconColor: "#000000"
+    property color iconColor: Theme.icon
     property var items: []
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
     readonly property bool menuOpen: menu.opened
@@ -23,7 +23,7 @@ Row {
         radius: 4
         color: "transparent"
         border.width: root.tablet ? 1 : 0
-        border.color: "black"
+        border.color: Theme.text
         AppImage {
             anchors.centerIn: parent
             asset: "assets/icons/ic_dots.svg"
@@ -41,10 +41,10 @@ Row {
             // A press on the button itself is the button's to toggle.
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             background: Rectangle {
-                color: "#EEEEEE"
+                color: Theme.fill
                 radius: 5
                 border.width: 1
-                border.color: "#E0E0E0"
+                border.color: Theme.border
             }
             contentItem: Column {
                 Repeater {
@@ -62,7 +62,7 @@ Row {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font: AppTextStyles.montserratW500(14)
-                            color: "#F05B72"
+                            color: Theme.dangerText
                         }
                         TapHandler {
                             onTapped: {

@@ -27,7 +27,7 @@ Item {
             text: root.title
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW600(16)
-            color: "black"
+            color: Theme.text
             wrapMode: Text.Wrap
         }
         Text {
@@ -36,7 +36,7 @@ Item {
             text: root.description
             textFormat: Text.PlainText
             font: AppTextStyles.poppinsW400(14)
-            color: "#8A8A8A"
+            color: Theme.textMuted
             wrapMode: Text.Wrap
         }
     }

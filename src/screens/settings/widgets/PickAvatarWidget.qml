@@ -48,9 +48,9 @@ Item {
         objectName: "pickAvatarCircle"
         anchors.fill: parent
         radius: width / 2
-        color: root.hasImage ? "transparent" : "#1DA1F2"
+        color: root.hasImage ? "transparent" : Theme.accentStrong
         border.width: root.hasImage ? 1 : 0
-        border.color: "#A4ACBA"
+        border.color: Theme.outline
         clip: true
 
         AppInternetImage {
@@ -76,15 +76,15 @@ Item {
         width: iconSize + 8
         height: iconSize + 8
         radius: width / 2
-        color: "white"
+        color: Theme.surface
         border.width: 1
-        border.color: "#DDDDDD"
+        border.color: Theme.border
         AppImage {
             anchors.centerIn: parent
             asset: "assets/icons/ic_edit.svg"
             imageWidth: pencil.iconSize
             imageHeight: pencil.iconSize
-            tint: "#A4ACBA"
+            tint: Theme.textMuted
         }
         TapHandler { onTapped: picker.openGuarded(pencil, notifier.firstPhoto.length === 0) }
     }

@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         text: root.text
         font: AppTextStyles.poppinsW600(16)
-        color: root.active ? "#1DA1F2" : "#A9CCE3"
+        color: root.active ? Theme.accentStrong : Theme.accentDisabled
     }
     TapHandler {
         enabled: root.active

@@ -1,4 +1,5 @@
 import QtQuick
+import Plumeo
 
 // The thin grey line between settings sections, 8 pixels above and below.
 Item {
@@ -8,6 +9,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 1
-        color: "#EEEEEE"
+        color: Theme.fill
     }
 }

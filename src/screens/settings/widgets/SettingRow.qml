@@ -23,7 +23,7 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: 16
         height: 1
-        color: "#EEEEEE"
+        color: Theme.fill
     }
     AppImage {
         id: image
@@ -33,7 +33,7 @@ Item {
         asset: root.icon
         imageWidth: 30
         imageHeight: 30
-        tint: root.raster ? "" : "#111111"
+        tint: root.raster ? "" : Theme.icon
     }
     Text {
         anchors.left: image.visible ? image.right : parent.left

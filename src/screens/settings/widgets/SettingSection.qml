@@ -17,7 +17,7 @@ Column {
         text: root.title
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW600(16)
-        color: "black"
+        color: Theme.text
         wrapMode: Text.Wrap
     }
     Item { width: 1; height: 4 }
@@ -26,7 +26,7 @@ Column {
         text: root.description
         textFormat: Text.PlainText
         font: AppTextStyles.poppinsW400(14)
-        color: "#8A8A8A"
+        color: Theme.textMuted
         wrapMode: Text.Wrap
     }
     Item { width: 1; height: 12 }

@@ -25,10 +25,10 @@ Item {
         height: root.maximumLines > 1
                 ? Math.max(48, Math.min(area.implicitHeight, root.maximumLines * 20 + 24))
                 : 48
-        color: "white"
+        color: Theme.surface
         radius: 8
         border.width: 1
-        border.color: root.input.activeFocus ? "#1DA1F2" : "#DDDDDD"
+        border.color: root.input.activeFocus ? Theme.accent : Theme.border
         clip: true
 
         Text {
@@ -40,7 +40,7 @@ Item {
             visible: root.input.text.length === 0
             text: root.hintText
             font: AppTextStyles.poppinsW400(14)
-            color: "#9A9A9A"
+            color: Theme.textMuted
             elide: Text.ElideRight
         }
 

@@ -11,7 +11,7 @@ Rectangle {
 
     width: parent ? Math.min(250, parent.width) : 250
     height: parent ? parent.height : 0
-    color: "white"
+    color: Theme.surface
 
     Item {
         id: body

@@ -27,7 +27,7 @@ SignUpFrame {
         asset: page.showPassword ? "assets/icons/ic_eye_off.svg" : "assets/icons/ic_eye.svg"
         imageHeight: 22
         imageWidth: 22
-        tint: "#707B99"
+        tint: Theme.textSecondary
         Accessible.role: Accessible.Button
         Accessible.name: "Show password"
         MouseArea { anchors.fill: parent; onClicked: page.showPassword = !page.showPassword }
@@ -43,7 +43,7 @@ SignUpFrame {
             height: 48
             radius: 8
             border.width: 1
-            border.color: "#DDDDDD"
+            border.color: Theme.border
             Row {
                 anchors.centerIn: parent
                 spacing: 2
@@ -112,22 +112,22 @@ SignUpFrame {
     Flow {
         width: parent.width
         spacing: 0
-        Text { text: "By signing up, you agree to the "; font: AppTextStyles.poppinsW400(13); color: "#707B99" }
+        Text { text: "By signing up, you agree to the "; font: AppTextStyles.poppinsW400(13); color: Theme.textSecondary }
         Text {
             objectName: "termsLink"
             text: "Terms of Service"
             font: AppTextStyles.poppinsW600(13)
-            color: "#1DA1F2"
+            color: Theme.accentStrong
             Accessible.role: Accessible.Link
             Accessible.name: text
             MouseArea { anchors.fill: parent; onClicked: if (page.cubit) page.cubit.openTermsOfService() }
         }
-        Text { text: " and "; font: AppTextStyles.poppinsW400(13); color: "#707B99" }
+        Text { text: " and "; font: AppTextStyles.poppinsW400(13); color: Theme.textSecondary }
         Text {
             objectName: "privacyLink"
             text: "Privacy Policy"
             font: AppTextStyles.poppinsW600(13)
-            color: "#1DA1F2"
+            color: Theme.accentStrong
             Accessible.role: Accessible.Link
             Accessible.name: text
             MouseArea { anchors.fill: parent; onClicked: if (page.cubit) page.cubit.openPrivacyPolicy() }

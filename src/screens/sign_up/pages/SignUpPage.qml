@@ -19,7 +19,7 @@ SignUpFrame {
         email.setText(cubit.email)
     }
 
-    Text { text: "Industry"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+    Text { text: "Industry"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
     AppDropdownButton {
         objectName: "signUpIndustry"
         width: parent.width
@@ -28,7 +28,7 @@ SignUpFrame {
         selectedValue: page.cubit ? page.cubit.state.industry : undefined
         horizontalPadding: 12
         decoration: Component {
-            Rectangle { radius: 8; border.width: 1; border.color: "#DDDDDD"; color: "white" }
+            Rectangle { radius: 8; border.width: 1; border.color: Theme.border; color: Theme.surface }
         }
         onChanged: (item) => { if (page.cubit) page.cubit.onChangeIndustry(item) }
     }

@@ -13,7 +13,7 @@ Rectangle {
     // 0: the phone page, 1: the code page.
     property int pageIndex: 0
 
-    color: "white"
+    color: Theme.surface
 
     function back() {
         if (page.pageIndex === 1)

@@ -5,6 +5,6 @@ import Plumeo
 Row {
     property string text: ""
     spacing: 2
-    Text { text: parent.text; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
-    Text { text: "*"; font: AppTextStyles.poppinsW500(14); color: "red" }
+    Text { text: parent.text; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
+    Text { text: "*"; font: AppTextStyles.poppinsW500(14); color: Theme.dangerText }
 }

@@ -29,7 +29,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "Verify your phone number"
         font: AppTextStyles.poppinsW600(22)
-        color: "#433B54"
+        color: Theme.textHeading
     }
     Text {
         width: parent.width
@@ -37,7 +37,7 @@ Column {
         wrapMode: Text.Wrap
         text: "For your security, Plumeo wants to make sure it's really you. We'll send a 6-digit verification code."
         font: AppTextStyles.poppinsW400(14)
-        color: "#707B99"
+        color: Theme.textSecondary
     }
     RequiredLabel { text: "Phone" }
     Row {
@@ -49,7 +49,7 @@ Column {
             height: 48
             radius: 8
             border.width: 1
-            border.color: "#DDDDDD"
+            border.color: Theme.border
             Row {
                 anchors.centerIn: parent
                 spacing: 2
@@ -86,7 +86,7 @@ Column {
         Text {
             text: "This phone number was exist!"
             font: AppTextStyles.poppinsW400(14)
-            color: "red"
+            color: Theme.dangerText
         }
         Text {
             objectName: "logInInsteadLink"
@@ -95,7 +95,7 @@ Column {
             font.weight: AppTextStyles.poppinsW500(14).weight
             font.pixelSize: 14
             font.underline: true
-            color: "#1DA1F2"
+            color: Theme.accentStrong
             Accessible.role: Accessible.Link
             Accessible.name: text
             MouseArea { anchors.fill: parent; onClicked: if (root.cubit) root.cubit.logInInstead() }

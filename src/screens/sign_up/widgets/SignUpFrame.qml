@@ -11,7 +11,7 @@ Rectangle {
     default property alias content: column.data
     readonly property bool tablet: DeviceClass.isTabletSize(width, height)
 
-    color: "white"
+    color: Theme.surface
 
     TapHandler { onTapped: frame.forceActiveFocus() }
 
@@ -31,7 +31,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: frame.title
                 font: AppTextStyles.poppinsW600(20)
-                color: "#433B54"
+                color: Theme.textHeading
             }
             AppImage {
                 objectName: "signUpBack"
@@ -40,7 +40,7 @@ Rectangle {
                 asset: "assets/icons/ic_chevron_left.svg"
                 imageWidth: 24
                 imageHeight: 24
-                tint: "#000000"
+                tint: Theme.icon
                 Accessible.role: Accessible.Button
                 Accessible.name: "Back"
                 MouseArea {

@@ -74,7 +74,7 @@ Column {
                             radius: 4
                             color: "transparent"
                             border.width: 1
-                            border.color: root.header.todaySelected ? "#BDBDBD" : "#1DA1F2"
+                            border.color: root.header.todaySelected ? Theme.outline : Theme.accent
                             anchors.verticalCenter: parent.verticalCenter
                             Text {
                                 anchors.centerIn: parent
@@ -96,7 +96,7 @@ Column {
                             text: root.header.monthText
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
-                            color: "black"
+                            color: Theme.text
                             Accessible.ignored: true
                             TapTarget {
                                 name: parent.text.trim()
@@ -111,7 +111,7 @@ Column {
                             text: root.header.yearText
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
-                            color: "#1DA1F2"
+                            color: Theme.accentStrong
                             Accessible.ignored: true
                             TapTarget {
                                 name: parent.text
@@ -167,7 +167,7 @@ Column {
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
                 font.pixelSize: 12
-                color: "#9EA6B8"
+                color: Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -241,7 +241,7 @@ Column {
                             width: 30
                             height: 30
                             radius: 6
-                            color: "#1DA1F2"
+                            color: Theme.accentStrong
                             visible: cellItem.modelData.selected
                         }
                         Text {
@@ -249,8 +249,8 @@ Column {
                             anchors.verticalCenterOffset: cellItem.dayOffset
                             text: cellItem.modelData.day
                             font.pixelSize: 16
-                            color: cellItem.modelData.selected ? "white"
-                                 : cellItem.modelData.today ? "#1DA1F2" : "black"
+                            color: cellItem.modelData.selected ? Theme.onAccent
+                                 : cellItem.modelData.today ? Theme.accentStrong : Theme.text
                             opacity: cellItem.modelData.inMonth || cellItem.modelData.selected ? 1 : 0.3
                         }
                         NumOfAppointment {
@@ -273,5 +273,5 @@ Column {
             }
         }
     }
-    Rectangle { width: root.width; height: 1; color: "#E0E0E0" }
+    Rectangle { width: root.width; height: 1; color: Theme.border }
 }

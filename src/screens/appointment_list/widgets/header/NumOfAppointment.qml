@@ -1,4 +1,5 @@
 import QtQuick
+import Plumeo
 
 // A day's count badge; nothing for an empty text.
 Rectangle {
@@ -8,11 +9,11 @@ Rectangle {
     width: 24
     height: 24
     radius: 12
-    color: "#F05B72"
+    color: Theme.danger
     Text {
         anchors.centerIn: parent
         text: badge.text
-        color: "white"
+        color: Theme.onAccent
         font.pixelSize: badge.text.length > 2 ? 8 : 10
         font.weight: Font.DemiBold
     }

@@ -41,7 +41,7 @@ ListView {
 
         Rectangle {
             visible: list.dropRow === row.index && list.dragFrom !== row.index
-            width: parent.width; height: 2; color: "#1DA1F2"
+            width: parent.width; height: 2; color: Theme.accent
         }
         Row {
             x: row.kind === CatalogueRows.Category ? 12 : 36
@@ -61,8 +61,8 @@ ListView {
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                color: row.kind === CatalogueRows.AddService ? "#1DA1F2"
-                       : (list.phone || row.selected ? "black" : "#A4ACBA")
+                color: row.kind === CatalogueRows.AddService ? Theme.accentStrong
+                       : (list.phone || row.selected ? Theme.text : Theme.textMuted)
                 font: row.kind === CatalogueRows.Category ? AppTextStyles.poppinsW600(15)
                                                           : AppTextStyles.poppinsW400(14)
             }

@@ -9,7 +9,7 @@ Rectangle {
 
     property var route
     readonly property SettingServiceCubit cubit: route ? route.holder : null
-    color: ColorConstants.bg
+    color: Theme.background
 
     ColumnLayout {
         anchors.fill: parent

@@ -10,7 +10,7 @@ Rectangle {
 
     property var route
     readonly property SettingServiceCubit cubit: route ? route.holder : null
-    color: ColorConstants.bg
+    color: Theme.background
 
     ColumnLayout {
         anchors.fill: parent
@@ -25,7 +25,7 @@ Rectangle {
             Rectangle {
                 Layout.preferredWidth: 320
                 Layout.fillHeight: true
-                color: "white"
+                color: Theme.surface
                 ColumnLayout {
                     anchors.fill: parent
                     anchors.margins: 12
@@ -46,7 +46,7 @@ Rectangle {
                     Text {
                         visible: root.cubit !== null && !root.cubit.isLoading && root.cubit.isEmpty
                         text: "Have no services"
-                        color: "#707B99"
+                        color: Theme.textSecondary
                         font: AppTextStyles.poppinsW400(14)
                     }
                     CatalogueList {
@@ -73,8 +73,8 @@ Rectangle {
                     visible: pane.mode === ""
                     spacing: 8
                     Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Manage your services"; font: AppTextStyles.poppinsW600(22) }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "You can create new service categories and services or change"; color: "#707B99"; font: AppTextStyles.poppinsW400(14) }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "the details (e.g. price & duration) of existing services."; color: "#707B99"; font: AppTextStyles.poppinsW400(14) }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "You can create new service categories and services or change"; color: Theme.textSecondary; font: AppTextStyles.poppinsW400(14) }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "the details (e.g. price & duration) of existing services."; color: Theme.textSecondary; font: AppTextStyles.poppinsW400(14) }
                 }
                 // A fresh form for each holder the catalogue hands over.
                 Loader {

@@ -9,7 +9,7 @@ Rectangle {
     width: 350
     height: 200
     radius: 16
-    color: "white"
+    color: Theme.surface
 
     Column {
         anchors.centerIn: parent
@@ -29,14 +29,14 @@ Rectangle {
             AppButton {
                 objectName: "deleteCategoryCancel"
                 width: 120; height: 44; radius: 22; centered: true
-                color: "white"; borderColor: "#DDDDDD"; borderWidth: 1
-                text: "Cancel"; textColor: "black"
+                color: Theme.surface; borderColor: Theme.border; borderWidth: 1
+                text: "Cancel"; textColor: Theme.text
                 onTapped: if (root.request) root.request.close(false)
             }
             AppButton {
                 objectName: "deleteCategoryOk"
                 width: 120; height: 44; radius: 22; centered: true
-                color: "#A5D8FF"
+                color: Theme.accentDisabled
                 text: "Ok"
                 onTapped: if (root.request) root.request.close(true)
             }

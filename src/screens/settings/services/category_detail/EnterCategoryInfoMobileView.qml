@@ -10,7 +10,7 @@ Rectangle {
     property var route
     readonly property CategoryDetailCubit holder: route ? route.holder : null
     readonly property bool editable: holder !== null && (holder.isNew || holder.isEditing)
-    color: ColorConstants.bg
+    color: Theme.background
 
     MouseArea { anchors.fill: parent; onClicked: root.forceActiveFocus() }
 
@@ -39,7 +39,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: root.holder && root.holder.isNew ? "Create" : "Update"
-                color: "#1DA1F2"
+                color: Theme.accentStrong
                 font: AppTextStyles.poppinsW600(16)
                 Accessible.name: text
                 TapHandler { onTapped: root.holder.save(1) }
@@ -50,13 +50,13 @@ Rectangle {
             Layout.margins: 16
             implicitHeight: card.implicitHeight + 32
             radius: 12
-            color: "white"
+            color: Theme.surface
             Column {
                 id: card
                 x: 16; y: 16
                 width: parent.width - 32
                 spacing: 8
-                Text { text: "Category name"; font: AppTextStyles.poppinsW600(14); color: "#707B99" }
+                Text { text: "Category name"; font: AppTextStyles.poppinsW600(14); color: Theme.textSecondary }
                 AppFormField {
                     id: nameField
                     objectName: "categoryNameField"
@@ -66,7 +66,7 @@ Rectangle {
                     readOnly: !root.editable
                     errorText: root.holder ? root.holder.nameError : ""
                     // Until "Edit" the name reads as a value on the card, not as an input.
-                    fillColor: root.editable ? "#F1F2F6" : "white"
+                    fillColor: root.editable ? Theme.fieldFill : Theme.surface
                     horizontalPadding: root.editable ? 20 : 0
                     enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
                     Component.onCompleted: {

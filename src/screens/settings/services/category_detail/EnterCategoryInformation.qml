@@ -31,8 +31,8 @@ Item {
                     items: [{ name: "Delete", onTap: function() { root.holder.askDelete(root.tablet ? 0 : 1) } }]
                 }
             }
-            Rectangle { Layout.fillWidth: true; height: 1; color: "#EEEEEE" }
-            Text { text: "Category name"; font: AppTextStyles.poppinsW600(14); color: "#707B99" }
+            Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
+            Text { text: "Category name"; font: AppTextStyles.poppinsW600(14); color: Theme.textSecondary }
             AppFormField {
                 id: nameField
                 objectName: "categoryNameField"
@@ -40,7 +40,7 @@ Item {
                 maximumLines: 1
                 hintText: "Name..."
                 errorText: root.holder ? root.holder.nameError : ""
-                fillColor: "#F1F2F6"
+                fillColor: Theme.fieldFill
                 enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
                 Component.onCompleted: {
                     if (root.holder) {
@@ -51,7 +51,7 @@ Item {
                 Component.onDestruction: if (root.holder) root.holder.detachForm()
                 onTextChanged: if (root.holder) root.holder.name = text
             }
-            Rectangle { Layout.fillWidth: true; height: 1; color: "#EEEEEE" }
+            Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
             Item { Layout.fillHeight: true }
             Group2Button {
                 Layout.alignment: Qt.AlignRight

@@ -1,5 +1,7 @@
 #include "screens/settings/services/category_detail/category_detail_cubit.h"
 
+#include "components/theme/theme.h"
+
 #include <QPointer>
 
 #include "constants/data_constants.h"
@@ -29,7 +31,7 @@ QList<SheetAction> categoryActions() {
     SheetAction remove;
     remove.text = QString::fromLatin1("Delete");
     remove.value = 1;
-    remove.color = QColor(0xF0, 0x5B, 0x72);
+    remove.color = QColor(theme::rgb::dangerText);
     remove.destructive = true;
     SheetAction edit;
     edit.text = QString::fromLatin1("Edit");

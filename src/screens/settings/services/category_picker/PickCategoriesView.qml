@@ -10,7 +10,7 @@ Rectangle {
 
     property var route
     readonly property ServiceDetailCubit holder: route ? route.holder : null
-    color: "white"
+    color: Theme.surface
     radius: 12
 
     PickCategoriesModel { id: picker; holder: root.holder }
@@ -18,7 +18,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
-        Rectangle { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 8; width: 40; height: 4; radius: 2; color: "#DDDDDD" }
+        Rectangle { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 8; width: 40; height: 4; radius: 2; color: Theme.border }
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 16
@@ -27,7 +27,7 @@ Rectangle {
             Text {
                 objectName: "pickCategoriesDone"
                 text: "Done"
-                color: "#1DA1F2"
+                color: Theme.accentStrong
                 font: AppTextStyles.poppinsW600(16)
                 TapHandler { onTapped: ServiceViews.closeSheet() }
             }
@@ -70,8 +70,8 @@ Rectangle {
                     height: 28
                     width: chip.implicitWidth + 20
                     radius: 14
-                    color: "#1DA1F2"
-                    Text { id: chip; anchors.centerIn: parent; text: picker.searchText; textFormat: Text.PlainText; color: "white" }
+                    color: Theme.accentStrong
+                    Text { id: chip; anchors.centerIn: parent; text: picker.searchText; textFormat: Text.PlainText; color: Theme.onAccent }
                 }
             }
             TapHandler { onTapped: picker.tapQuickAdd() }
@@ -125,7 +125,7 @@ Rectangle {
         anchors.fill: parent
         visible: picker.modifyOpen
         onClicked: picker.modifyCancel()
-        Rectangle { anchors.fill: parent; color: "black"; opacity: 0.2 }
+        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.2 }
     }
     Rectangle {
         objectName: "modifyCategorySheet"
@@ -135,7 +135,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         height: Math.max(200, (root.Window.height > 0 ? root.Window.height : root.height) * 0.3)
         radius: 12
-        color: "white"
+        color: Theme.surface
         onVisibleChanged: if (visible) { modifyField.setText(picker.modifyName); modifyField.forceInputFocus() }
         // Taps on the sheet stay here instead of reaching the dimmed picker's cancel.
         MouseArea { anchors.fill: parent }
@@ -143,13 +143,13 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: 16
             spacing: 12
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#DDDDDD" }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.border }
             Item {
                 width: parent.width
                 height: 30
                 Text {
                     objectName: "modifyCategoryCancel"
-                    text: "Cancel"; color: "#F05B72"; font: AppTextStyles.poppinsW500(15)
+                    text: "Cancel"; color: Theme.dangerText; font: AppTextStyles.poppinsW500(15)
                     anchors.verticalCenter: parent.verticalCenter
                     MouseArea { anchors.fill: parent; onClicked: picker.modifyCancel() }
                 }
@@ -158,7 +158,7 @@ Rectangle {
                     objectName: "modifyCategoryDone"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Done"; color: "#1DA1F2"; font: AppTextStyles.poppinsW600(15)
+                    text: "Done"; color: Theme.accentStrong; font: AppTextStyles.poppinsW600(15)
                     MouseArea { anchors.fill: parent; onClicked: picker.tapModifyDone() }
                 }
             }
@@ -168,7 +168,7 @@ Rectangle {
                 width: parent.width
                 maximumLines: 1
                 errorText: picker.modifyError
-                fillColor: "#F1F2F6"
+                fillColor: Theme.fieldFill
                 enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
                 onTextChanged: picker.modifyName = text
             }

@@ -1,5 +1,7 @@
 #include "screens/settings/services/category_picker/pick_categories_model.h"
 
+#include "components/theme/theme.h"
+
 #include <QVariantMap>
 #include <memory>
 
@@ -21,7 +23,7 @@ QList<SheetAction> moreActions() {
     SheetAction remove;
     remove.text = QString::fromLatin1("Delete");
     remove.value = 2;
-    remove.color = QColor(0xF0, 0x5B, 0x72);
+    remove.color = QColor(theme::rgb::dangerText);
     remove.destructive = true;
     return {edit, remove};
 }

@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Rectangle { Layout.fillWidth: true; height: 1; color: "#EEEEEE"; visible: root.tablet }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider; visible: root.tablet }
 
         Row {
             Layout.fillWidth: true
@@ -40,7 +40,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: modelData
                     font: root.currentPage === index ? AppTextStyles.poppinsW600(16) : AppTextStyles.poppinsW400(16)
-                    color: root.currentPage === index ? "black" : "#A4ACBA"
+                    color: root.currentPage === index ? Theme.text : Theme.textMuted
                     TapHandler { onTapped: root.currentPage = index }
                 }
             }
@@ -148,7 +148,7 @@ Item {
                     Text {
                         text: "*Staff who provide the service"
                         font: AppTextStyles.poppinsW600(14)
-                        color: "#707B99"
+                        color: Theme.textSecondary
                     }
                     AppLoading {
                         visible: root.holder !== null && !root.holder.staffLoaded
@@ -176,7 +176,7 @@ Item {
             }
         }
 
-        Rectangle { Layout.fillWidth: true; height: 1; color: "#EEEEEE"; visible: root.tablet }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider; visible: root.tablet }
         Item { Layout.preferredHeight: 8 }
 
         Group2Button {
@@ -209,8 +209,8 @@ Item {
         width: 200
         height: 150
         radius: 8
-        color: "white"
-        border.color: "#DDDDDD"
+        color: Theme.surface
+        border.color: Theme.border
         ListView {
             anchors.fill: parent
             clip: true
@@ -230,7 +230,7 @@ Item {
                     textFormat: Text.PlainText
                     font: AppTextStyles.poppinsW400(14)
                 }
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EEEEEE" }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
                 TapHandler {
                     onTapped: {
                         root.holder.pickCategoryAt(index)
@@ -245,6 +245,6 @@ Item {
         visible: popover.visible
         z: 19
         onClicked: popover.visible = false
-        Rectangle { anchors.fill: parent; color: "black"; opacity: 0.05 }
+        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.05 }
     }
 }

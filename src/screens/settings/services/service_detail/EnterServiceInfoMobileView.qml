@@ -10,7 +10,7 @@ Rectangle {
     property var route
     readonly property ServiceDetailCubit holder: route ? route.holder : null
     readonly property bool creating: route ? !ServiceViews.hasService(route.argument) : true
-    color: ColorConstants.bg
+    color: Theme.background
 
     ActiveButtonListener { id: actionState }
 
@@ -41,7 +41,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: root.creating ? "Next" : "Save"
-                color: enabledNow ? "#1DA1F2" : "#A4ACBA"
+                color: enabledNow ? Theme.accentStrong : Theme.textMuted
                 font: AppTextStyles.poppinsW600(16)
                 Accessible.name: text
                 TapHandler {
@@ -64,7 +64,7 @@ Rectangle {
                 width: FormWidth.of(parent.width - 32)
                 height: fields.implicitHeight + 32
                 radius: 12
-                color: "white"
+                color: Theme.surface
 
                 Column {
                     id: fields

@@ -16,7 +16,7 @@ Item {
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
     readonly property string title: holder && !holder.isNew ? holder.givenName : "New Service"
 
-    Rectangle { anchors.fill: parent; color: ColorConstants.bg }
+    Rectangle { anchors.fill: parent; color: Theme.background }
 
     MyChildViewOnTablet {
         anchors.fill: parent
@@ -57,17 +57,17 @@ Item {
         spacing: 0
         MyAppBar {
             Layout.fillWidth: true
-            color: "#1DA1F2"
-            chevronColor: "white"
+            color: Theme.accentStrong
+            chevronColor: Theme.surface
             titleComponent: Text {
                 text: root.title
                 textFormat: Text.PlainText
-                color: "white"
+                color: Theme.onAccent
                 font: AppTextStyles.poppinsW600(18)
             }
             MyMenuAnchor {
                 visible: root.holder !== null && !root.holder.isNew
-                iconColor: "white"
+                iconColor: Theme.onAccent
                 items: [{ name: "Delete", onTap: function() { root.holder.askDelete(1) } }]
             }
         }

@@ -10,7 +10,7 @@ Rectangle {
     property var route
     readonly property ServiceDetailCubit holder: route ? route.holder : null
     readonly property bool creating: route ? !ServiceViews.hasService(route.argument) : true
-    color: "white"
+    color: Theme.surface
 
     ColumnLayout {
         anchors.fill: parent
@@ -27,7 +27,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: root.creating ? "Create" : "Save"
-                color: enabledNow ? "#1DA1F2" : "#A4ACBA"
+                color: enabledNow ? Theme.accentStrong : Theme.textMuted
                 font: AppTextStyles.poppinsW600(16)
                 Accessible.name: text
                 TapHandler {
@@ -46,7 +46,7 @@ Rectangle {
                 objectName: "unselectAllStaff"
                 text: "Unselect all"
                 font.underline: true
-                color: "#707B99"
+                color: Theme.textSecondary
                 TapHandler { onTapped: root.holder.onChangeAllServiceState(false) }
             }
             Item { Layout.fillWidth: true }
@@ -54,7 +54,7 @@ Rectangle {
                 objectName: "selectAllStaff"
                 text: "Select all"
                 font.underline: true
-                color: "#707B99"
+                color: Theme.textSecondary
                 TapHandler { onTapped: root.holder.onChangeAllServiceState(true) }
             }
         }

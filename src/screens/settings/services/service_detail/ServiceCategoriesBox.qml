@@ -15,7 +15,7 @@ Column {
     Text {
         text: "Categories"
         font: AppTextStyles.poppinsW600(14)
-        color: "#707B99"
+        color: Theme.textSecondary
     }
 
     Rectangle {
@@ -24,9 +24,9 @@ Column {
         width: root.width
         height: Math.max(40, chips.implicitHeight + 12)
         radius: 8
-        color: "white"
+        color: Theme.surface
         border.width: 1
-        border.color: root.holder && root.holder.isCategoriesEmpty ? "#F05B72" : "#DDDDDD"
+        border.color: root.holder && root.holder.isCategoriesEmpty ? Theme.danger : Theme.border
 
         TapHandler {
             onTapped: {
@@ -52,14 +52,14 @@ Column {
                     height: 28
                     width: chipText.implicitWidth + 40
                     radius: 14
-                    color: "#1DA1F2"
+                    color: Theme.accentStrong
                     Text {
                         id: chipText
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.name
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: Theme.onAccent
                         font: AppTextStyles.poppinsW500(13)
                     }
                     Text {
@@ -67,7 +67,7 @@ Column {
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\u2715"
-                        color: "white"
+                        color: Theme.onAccent
                         font.pixelSize: 12
                     }
                     TapHandler { onTapped: root.holder.removeSelectedAt(index) }
@@ -80,7 +80,7 @@ Column {
         objectName: "serviceCategoriesError"
         visible: root.holder !== null && root.holder.isCategoriesEmpty
         text: "Categories is a required field"
-        color: "#F05B72"
+        color: Theme.dangerText
         font: AppTextStyles.poppinsW400(12)
     }
 }

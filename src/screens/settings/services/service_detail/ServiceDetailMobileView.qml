@@ -10,7 +10,7 @@ Rectangle {
 
     property var route
     readonly property ServiceDetailCubit holder: route ? route.holder : null
-    color: ColorConstants.bg
+    color: Theme.background
 
     // A new service goes straight to its fields once the page has been drawn.
     Timer {
@@ -48,7 +48,7 @@ Rectangle {
                 id: picture
                 objectName: "serviceHeaderPicture"
                 width: 70; height: 70; radius: 35
-                color: "white"
+                color: Theme.surface
                 clip: true
                 readonly property string address: root.holder ? root.holder.uploadAvatarNotifier.firstPhoto : ""
                 AppInternetImage {
@@ -71,7 +71,7 @@ Rectangle {
                 Text {
                     text: root.holder ? root.holder.categoryLabel : ""
                     textFormat: Text.PlainText
-                    color: "#707B99"
+                    color: Theme.textSecondary
                     font: AppTextStyles.poppinsW400(14)
                 }
                 Text {
@@ -91,7 +91,7 @@ Rectangle {
             Layout.rightMargin: 16
             implicitHeight: 113
             radius: 12
-            color: "white"
+            color: Theme.surface
             Column {
                 anchors.fill: parent
                 Repeater {
@@ -115,7 +115,7 @@ Rectangle {
                             asset: "assets/icons/ic_chevron_right.svg"
                             imageWidth: 20; imageHeight: 20
                         }
-                        Rectangle { visible: index === 0; anchors.bottom: parent.bottom; x: 16; width: parent.width - 32; height: 1; color: "#EEEEEE" }
+                        Rectangle { visible: index === 0; anchors.bottom: parent.bottom; x: 16; width: parent.width - 32; height: 1; color: Theme.divider }
                         TapHandler { onTapped: root.holder.openPage(modelData.route) }
                     }
                 }

@@ -22,7 +22,7 @@ Column {
         visible: root.label.length > 0
         text: root.label
         font: AppTextStyles.poppinsW600(14)
-        color: "#707B99"
+        color: Theme.textSecondary
     }
 
     AppFormField {
@@ -35,9 +35,9 @@ Column {
         counter: root.numbers ? emptyCounter : null
         inputMethodHints: root.price ? Qt.ImhFormattedNumbersOnly : (root.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone)
         inputFormatters: root.price ? [priceFormatter] : (root.numbers ? [digits] : [])
-        fillColor: "#F1F2F6"
+        fillColor: Theme.fieldFill
         enabledBorder: ({ radius: 8, width: 0, color: "transparent" })
-        errorBorder: ({ radius: 8, width: 1, color: "#F05B72" })
+        errorBorder: ({ radius: 8, width: 1, color: Theme.danger })
         Component.onCompleted: setText(root.initialText)
         onTextChanged: root.changedText(text)
     }

@@ -1,5 +1,7 @@
 #include "screens/settings/services/service_detail/service_detail_cubit.h"
 
+#include "components/theme/theme.h"
+
 #include <QPointer>
 #include <QVariantMap>
 
@@ -37,7 +39,7 @@ QCoro::Task<QVariant> deleteActionSheet() {
     SheetAction remove;
     remove.text = QString::fromLatin1("Delete");
     remove.value = 1;
-    remove.color = QColor(0xF0, 0x5B, 0x72);
+    remove.color = QColor(theme::rgb::dangerText);
     remove.destructive = true;
     return DialogUtils::showActionSheet(QList<SheetAction>{remove});
 }

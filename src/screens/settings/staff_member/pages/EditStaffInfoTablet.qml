@@ -19,7 +19,7 @@ Item {
         y: 12
         text: "Details"
         font: AppTextStyles.poppinsW600(18)
-        color: "black"
+        color: Theme.text
     }
 
     EnterStaffInfo {

@@ -7,7 +7,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "enterNewStaff"
-    color: route ? ColorConstants.bg : "white"
+    color: route ? Theme.background : Theme.surface
 
     // Set on a phone: the route, whose holder is the form.
     property var route
@@ -36,7 +36,7 @@ Rectangle {
             rightPadding: 16
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW600(16)
-            color: action.active ? "#1DA1F2" : "#DDDDDD"
+            color: action.active ? Theme.accentStrong : Theme.textDisabled
             Accessible.role: Accessible.Button
             Accessible.name: "Create"
             MouseArea {
@@ -55,7 +55,7 @@ Rectangle {
         height: visible ? implicitHeight : 0
         text: "New Staff Member"
         font: AppTextStyles.poppinsW600(22)
-        color: "black"
+        color: Theme.text
     }
 
     EnterStaffInfo {

@@ -80,7 +80,7 @@ Item {
                     Text {
                         text: "+" + (root.cubit ? root.cubit.phonePrefix : "1")
                         font: AppTextStyles.poppinsW500(15)
-                        color: "#433B54"
+                        color: Theme.textHeading
                     }
                 }
                 next: notesField.visible ? notesField : emailField
@@ -130,7 +130,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Booking online"
                     font: AppTextStyles.poppinsW500(15)
-                    color: "black"
+                    color: Theme.text
                 }
                 AppSwitchButton {
                     objectName: "staffInfoBookingOnline"
@@ -150,7 +150,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Staff login"
                     font: AppTextStyles.poppinsW500(15)
-                    color: "black"
+                    color: Theme.text
                 }
                 AppSwitchButton {
                     objectName: "staffInfoStaffLogin"
@@ -181,8 +181,8 @@ Item {
             height: 44
             radius: 22
             centered: true
-            color: "#EEEEEE"
-            textColor: "black"
+            color: Theme.fill
+            textColor: Theme.text
             text: "Cancel"
             onTapped: root.cubit.tabletCancelPressed()
         }

@@ -25,16 +25,16 @@ Column {
     Text {
         text: root.label
         font: AppTextStyles.poppinsW500(14)
-        color: "#433B54"
+        color: Theme.textHeading
     }
     AppFormField {
         id: field
         objectName: root.objectName + "Field"
         width: root.width
-        fillColor: enabled ? "#F5F5F5" : "#EEEEEE"
+        fillColor: enabled ? Theme.fillLight : Theme.fill
         textStyle: AppTextStyles.poppinsW400(15)
         hintStyle: AppTextStyles.poppinsW400(15)
-        hintColor: "#9E9E9E"
+        hintColor: Theme.hint
         enterKeyType: root.next ? Qt.EnterKeyNext : Qt.EnterKeyDone
         Accessible.name: root.label
         Component.onCompleted: if (root.controller) setText(root.controller.text)

@@ -31,7 +31,7 @@ Item {
         visible: root.cubit !== null && !root.cubit.isLoading && !root.cubit.hasStaff
         text: "Cannot get staff member information"
         font: AppTextStyles.poppinsW400(14)
-        color: "#666666"
+        color: Theme.textSubtle
     }
 
     Item {
@@ -64,7 +64,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: AppTextStyles.poppinsW600(28)
-                color: "black"
+                color: Theme.text
             }
             Rectangle {
                 id: more
@@ -76,7 +76,7 @@ Item {
                 width: 40
                 height: 40
                 radius: 8
-                border.color: "#DDDDDD"
+                border.color: Theme.border
                 Accessible.role: Accessible.Button
                 Accessible.name: "More"
                 AppImage {
@@ -100,15 +100,15 @@ Item {
                 width: 160
                 height: 44
                 radius: 8
-                color: "white"
-                border.color: "#DDDDDD"
+                color: Theme.surface
+                border.color: Theme.border
                 Text {
                     objectName: "staffArchiveEntry"
                     anchors.fill: parent
                     leftPadding: 16
                     verticalAlignment: Text.AlignVCenter
                     text: root.cubit && root.cubit.isArchived ? "Re-activate" : "Archive"
-                    color: root.cubit && root.cubit.isArchived ? "black" : "#F05B72"
+                    color: root.cubit && root.cubit.isArchived ? Theme.text : Theme.dangerText
                     font: AppTextStyles.poppinsW500(14)
                 }
                 MouseArea {
@@ -123,7 +123,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#EEEEEE"
+                color: Theme.fill
             }
         }
 
@@ -150,7 +150,7 @@ Item {
                         text: modelData.label
                         font: root.section === modelData.tab ? AppTextStyles.poppinsW700(15)
                                                              : AppTextStyles.poppinsW400(15)
-                        color: root.section === modelData.tab ? "black" : "#9E9E9E"
+                        color: root.section === modelData.tab ? Theme.text : Theme.textMuted
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -168,7 +168,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 12
             radius: 12
-            color: "white"
+            color: Theme.surface
             clip: true
 
             Loader {

@@ -27,7 +27,7 @@ Item {
         visible: root.list !== null && !root.list.isLoading && root.list.count === 0
         text: "Have no staff"
         font: AppTextStyles.poppinsW400(14)
-        color: "#666666"
+        color: Theme.textSubtle
     }
 
     Flickable {
@@ -81,7 +81,7 @@ Item {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 1
-                        color: "#EEEEEE"
+                        color: Theme.fill
                     }
 
                     MouseArea {
@@ -121,7 +121,7 @@ Item {
                     Rectangle {
                         width: parent ? parent.width : 0
                         height: 48
-                        color: "#F5F5F5"
+                        color: Theme.fillLight
                         Text {
                             objectName: "archivedSectionTitle"
                             anchors.left: parent.left
@@ -129,14 +129,14 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Archived Staff"
                             font: AppTextStyles.poppinsW600(14)
-                            color: "#555555"
+                            color: Theme.textBody
                         }
                     }
                 }
                 body: Component {
                     Column {
                         width: parent ? parent.width : 0
-                        Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+                        Rectangle { width: parent.width; height: 1; color: Theme.border }
                         ListView {
                             objectName: "staffArchivedList"
                             width: parent.width
@@ -160,7 +160,7 @@ Item {
                                         onClicked: root.screen.select(parent.parent.staff)
                                     }
                                 }
-                                Rectangle { width: parent.width; height: 1; color: "#EEEEEE" }
+                                Rectangle { width: parent.width; height: 1; color: Theme.divider }
                             }
                         }
                     }

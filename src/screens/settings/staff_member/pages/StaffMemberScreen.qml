@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "staffMemberScreen"
-    color: ColorConstants.bg
+    color: Theme.background
 
     property var route
     readonly property StaffMemberScreenModel screen: route ? route.holder : null
@@ -23,13 +23,13 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         title: "Staff Members"
-        color: page.tablet ? "#1DA1F2" : "white"
-        chevronColor: page.tablet ? "white" : "black"
+        color: page.tablet ? Theme.accentStrong : Theme.surface
+        chevronColor: page.tablet ? Theme.surface : Theme.scrim
         titleComponent: Component {
             Text {
                 text: "Staff Members"
                 font: AppTextStyles.poppinsW600(18)
-                color: page.tablet ? "white" : "black"
+                color: page.tablet ? Theme.onAccent : Theme.text
             }
         }
 
@@ -66,7 +66,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             width: page.tablet ? Math.min(340, parent.width * 0.32) : parent.width
-            color: "white"
+            color: Theme.surface
 
             AppButton {
                 id: addButton
@@ -98,7 +98,7 @@ Rectangle {
                 anchors.right: parent.right
                 width: 1
                 height: parent.height
-                color: "#E0E0E0"
+                color: Theme.fillStrong
             }
         }
 
@@ -122,7 +122,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: page.screen && page.screen.isStaffRole ? "Manage your information" : "Manage your staff"
                     font: AppTextStyles.poppinsW600(22)
-                    color: "black"
+                    color: Theme.text
                 }
                 Text {
                     visible: page.screen !== null && !page.screen.isStaffRole
@@ -131,7 +131,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     text: "You can create new staff members or change the details, \nservices and work hours of existing staff member"
                     font: AppTextStyles.poppinsW400(14)
-                    color: "#666666"
+                    color: Theme.textSubtle
                 }
             }
 

@@ -49,7 +49,7 @@ Item {
                 Text {
                     text: "Staff Passcode"
                     font: AppTextStyles.poppinsW500(14)
-                    color: "black"
+                    color: Theme.text
                 }
 
                 AppFormField {
@@ -77,7 +77,7 @@ Item {
                                 asset: screen.passcodeHidden ? "assets/icons/ic_eye_off.svg"
                                                              : "assets/icons/ic_eye.svg"
                                 imageHeight: 22
-                                tint: "#666666"
+                                tint: Theme.textSubtle
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -98,14 +98,14 @@ Item {
                     Rectangle {
                         width: parent.width
                         height: 40
-                        color: "#F1F1F1"
+                        color: Theme.fillLight
                         Text {
                             anchors.left: parent.left
                             anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.header
                             font: AppTextStyles.poppinsW600(14)
-                            color: "#555555"
+                            color: Theme.textBody
                         }
                     }
 
@@ -127,7 +127,7 @@ Item {
                                 text: modelData.label
                                 elide: Text.ElideRight
                                 font: AppTextStyles.poppinsW400(14)
-                                color: "black"
+                                color: Theme.text
                             }
                             AppSwitchButton {
                                 id: flagSwitch
@@ -146,7 +146,7 @@ Item {
                                 anchors.leftMargin: 16
                                 anchors.right: parent.right
                                 height: 1
-                                color: "#EEEEEE"
+                                color: Theme.fill
                             }
                         }
                     }

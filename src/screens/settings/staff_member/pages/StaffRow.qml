@@ -15,7 +15,7 @@ Rectangle {
     signal tapped()
 
     height: 60
-    color: selected ? "#E3F2FD" : "white"
+    color: selected ? Theme.accentTint : Theme.surface
     Accessible.role: Accessible.Button
     Accessible.name: name
 
@@ -39,7 +39,7 @@ Rectangle {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         font: AppTextStyles.poppinsW500(14)
-        color: "black"
+        color: Theme.text
     }
     AppImage {
         id: chevron
@@ -48,6 +48,6 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         asset: "assets/icons/ic_chevron_right.svg"
         imageHeight: 20
-        tint: "#9E9E9E"
+        tint: Theme.textMuted
     }
 }

@@ -42,7 +42,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Services"
                     font: AppTextStyles.poppinsW600(18)
-                    color: "black"
+                    color: Theme.text
                 }
                 GroupCheckBoxWidget {
                     objectName: "staffServicesAll"
@@ -66,7 +66,7 @@ Item {
                         text: group.modelData.catalogName
                         textFormat: Text.PlainText
                         font: AppTextStyles.poppinsW600(15)
-                        color: "#433B54"
+                        color: Theme.textHeading
                     }
                     Repeater {
                         model: group.modelData.services

@@ -20,7 +20,7 @@ Item {
         y: 12
         text: "Working Hours"
         font: AppTextStyles.poppinsW600(18)
-        color: "black"
+        color: Theme.text
     }
 
     Column {
@@ -42,7 +42,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.name
                     font: AppTextStyles.poppinsW500(15)
-                    color: "black"
+                    color: Theme.text
                 }
                 AppSwitchButton {
                     id: daySwitch
@@ -93,8 +93,8 @@ Item {
             height: 44
             radius: 22
             centered: true
-            color: "#EEEEEE"
-            textColor: "black"
+            color: Theme.fill
+            textColor: Theme.text
             text: "Cancel"
             onTapped: root.cubit.cancel()
         }

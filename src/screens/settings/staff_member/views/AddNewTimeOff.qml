@@ -19,7 +19,7 @@ Rectangle {
     height: editing ? Math.min(implicitHeight, (Window.height > 0 ? Window.height : 800) - 40)
                     : implicitHeight
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     MouseArea { anchors.fill: parent }
 
@@ -49,7 +49,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Add time off"
                     font: AppTextStyles.poppinsW600(16)
-                    color: "black"
+                    color: Theme.text
                 }
                 Item {
                     objectName: "addTimeOffClose"
@@ -62,11 +62,11 @@ Rectangle {
                     MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close() }
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+            Rectangle { width: parent.width; height: 1; color: Theme.border }
 
             Row {
                 height: 40
-                Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "Start day"; font: AppTextStyles.poppinsW500(14); color: "black" }
+                Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "Start day"; font: AppTextStyles.poppinsW500(14); color: Theme.text }
                 DateButton {
                     objectName: "timeOffStartDay"
                     width: 150
@@ -75,14 +75,14 @@ Rectangle {
                     fontSize: 16
                     date: root.model ? root.model.start : undefined
                     formatter: root.dayText
-                    decoration: Rectangle { radius: 12; border.color: "#DDDDDD"; color: "white" }
+                    decoration: Rectangle { radius: 12; border.color: Theme.border; color: Theme.surface }
                     onChanged: (d) => root.model.pickStart(d)
                 }
             }
             Row {
                 visible: root.model !== null && !root.model.switchRecurring
                 height: visible ? 40 : 0
-                Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "End day"; font: AppTextStyles.poppinsW500(14); color: "black" }
+                Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "End day"; font: AppTextStyles.poppinsW500(14); color: Theme.text }
                 DateButton {
                     objectName: "timeOffEndDay"
                     width: 150
@@ -92,11 +92,11 @@ Rectangle {
                     date: root.model ? root.model.end : undefined
                     firstDay: root.model ? root.model.start : undefined
                     formatter: root.dayText
-                    decoration: Rectangle { radius: 12; border.color: "#DDDDDD"; color: "white" }
+                    decoration: Rectangle { radius: 12; border.color: Theme.border; color: Theme.surface }
                     onChanged: (d) => root.model.pickEnd(d)
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: "#DDDDDD" }
+            Rectangle { width: parent.width; height: 1; color: Theme.border }
 
             Column {
                 visible: root.editing
@@ -108,7 +108,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignRight
                     text: "Optional"
                     font: AppTextStyles.poppinsW500(14)
-                    color: "#7B61FF"
+                    color: Theme.violet
                     MouseArea { anchors.fill: parent; onClicked: root.model.optionalOpen = !root.model.optionalOpen }
                 }
                 Column {
@@ -117,7 +117,7 @@ Rectangle {
                     spacing: 8
                     Row {
                         height: 32
-                        Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "Recurring"; font: AppTextStyles.poppinsW500(14); color: "black" }
+                        Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "Recurring"; font: AppTextStyles.poppinsW500(14); color: Theme.text }
                         AppSwitchButton {
                             objectName: "timeOffRecurring"
                             anchors.verticalCenter: parent.verticalCenter
@@ -130,12 +130,12 @@ Rectangle {
                         width: parent.width
                         spacing: 8
                         Row {
-                            Text { width: 100; height: 32; verticalAlignment: Text.AlignVCenter; text: "Repeat"; font: AppTextStyles.poppinsW500(14); color: "black" }
+                            Text { width: 100; height: 32; verticalAlignment: Text.AlignVCenter; text: "Repeat"; font: AppTextStyles.poppinsW500(14); color: Theme.text }
                             BuildRepeat { model: root.model; width: column.width - 100 }
                         }
                         Row {
                             height: 40
-                            Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "End day"; font: AppTextStyles.poppinsW500(14); color: "black" }
+                            Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "End day"; font: AppTextStyles.poppinsW500(14); color: Theme.text }
                             DateButton {
                                 objectName: "timeOffRepeatEndDay"
                                 width: 150
@@ -145,18 +145,18 @@ Rectangle {
                                 date: root.model ? root.model.end : undefined
                                 firstDay: root.model ? root.model.start : undefined
                                 formatter: root.dayText
-                                decoration: Rectangle { radius: 12; border.color: "#DDDDDD"; color: "white" }
+                                decoration: Rectangle { radius: 12; border.color: Theme.border; color: Theme.surface }
                                 onChanged: (d) => root.model.pickEnd(d)
                             }
                         }
                         Row {
                             height: 44
-                            Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "Description"; font: AppTextStyles.poppinsW500(14); color: "black" }
+                            Text { width: 100; height: parent.height; verticalAlignment: Text.AlignVCenter; text: "Description"; font: AppTextStyles.poppinsW500(14); color: Theme.text }
                             Rectangle {
                                 width: column.width - 100
                                 height: 44
                                 radius: 8
-                                border.color: description.activeFocus ? "#F05B72" : "#D1D5DB"
+                                border.color: description.activeFocus ? Theme.danger : Theme.border
                                 TextInput {
                                     id: description
                                     objectName: "timeOffDescription"
@@ -184,10 +184,10 @@ Rectangle {
                     width: 60
                     height: 30
                     radius: 12
-                    color: "#1DA1F2"
+                    color: Theme.accentStrong
                     Accessible.role: Accessible.Button
                     Accessible.name: "Save"
-                    Text { anchors.centerIn: parent; text: "Save"; font: AppTextStyles.poppinsW600(14); color: "white" }
+                    Text { anchors.centerIn: parent; text: "Save"; font: AppTextStyles.poppinsW600(14); color: Theme.onAccent }
                     MouseArea { anchors.fill: parent; onClicked: root.model.save() }
                 }
             }

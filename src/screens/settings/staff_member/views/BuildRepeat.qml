@@ -20,8 +20,8 @@ Column {
             width: 110
             height: 32
             radius: 8
-            border.color: "#DDDDDD"
-            Text { anchors.verticalCenter: parent.verticalCenter; x: 8; text: root.model ? root.model.repeatName : ""; font: AppTextStyles.poppinsW500(13); color: "black" }
+            border.color: Theme.border
+            Text { anchors.verticalCenter: parent.verticalCenter; x: 8; text: root.model ? root.model.repeatName : ""; font: AppTextStyles.poppinsW500(13); color: Theme.text }
             AppImage { anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; asset: "assets/icons/ic_chevron_down.svg"; imageHeight: 14 }
             MouseArea { anchors.fill: parent; onClicked: { intervalList.visible = false; typeList.visible = !typeList.visible } }
             Rectangle {
@@ -32,8 +32,8 @@ Column {
                 width: 100
                 height: 120
                 radius: 8
-                color: "white"
-                border.color: "#DDDDDD"
+                color: Theme.surface
+                border.color: Theme.border
                 Column {
                     anchors.fill: parent
                     anchors.margins: 6
@@ -54,14 +54,14 @@ Column {
                 }
             }
         }
-        Text { height: 32; verticalAlignment: Text.AlignVCenter; text: "For"; font: AppTextStyles.poppinsW400(13); color: "#666B6F" }
+        Text { height: 32; verticalAlignment: Text.AlignVCenter; text: "For"; font: AppTextStyles.poppinsW400(13); color: Theme.textSubtle }
         Rectangle {
             objectName: "repeatIntervalButton"
             width: 100
             height: 32
             radius: 8
-            border.color: "#DDDDDD"
-            Text { anchors.verticalCenter: parent.verticalCenter; x: 8; text: root.model ? root.model.intervalText : ""; font: AppTextStyles.poppinsW500(13); color: "black" }
+            border.color: Theme.border
+            Text { anchors.verticalCenter: parent.verticalCenter; x: 8; text: root.model ? root.model.intervalText : ""; font: AppTextStyles.poppinsW500(13); color: Theme.text }
             AppImage { anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; asset: "assets/icons/ic_chevron_down.svg"; imageHeight: 14 }
             MouseArea { anchors.fill: parent; onClicked: { typeList.visible = false; intervalList.visible = !intervalList.visible } }
             Rectangle {
@@ -72,8 +72,8 @@ Column {
                 width: 100
                 height: 200
                 radius: 8
-                color: "white"
-                border.color: "#DDDDDD"
+                color: Theme.surface
+                border.color: Theme.border
                 Column {
                     anchors.fill: parent
                     anchors.margins: 6

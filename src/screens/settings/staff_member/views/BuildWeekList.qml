@@ -22,12 +22,12 @@ Row {
             width: 30
             height: 30
             radius: 15
-            color: selected ? "#7B61FF" : "white"
+            color: selected ? Theme.violet : Theme.surface
             border.width: selected ? 0 : 1
-            border.color: "#A4ACBA"
+            border.color: Theme.outline
             Accessible.role: Accessible.CheckBox
             Accessible.checked: selected
-            Text { anchors.centerIn: parent; text: day.modelData; font: AppTextStyles.poppinsW500(13); color: day.selected ? "white" : "#828282" }
+            Text { anchors.centerIn: parent; text: day.modelData; font: AppTextStyles.poppinsW500(13); color: day.selected ? Theme.onAccent : Theme.textMuted }
             MouseArea { anchors.fill: parent; onClicked: root.model.toggleDay(day.index + 1) }
         }
     }

@@ -17,7 +17,7 @@ Rectangle {
     width: tablet ? 400 : Math.max(0, (Window.width > 0 ? Window.width : 390) - 20)
     height: Math.min(maxHeight, column.implicitHeight + 40)
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     MouseArea { anchors.fill: parent }
 
@@ -33,7 +33,7 @@ Rectangle {
             width: parent.width
             text: "Time Off Conflict"
             font: AppTextStyles.poppinsW600(20)
-            color: "black"
+            color: Theme.text
         }
         Item { width: 1; height: 12 }
         Text {
@@ -42,7 +42,7 @@ Rectangle {
             text: "The following appointments overlap with this time off period:"
             wrapMode: Text.Wrap
             font: AppTextStyles.poppinsW400(16)
-            color: "black"
+            color: Theme.text
         }
         Item { width: 1; height: 12 }
         Flickable {
@@ -69,8 +69,8 @@ Rectangle {
                         height: lines.implicitHeight + 24
                         radius: 12
                         border.width: 1
-                        border.color: "#AEAEB2"
-                        color: Qt.rgba(0xD1 / 255, 0xD5 / 255, 0xDB / 255, 60 / 255)
+                        border.color: Theme.outline
+                        color: Theme.borderWash
                         Column {
                             id: lines
                             x: 12
@@ -83,14 +83,14 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font: AppTextStyles.poppinsW700(16)
-                                color: "black"
+                                color: Theme.text
                             }
                             Text {
                                 width: parent.width
                                 text: card.modelData.time
                                 wrapMode: Text.Wrap
                                 font: AppTextStyles.poppinsW400(14)
-                                color: "black"
+                                color: Theme.text
                             }
                             Text {
                                 width: parent.width
@@ -98,14 +98,14 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font: AppTextStyles.poppinsW400(14)
-                                color: "black"
+                                color: Theme.text
                             }
                             Text {
                                 width: parent.width
                                 text: card.modelData.phone
                                 textFormat: Text.PlainText
                                 font: AppTextStyles.poppinsW400(14)
-                                color: "black"
+                                color: Theme.text
                             }
                         }
                     }
@@ -113,7 +113,7 @@ Rectangle {
             }
         }
         Item { width: 1; height: 12 }
-        Rectangle { width: parent.width; height: 1; color: "#F1F2F4" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Item { width: 1; height: 12 }
         Item {
             width: parent.width

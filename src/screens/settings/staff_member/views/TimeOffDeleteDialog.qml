@@ -13,7 +13,7 @@ Rectangle {
     width: 350
     height: 200
     radius: 12
-    color: "white"
+    color: Theme.surface
 
     MouseArea { anchors.fill: parent }
 
@@ -29,7 +29,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: "Delete"
             font: AppTextStyles.poppinsW600(20)
-            color: "black"
+            color: Theme.text
         }
         Text {
             width: parent.width
@@ -37,7 +37,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: "Are you sure you want to delete the time-off?"
             font: AppTextStyles.poppinsW400(16)
-            color: "black"
+            color: Theme.text
         }
         Item {
             width: parent.width
@@ -48,10 +48,10 @@ Rectangle {
                 width: root.tablet ? 150 : 100
                 height: 44
                 radius: 12
-                border.color: "#A4ACBA"
+                border.color: Theme.outline
                 Accessible.role: Accessible.Button
                 Accessible.name: "Cancel"
-                Text { anchors.centerIn: parent; text: "Cancel"; font: AppTextStyles.poppinsW500(16); color: "black" }
+                Text { anchors.centerIn: parent; text: "Cancel"; font: AppTextStyles.poppinsW500(16); color: Theme.text }
                 MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close(false) }
             }
             Rectangle {
@@ -60,10 +60,10 @@ Rectangle {
                 width: root.tablet ? 150 : 100
                 height: 44
                 radius: 12
-                color: "#56CCF2"
+                color: Theme.secondaryAccent
                 Accessible.role: Accessible.Button
                 Accessible.name: "Ok"
-                Text { anchors.centerIn: parent; text: "Ok"; font: AppTextStyles.poppinsW500(16); color: "white" }
+                Text { anchors.centerIn: parent; text: "Ok"; font: AppTextStyles.poppinsW500(16); color: Theme.onAccent }
                 MouseArea { anchors.fill: parent; onClicked: if (root.request) root.request.close(true) }
             }
         }

@@ -21,7 +21,7 @@ Item {
         y: 12
         text: "Time off"
         font: AppTextStyles.poppinsW600(20)
-        color: "black"
+        color: Theme.text
     }
     Rectangle {
         id: addButton
@@ -33,10 +33,10 @@ Item {
         height: addLabel.implicitHeight + 16
         radius: 12
         border.width: 1
-        border.color: "#56CCF2"
+        border.color: Theme.secondaryAccent
         Accessible.role: Accessible.Button
         Accessible.name: "Time off +"
-        Text { id: addLabel; anchors.centerIn: parent; text: "Time off +"; font: AppTextStyles.poppinsW500(14); color: "#56CCF2" }
+        Text { id: addLabel; anchors.centerIn: parent; text: "Time off +"; font: AppTextStyles.poppinsW500(14); color: Theme.accentStrong }
         MouseArea { anchors.fill: parent; onClicked: if (root.cubit) root.cubit.addPressed(addButton) }
     }
 
@@ -77,7 +77,7 @@ Item {
             height: lines.implicitHeight + 16
             radius: 12
             border.width: 1
-            border.color: "#DDDDDD"
+            border.color: Theme.border
             MouseArea { anchors.fill: parent; onClicked: root.cubit.openPressed(card.index) }
             Column {
                 id: lines
@@ -91,9 +91,9 @@ Item {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
-                        Text { objectName: "timeOffFrom"; text: card.fromText; font: AppTextStyles.poppinsW600(14); color: "black" }
+                        Text { objectName: "timeOffFrom"; text: card.fromText; font: AppTextStyles.poppinsW600(14); color: Theme.text }
                         AppImage { anchors.verticalCenter: parent.verticalCenter; asset: "assets/icons/ic_long_arrow.svg"; imageHeight: 12 }
-                        Text { objectName: "timeOffTo"; text: card.toText; font: AppTextStyles.poppinsW600(14); color: "black" }
+                        Text { objectName: "timeOffTo"; text: card.toText; font: AppTextStyles.poppinsW600(14); color: Theme.text }
                     }
                     Text {
                         objectName: "timeOffRepeat"
@@ -104,7 +104,7 @@ Item {
                         text: card.repeatText
                         elide: Text.ElideRight
                         font: AppTextStyles.poppinsW400(12)
-                        color: "#666B6F"
+                        color: Theme.textSubtle
                     }
                     Item {
                         id: bin
@@ -125,7 +125,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW400(13)
-                    color: "#A4ACBA"
+                    color: Theme.textMuted
                 }
             }
         }

@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "editStaffInfoPhone"
-    color: ColorConstants.bg
+    color: Theme.background
 
     property var route
     readonly property EnterStaffInfoCubit cubit: route ? route.holder : null
@@ -30,7 +30,7 @@ Rectangle {
             rightPadding: 16
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW600(16)
-            color: action.active ? "#1DA1F2" : "#DDDDDD"
+            color: action.active ? Theme.accentStrong : Theme.textDisabled
             Accessible.role: Accessible.Button
             Accessible.name: "Save"
             MouseArea {

@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "enterTimeOffInfo"
-    color: "#F5F5F5"
+    color: Theme.fillLight
 
     property var route
     readonly property EnterTimeOffCubit cubit: route ? route.holder : null
@@ -25,7 +25,7 @@ Rectangle {
         titleComponent: Text {
             text: page.cubit && page.cubit.hasRecord ? "Edit time off" : "Time off"
             font: AppTextStyles.poppinsW600(18)
-            color: "#433B54"
+            color: Theme.textHeading
         }
         Item {
             objectName: "enterTimeOffMore"
@@ -34,7 +34,7 @@ Rectangle {
             height: 56
             Accessible.role: Accessible.Button
             Accessible.name: "More"
-            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_dots_vertical.svg"; imageWidth: 20; imageHeight: 20; tint: "#433B54" }
+            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_dots_vertical.svg"; imageWidth: 20; imageHeight: 20; tint: Theme.textHeading }
             MouseArea { anchors.fill: parent; onClicked: page.cubit.morePressed() }
         }
         Text {
@@ -46,7 +46,7 @@ Rectangle {
             height: 56
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW600(16)
-            color: page.cubit && page.cubit.haveChange ? "#1DA1F2" : "#DDDDDD"
+            color: page.cubit && page.cubit.haveChange ? Theme.accentStrong : Theme.textDisabled
             Accessible.role: Accessible.Button
             Accessible.name: text
             MouseArea {
@@ -66,7 +66,7 @@ Rectangle {
         // It ends 20 below the end picker, and scrolls once that no longer fits.
         height: Math.min(body.implicitHeight + 30, parent.height - bar.height - 40)
         radius: 10
-        color: "white"
+        color: Theme.surface
 
         Flickable {
             anchors.fill: parent
@@ -88,15 +88,15 @@ Rectangle {
             Column {
                 id: body
                 width: parent.width
-                Text { text: "Title"; font: AppTextStyles.poppinsW500(14); color: "#433B54" }
+                Text { text: "Title"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
                 Item { width: 1; height: 8 }
                 Rectangle {
                     width: parent.width
                     height: 44
                     radius: 5
-                    border.color: "#DDDDDD"
+                    border.color: Theme.border
                     // A stored entry shown read-only has a greyed field until "Edit".
-                    color: page.readOnly ? "#F5F5F5" : "white"
+                    color: page.readOnly ? Theme.fillLight : Theme.surface
                     TextInput {
                         id: titleField
                         objectName: "enterTimeOffTitle"
@@ -106,7 +106,7 @@ Rectangle {
                         verticalAlignment: TextInput.AlignVCenter
                         clip: true
                         font: AppTextStyles.poppinsW400(14)
-                        color: page.readOnly ? "#878787" : "#433B54"
+                        color: page.readOnly ? Theme.textMuted : Theme.textHeading
                         text: page.cubit ? page.cubit.title : ""
                         onTextEdited: page.cubit.title = text
                         Text {
@@ -114,12 +114,12 @@ Rectangle {
                             visible: titleField.text.length === 0
                             text: "Enter a title"
                             font: AppTextStyles.poppinsW400(14)
-                            color: "#878787"
+                            color: Theme.textMuted
                         }
                     }
                 }
                 Item { width: 1; height: 30 }
-                Text { text: "All day"; font: AppTextStyles.poppinsW600(14); color: "#433B54" }
+                Text { text: "All day"; font: AppTextStyles.poppinsW600(14); color: Theme.textHeading }
 
                 Repeater {
                     model: [0, 1]
@@ -138,13 +138,13 @@ Rectangle {
                                 Text {
                                     text: picker.modelData === 0 ? "Start date" : "End date"
                                     font: picker.isOpen ? AppTextStyles.poppinsW600(12) : AppTextStyles.poppinsW400(12)
-                                    color: picker.isOpen ? "#1DA1F2" : "#878787"
+                                    color: picker.isOpen ? Theme.accentStrong : Theme.textMuted
                                 }
                                 Text {
                                     objectName: picker.modelData === 0 ? "enterTimeOffStartText" : "enterTimeOffEndText"
                                     text: page.cubit ? (picker.modelData === 0 ? page.cubit.startText : page.cubit.endText) : ""
                                     font: AppTextStyles.poppinsW400(14)
-                                    color: "#433B54"
+                                    color: Theme.textHeading
                                 }
                             }
                             // The chevron says the day can be picked; a read-only entry has none.
@@ -155,7 +155,7 @@ Rectangle {
                                 asset: "assets/icons/ic_chevron_down.svg"
                                 imageWidth: 20
                                 imageHeight: 20
-                                tint: picker.isOpen ? "#1DA1F2" : "#878787"
+                                tint: picker.isOpen ? Theme.accent : Theme.textMuted
                                 rotation: picker.isOpen ? 180 : 0
                             }
                             MouseArea {

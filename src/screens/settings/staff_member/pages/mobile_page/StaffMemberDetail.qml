@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "staffMemberDetail"
-    color: ColorConstants.bg
+    color: Theme.background
 
     property var route
     readonly property StaffMemberDetailCubit cubit: route ? route.holder : null
@@ -58,15 +58,15 @@ Rectangle {
                         width: 16
                         height: 16
                         radius: 8
-                        color: "white"
+                        color: Theme.surface
                         border.width: 1
-                        border.color: "#DDDDDD"
+                        border.color: Theme.border
                         AppImage {
                             anchors.centerIn: parent
                             asset: "assets/icons/ic_edit.svg"
                             imageWidth: 10
                             imageHeight: 10
-                            tint: "#A4ACBA"
+                            tint: Theme.textMuted
                         }
                     }
                     MouseArea {
@@ -83,7 +83,7 @@ Rectangle {
                     text: page.cubit ? page.cubit.fullName : ""
                     textFormat: Text.PlainText
                     font: AppTextStyles.poppinsW600(17)
-                    color: "black"
+                    color: Theme.text
                 }
             }
         }
@@ -119,7 +119,7 @@ Rectangle {
         visible: page.cubit !== null && !page.cubit.isLoading && !page.cubit.hasStaff
         text: "Cannot get staff member information"
         font: AppTextStyles.poppinsW400(14)
-        color: "#666666"
+        color: Theme.textSubtle
     }
 
     Rectangle {
@@ -131,7 +131,7 @@ Rectangle {
         width: FormWidth.of(parent.width - 32)
         height: menu.height
         radius: 12
-        color: "white"
+        color: Theme.surface
         clip: true
 
         Column {
@@ -153,7 +153,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.label
                         font: AppTextStyles.poppinsW500(15)
-                        color: "black"
+                        color: Theme.text
                     }
                     AppImage {
                         anchors.right: parent.right
@@ -161,13 +161,13 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         asset: "assets/icons/ic_chevron_right.svg"
                         imageHeight: 20
-                        tint: "#9E9E9E"
+                        tint: Theme.textMuted
                     }
                     Rectangle {
                         visible: index > 0
                         width: parent.width
                         height: 1
-                        color: "#EEEEEE"
+                        color: Theme.fill
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "staffPermissionMobilePage"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property StaffPasscodeCubit cubit: route ? route.holder : null
@@ -28,7 +28,7 @@ Rectangle {
             height: 56
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW600(16)
-            color: page.canSave ? "#1DA1F2" : "#9E9E9E"
+            color: page.canSave ? Theme.accentStrong : Theme.textMuted
             Accessible.role: Accessible.Button
             Accessible.name: "Save"
             TapHandler {

@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "staffServiceMobile"
-    color: ColorConstants.bg
+    color: Theme.background
 
     property var route
     readonly property StaffServiceForMobileCubit cubit: route ? route.holder : null
@@ -37,7 +37,7 @@ Rectangle {
             rightPadding: 16
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW600(16)
-            color: page.cubit && page.cubit.canSave ? "#1DA1F2" : "#DDDDDD"
+            color: page.cubit && page.cubit.canSave ? Theme.accentStrong : Theme.textDisabled
             Accessible.role: Accessible.Button
             Accessible.name: "Save"
             MouseArea {
@@ -77,7 +77,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: page.cubit ? "Selected " + page.cubit.assignedCount + "/" + page.cubit.total : ""
             font: AppTextStyles.poppinsW500(14)
-            color: "#433B54"
+            color: Theme.textHeading
         }
         Row {
             objectName: "staffServicesSelectAll"
@@ -91,7 +91,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.cubit && page.cubit.isAssignedAll ? "Deselect all" : "Select all"
                 font: AppTextStyles.poppinsW500(14)
-                color: "#1DA1F2"
+                color: Theme.accentStrong
             }
             SelectWidget {
                 anchors.verticalCenter: parent.verticalCenter
@@ -128,7 +128,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "There are no services available."
                 font: AppTextStyles.poppinsW400(15)
-                color: "#666666"
+                color: Theme.textSubtle
             }
             AppButton {
                 objectName: "staffServicesCreate"
@@ -147,7 +147,7 @@ Rectangle {
             visible: page.cubit !== null && page.cubit.noMatch
             text: "No matching services found."
             font: AppTextStyles.poppinsW400(15)
-            color: "#666666"
+            color: Theme.textSubtle
         }
         ListView {
             anchors.fill: parent
@@ -166,7 +166,7 @@ Rectangle {
                 width: ListView.view.width
                 height: 64
                 radius: 10
-                color: "white"
+                color: Theme.surface
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: modelData.name
                 Rectangle {
@@ -176,7 +176,7 @@ Rectangle {
                     width: 40
                     height: 40
                     radius: 20
-                    color: "#E5E5E5"
+                    color: Theme.fillStrong
                 }
                 Column {
                     anchors.left: placeholder.right
@@ -191,14 +191,14 @@ Rectangle {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: AppTextStyles.poppinsW500(15)
-                        color: "black"
+                        color: Theme.text
                     }
                     Text {
                         objectName: "staffServiceDetail"
                         visible: text.length > 0
                         text: row.modelData.detail
                         font: AppTextStyles.poppinsW400(13)
-                        color: "#9E9E9E"
+                        color: Theme.textMuted
                     }
                 }
                 SelectWidget {

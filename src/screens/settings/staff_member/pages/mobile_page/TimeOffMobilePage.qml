@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "timeOffMobilePage"
-    color: "white"
+    color: Theme.surface
 
     property var route
     readonly property TimeOffForMobileCubit cubit: route ? route.holder : null
@@ -20,7 +20,7 @@ Rectangle {
         titleComponent: Text {
             text: "Time off"
             font: AppTextStyles.poppinsW600(18)
-            color: "#433B54"
+            color: Theme.textHeading
         }
         Item {
             objectName: "timeOffMobileAdd"
@@ -46,9 +46,9 @@ Rectangle {
         anchors.centerIn: parent
         visible: page.empty
         spacing: 0
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "No upcoming"; font: AppTextStyles.poppinsW400(20); color: "black" }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "No upcoming"; font: AppTextStyles.poppinsW400(20); color: Theme.text }
         Item { width: 1; height: 6 }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Add your first time off"; font: AppTextStyles.poppinsW400(14); color: "#878787" }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Add your first time off"; font: AppTextStyles.poppinsW400(14); color: Theme.textMuted }
         Item { width: 1; height: 12 }
         AppButton {
             objectName: "timeOffMobileAddNew"
@@ -100,8 +100,8 @@ Rectangle {
                 anchors.right: chevron.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
-                Text { width: parent.width; text: entry.title; textFormat: Text.PlainText; elide: Text.ElideRight; font: AppTextStyles.poppinsW400(16); color: "black" }
-                Text { width: parent.width; text: entry.daysText; elide: Text.ElideRight; font: AppTextStyles.poppinsW400(13); color: "#878787" }
+                Text { width: parent.width; text: entry.title; textFormat: Text.PlainText; elide: Text.ElideRight; font: AppTextStyles.poppinsW400(16); color: Theme.text }
+                Text { width: parent.width; text: entry.daysText; elide: Text.ElideRight; font: AppTextStyles.poppinsW400(13); color: Theme.textMuted }
             }
             AppImage {
                 id: chevron

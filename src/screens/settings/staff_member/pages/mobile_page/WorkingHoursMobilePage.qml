@@ -6,7 +6,7 @@ import Plumeo
 Rectangle {
     id: page
     objectName: "workingHoursMobilePage"
-    color: ColorConstants.bg
+    color: Theme.background
 
     property var route
     readonly property StaffWorkingHoursCubit cubit: route ? route.holder : null
@@ -26,7 +26,7 @@ Rectangle {
             rightPadding: 16
             verticalAlignment: Text.AlignVCenter
             font: AppTextStyles.poppinsW600(16)
-            color: page.cubit && page.cubit.haveChange ? "#1DA1F2" : "#DDDDDD"
+            color: page.cubit && page.cubit.haveChange ? Theme.accentStrong : Theme.textDisabled
             Accessible.role: Accessible.Button
             Accessible.name: "Save"
             MouseArea {
@@ -58,7 +58,7 @@ Rectangle {
                     width: days.width
                     height: 64
                     radius: 10
-                    color: "white"
+                    color: Theme.surface
                     Column {
                         anchors.left: parent.left
                         anchors.leftMargin: 16
@@ -67,14 +67,14 @@ Rectangle {
                         Text {
                             text: modelData.name
                             font: AppTextStyles.poppinsW400(13)
-                            color: "#9E9E9E"
+                            color: Theme.textMuted
                         }
                         Text {
                             objectName: "workingTimes" + modelData.day
                             text: modelData.phoneStart + " -> " + modelData.phoneEnd
                             font: AppTextStyles.poppinsW500(15)
                             // A day off keeps its times for when it is switched on, muted.
-                            color: modelData.working ? "black" : "#A4ACBA"
+                            color: modelData.working ? Theme.text : Theme.textMuted
                         }
                     }
                     MouseArea {
