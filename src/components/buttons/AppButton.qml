@@ -18,6 +18,8 @@ Item {
     property string text: ""
     property font textStyle: AppTextStyles.poppinsW500(16)
     property color textColor: Theme.onAccent
+    // The label while disabled: it reads on the disabled fill.
+    property color disabledTextColor: Theme.onAccentDisabled
     // A view shown before the label, 4 apart.
     property Component icon: null
     property bool centered: false
@@ -92,7 +94,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text
                 font: root.textStyle
-                color: root.textColor
+                color: root.disabled ? root.disabledTextColor : root.textColor
             }
         }
     }

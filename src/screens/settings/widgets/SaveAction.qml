@@ -1,7 +1,7 @@
 import QtQuick
 import Plumeo
 
-// The app bar's "Save": blue and tappable while enabled, grey-blue and inert otherwise.
+// The app bar's "Save": blue and tappable while enabled, grey and inert otherwise.
 Item {
     id: root
 
@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         text: root.text
         font: AppTextStyles.poppinsW600(16)
-        color: root.active ? Theme.accentStrong : Theme.accentDisabled
+        color: root.active ? Theme.accentStrong : Theme.textDisabled
     }
     TapHandler {
         enabled: root.active

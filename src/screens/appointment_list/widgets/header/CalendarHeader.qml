@@ -81,7 +81,7 @@ Column {
                                 text: "TODAY"
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
-                                color: parent.border.color
+                                color: root.header.todaySelected ? Theme.textDisabled : Theme.accentStrong
                                 Accessible.ignored: true
                             }
                             TapTarget {
