@@ -1,4 +1,6 @@
 #include <QColor>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include "components/theme/theme.h"
@@ -41,6 +43,36 @@ TEST_F(ButtonTest, BusyAndDisabledRules) {
     }
 }
 
+TEST_F(ButtonTest, ATapTargetOnASmallDrawingTakesAFingersTap) {
+    // A 20 px glyph: its target reaches 20 px from the glyph's centre on every side.
+    QQuickItem* root = load(R"(
+        Item {
+            width: 200; height: 200
+            property int taps: 0
+            Rectangle {
+                objectName: "glyph"
+                x: 90; y: 90; width: 20; height: 20
+                TapTarget { name: "Close"; onTapped: taps++ }
+            }
+        })");
+    ASSERT_TRUE(root);
+    const QPointF centre = item("glyph")->mapToScene(QPointF(10, 10));
+    const struct {
+        QPointF offset;
+        bool taken;
+    } cases[] = {
+        {{19, 0}, true},  {{-19, 0}, true}, {{0, 19}, true},   {{0, -19}, true},
+        {{19, 19}, true}, {{25, 0}, false}, {{0, -25}, false},
+    };
+    for (const auto& c : cases) {
+        const int before = root->property("taps").toInt();
+        clickAt(centre + c.offset);
+        EXPECT_EQ(root->property("taps").toInt() - before, c.taken ? 1 : 0)
+            << c.offset.x() << "," << c.offset.y();
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    }
+}
+
 TEST_F(ButtonTest, CentredContentSitsInTheMiddleOfTheBox) {
     QQuickItem* root =
         load(R"(AppButton { width: 300; height: 50; centered: true; text: "Choose" })");
@@ -51,8 +83,7 @@ TEST_F(ButtonTest, CentredContentSitsInTheMiddleOfTheBox) {
     EXPECT_NEAR(content->y() + content->height() / 2, 25, 1);
 }
 
-// The owner of a checkbox: holds a value and optionally takes what the box
-// reports.
+// The owner of a checkbox: holds a value and optionally takes what the box reports.
 const QByteArray kCheckboxOwner = R"(
     Item {
         property bool ownerValue: false

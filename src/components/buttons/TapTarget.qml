@@ -5,6 +5,8 @@ import Plumeo
 // for the pointer: it sits in the Tab chain, shows the focus ring while focused, and a
 // tap, Space, Return or the accessible press (or toggle) action all report tapped().
 // The role, name and states are what assistive technology reads for the control.
+// The pointer area is at least minimumSize square, centred on the drawing, so a small
+// glyph or icon still takes a finger's tap.
 Item {
     id: root
 
@@ -19,6 +21,7 @@ Item {
     property real ringRadius: 8
     // False where the owner already takes the pointer (a grid's own gesture area).
     property bool handlesPointer: true
+    property real minimumSize: 40
 
     signal tapped()
 
@@ -48,7 +51,10 @@ Item {
     }
 
     MouseArea {
-        anchors.fill: parent
+        objectName: "tapTargetArea"
+        anchors.centerIn: parent
+        width: Math.max(root.width, root.minimumSize)
+        height: Math.max(root.height, root.minimumSize)
         enabled: root.handlesPointer
         onClicked: root.activate()
     }

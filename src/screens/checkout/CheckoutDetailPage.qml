@@ -32,13 +32,19 @@ Item {
             Layout.preferredHeight: root.tablet ? 56 : 64
             visible: root.ready && root.model.isCompleted
             color: root.tablet ? Theme.fillLight : Theme.accentStrong
-            Text {
+            Item {
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: "‹"
-                font.pixelSize: 28
-                color: root.tablet ? Theme.text : Theme.onAccent
+                width: 40
+                height: 40
+                AppImage {
+                    anchors.centerIn: parent
+                    asset: "assets/icons/ic_chevron_left.svg"
+                    imageWidth: 24
+                    imageHeight: 24
+                    tint: root.tablet ? Theme.text : Theme.onAccent
+                }
                 TapTarget {
                     name: "Back"
                     onTapped: root.model.cancel()
@@ -54,14 +60,20 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Text {
+            Item {
                 id: menuIcon
                 anchors.right: parent.right
-                anchors.rightMargin: root.tablet ? 40 : 16
+                anchors.rightMargin: root.tablet ? 32 : 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: "⋮"
-                font.pixelSize: 24
-                color: root.tablet ? Theme.text : Theme.onAccent
+                width: 40
+                height: 40
+                AppImage {
+                    anchors.centerIn: parent
+                    asset: "assets/icons/ic_dots_vertical.svg"
+                    imageWidth: 24
+                    imageHeight: 24
+                    tint: root.tablet ? Theme.text : Theme.onAccent
+                }
                 TapTarget {
                     name: "Menu"
                     onTapped: reopenMenu.visible = !reopenMenu.visible

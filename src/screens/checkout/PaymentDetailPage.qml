@@ -102,13 +102,19 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: root.tablet ? 56 : 64
             color: root.tablet ? Theme.fillLight : Theme.accentStrong
-            Text {
+            Item {
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: "‹"
-                font.pixelSize: 28
-                color: root.tablet ? Theme.text : Theme.onAccent
+                width: 40
+                height: 40
+                AppImage {
+                    anchors.centerIn: parent
+                    asset: "assets/icons/ic_chevron_left.svg"
+                    imageWidth: 24
+                    imageHeight: 24
+                    tint: root.tablet ? Theme.text : Theme.onAccent
+                }
                 TapTarget {
                     objectName: "paymentBack"
                     name: "Back"
@@ -222,13 +228,20 @@ Item {
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
                             }
-                            Text {
+                            Item {
                                 id: dots
                                 anchors.right: partAmount.left
-                                anchors.rightMargin: 12
+                                anchors.rightMargin: 4
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "⋯"
-                                font.pixelSize: 20
+                                width: 40
+                                height: 40
+                                AppImage {
+                                    anchors.centerIn: parent
+                                    asset: "assets/icons/ic_dots.svg"
+                                    imageWidth: 20
+                                    imageHeight: 20
+                                    tint: Theme.text
+                                }
                                 // Opens the menu with "Reverse".
                                 TapTarget {
                                     name: "Reverse " + modelData.title

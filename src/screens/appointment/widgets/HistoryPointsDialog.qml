@@ -110,6 +110,6 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: "Close"
         Text { anchors.centerIn: parent; text: "✕"; color: Theme.onAccent; font: AppTextStyles.poppinsW500(12) }
-        TapHandler { onTapped: if (root.request) root.request.close() }
+        TapHandler { margin: 7; onTapped: if (root.request) root.request.close() }
     }
 }

@@ -29,7 +29,7 @@ Rectangle {
                 text: "Done"
                 color: Theme.accentStrong
                 font: AppTextStyles.poppinsW600(16)
-                TapHandler { onTapped: ServiceViews.closeSheet() }
+                TapHandler { margin: 10; onTapped: ServiceViews.closeSheet() }
             }
         }
         RowLayout {
@@ -151,7 +151,7 @@ Rectangle {
                     objectName: "modifyCategoryCancel"
                     text: "Cancel"; color: Theme.dangerText; font: AppTextStyles.poppinsW500(15)
                     anchors.verticalCenter: parent.verticalCenter
-                    MouseArea { anchors.fill: parent; onClicked: picker.modifyCancel() }
+                    MouseArea { anchors.fill: parent; anchors.margins: -10; onClicked: picker.modifyCancel() }
                 }
                 Text { anchors.centerIn: parent; text: picker.modifyTitle; font: AppTextStyles.poppinsW600(17) }
                 Text {
@@ -159,7 +159,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Done"; color: Theme.accentStrong; font: AppTextStyles.poppinsW600(15)
-                    MouseArea { anchors.fill: parent; onClicked: picker.tapModifyDone() }
+                    MouseArea { anchors.fill: parent; anchors.margins: -10; onClicked: picker.tapModifyDone() }
                 }
             }
             AppFormField {

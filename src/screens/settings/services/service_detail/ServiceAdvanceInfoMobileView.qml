@@ -47,7 +47,7 @@ Rectangle {
                 text: "Unselect all"
                 font.underline: true
                 color: Theme.textSecondary
-                TapHandler { onTapped: root.holder.onChangeAllServiceState(false) }
+                TapHandler { margin: 10; onTapped: root.holder.onChangeAllServiceState(false) }
             }
             Item { Layout.fillWidth: true }
             Text {
@@ -55,7 +55,7 @@ Rectangle {
                 text: "Select all"
                 font.underline: true
                 color: Theme.textSecondary
-                TapHandler { onTapped: root.holder.onChangeAllServiceState(true) }
+                TapHandler { margin: 10; onTapped: root.holder.onChangeAllServiceState(true) }
             }
         }
 
