@@ -27,7 +27,7 @@ FocusScope {
     // The modal barrier dims what lies under the sheet.
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.54)
+        color: Theme.scrimSheet
     }
 
     MouseArea {
@@ -75,7 +75,11 @@ FocusScope {
         Loader {
             id: sheetPage
             objectName: "sheetPage"
-            anchors.fill: parent
+            // The sheet spans the window; its page keeps to the forms' centred column.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: FormWidth.of(parent.width)
             anchors.topMargin: panel.radius
             anchors.bottomMargin: panel.radius
             // The page has its route before it completes: pages start their holder then.

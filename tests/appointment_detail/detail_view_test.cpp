@@ -251,4 +251,20 @@ TEST_F(DetailView, TheSidePanelHostsTheDetailAndHandsCheckoutToTheSelection) {
     host->setProperty("page", QVariant());
 }
 
+TEST_F(DetailView, OnATabletTheSheetKeepsEachLabelNearItsValue) {
+    // The sheet spans the window; its rows keep to the forms' column of at most 720.
+    start(QStringLiteral("Admin"), QSize(1280, 800));
+    openDetail(kGroup);
+    ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "Confirmed"; }));
+    QQuickItem* date = waitItem("detailDate");
+    QQuickItem* time = waitItem("detailTime");
+    ASSERT_TRUE(date && time);
+    const qreal left = date->mapToScene(QPointF(0, 0)).x();
+    const qreal right = time->mapToScene(QPointF(time->width(), 0)).x();
+    EXPECT_LE(right - left, 720.0);
+    // The column is centred in the window.
+    EXPECT_NEAR(left + (right - left) / 2, 640.0, 20.0);
+    savePng("detail_tablet_sheet");
+}
+
 }  // namespace

@@ -27,9 +27,9 @@ Rectangle {
             clip: true
             ColumnLayout {
                 id: body
-                x: 16
+                x: (flick.width - width) / 2
                 y: 16
-                width: flick.width - 32
+                width: FormWidth.of(flick.width - 32)
                 spacing: 16
                 Rectangle {
                     Layout.fillWidth: true

@@ -20,9 +20,9 @@ Rectangle {
             clip: true
             PaymentMethodInfo {
                 id: info
-                x: 16
+                x: (parent.width - width) / 2
                 y: 16
-                width: parent.width - 32
+                width: FormWidth.of(parent.width - 32)
                 cubit: root.cubit
             }
         }

@@ -77,11 +77,9 @@ CheckinBaseView {
         id: list
         objectName: "serviceSections"
         anchors.top: topRow.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width - 48)
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
         clip: true
         visible: !(page.cubit && page.cubit.state.loadingService)
         model: page.cubit ? page.cubit.sections : []

@@ -55,8 +55,8 @@ Rectangle {
         id: list
         objectName: "googleReviewList"
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width)
         anchors.bottom: parent.bottom
         visible: page.cubit !== null && page.cubit.integrated
         clip: true

@@ -41,7 +41,8 @@ Rectangle {
         onMovementStarted: page.forceActiveFocus()
         Column {
             id: list
-            width: parent.width
+            x: (parent.width - width) / 2
+            width: FormWidth.of(parent.width)
             Repeater {
                 model: page.controller ? page.controller.choices : []
                 Column {

@@ -40,8 +40,8 @@ Rectangle {
     Item {
         id: links
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width - 32)
         anchors.margins: 16
         height: 40
         Text {
@@ -55,7 +55,7 @@ Rectangle {
             color: Theme.textMuted
             Accessible.role: Accessible.Button
             Accessible.name: text
-            TapHandler { onTapped: page.cubit.onChangeAllServiceState(false) }
+            TapHandler { margin: 10; onTapped: page.cubit.onChangeAllServiceState(false) }
         }
         Text {
             objectName: "selectStaffSelectAll"
@@ -68,7 +68,7 @@ Rectangle {
             color: Theme.textMuted
             Accessible.role: Accessible.Button
             Accessible.name: text
-            TapHandler { onTapped: page.cubit.onChangeAllServiceState(true) }
+            TapHandler { margin: 10; onTapped: page.cubit.onChangeAllServiceState(true) }
         }
     }
 
@@ -80,11 +80,9 @@ Rectangle {
     ListView {
         objectName: "selectStaffList"
         anchors.top: links.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width - 32)
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
         visible: page.cubit ? !page.cubit.initial : false
         spacing: 8
         clip: true

@@ -22,13 +22,13 @@ Rectangle {
             Layout.fillHeight: true
             spacing: 0
 
-            Rectangle {
-                Layout.preferredWidth: 320
+            SideBar {
+                id: sideBar
+                Layout.preferredWidth: maximumWidth
                 Layout.fillHeight: true
-                color: Theme.surface
                 ColumnLayout {
                     anchors.fill: parent
-                    anchors.margins: 12
+                    anchors.margins: sideBar.padding
                     spacing: 12
                     AppButton {
                         objectName: "addCategoryButton"

@@ -24,7 +24,7 @@ Rectangle {
         anchors.right: parent.right
         title: "Staff Members"
         color: page.tablet ? Theme.accentStrong : Theme.surface
-        chevronColor: page.tablet ? Theme.surface : Theme.scrim
+        chevronColor: page.tablet ? Theme.onAccent : Theme.icon
         titleComponent: Component {
             Text {
                 text: "Staff Members"
@@ -59,14 +59,13 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Rectangle {
+        SideBar {
             id: sideBar
             objectName: "staffSideBar"
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
-            width: page.tablet ? Math.min(340, parent.width * 0.32) : parent.width
-            color: Theme.surface
+            width: page.tablet ? maximumWidth : parent.width
 
             AppButton {
                 id: addButton
@@ -75,7 +74,7 @@ Rectangle {
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: visible ? 12 : 0
+                anchors.margins: visible ? (page.tablet ? sideBar.padding : 12) : 0
                 height: visible ? 44 : 0
                 radius: 22
                 centered: true
