@@ -41,7 +41,7 @@ Item {
         currentIndex: root.selectedIndex
         leftPadding: root.horizontalPadding
         // The text stops before the chevron instead of running under it.
-        rightPadding: root.horizontalPadding + 30 + 4
+        rightPadding: 4 + 24 + 4
         topPadding: root.verticalPadding
         bottomPadding: root.verticalPadding
         displayText: root.displayText
@@ -69,15 +69,15 @@ Item {
             maximumLineCount: 1
             text: root.selectedIndex >= 0 ? root.displayText : root.hintText
             font: root.selectedIndex >= 0 ? AppTextStyles.poppinsW400(14) : AppTextStyles.poppinsW400(12)
-            color: root.selectedIndex >= 0 ? Theme.text : Qt.rgba(0, 0, 0, 0.6)
+            color: root.selectedIndex >= 0 ? Theme.text : Theme.textSubtle
         }
 
         indicator: AppImage {
-            x: combo.width - width - root.horizontalPadding
+            x: combo.width - width - 4
             y: (combo.height - height) / 2
             asset: "assets/icons/ic_chevron_down.svg"
-            imageHeight: 30
-            imageWidth: 30
+            imageHeight: 24
+            imageWidth: 24
         }
 
         delegate: ItemDelegate {

@@ -54,7 +54,9 @@ Item {
     readonly property string shownError: errorText.length > 0 ? errorText : validationError
     readonly property bool hasError: shownError.length > 0 || errorView !== null
     readonly property bool singleLine: maximumLines === 1 || obscureText || inputFormatters.length > 0
-    readonly property Item input: inputLoader.item
+    // The text input itself (a multi-line one sits in its own scroller).
+    readonly property Item input: inputLoader.item && inputLoader.item.field !== undefined
+                                  ? inputLoader.item.field : inputLoader.item
     readonly property bool inputFocused: input !== null && input.activeFocus
     readonly property var currentBorder: !root.enabled ? disabledBorder
                                          : hasError ? errorBorder
@@ -236,37 +238,45 @@ Item {
 
     Component {
         id: multiLineInput
-        TextArea {
-            objectName: "appFormFieldInput"
-            text: root.text
-            onTextChanged: {
-                if (root.text !== text) {
-                    root.text = text
-                    if (activeFocus)
-                        root.edited(text)
-                }
-            }
-            font: root.textStyle
-            color: root.textColor
-            horizontalAlignment: root.textAlignment
-            verticalAlignment: TextEdit.AlignVCenter
-            wrapMode: TextEdit.Wrap
-            readOnly: root.readOnly
-            Accessible.name: root.accessibleName
-            enabled: root.enabled
-            inputMethodHints: root.inputMethodHints
-            EnterKey.type: root.enterKeyType
-            padding: 0
-            topPadding: 12
-            bottomPadding: 12
-            background: null
-            // A maximum of more than one line gives the field that many lines from the
-            // start; a longer text then scrolls. Without one the field grows with its text.
+        // A maximum of more than one line gives the field that many lines from the start;
+        // a longer text scrolls inside them from its top. Without one the field grows with
+        // its text.
+        Flickable {
+            readonly property Item field: area
             height: root.maximumLines > 1
-                    ? root.maximumLines * font.pixelSize * 1.4 + 24
-                    : implicitHeight
-            onReleased: root.tapped()
-            Component.onCompleted: if (root.autofocus) forceActiveFocus()
+                    ? root.maximumLines * area.font.pixelSize * 1.4 + 24
+                    : area.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            TextArea.flickable: TextArea {
+                id: area
+                objectName: "appFormFieldInput"
+                text: root.text
+                onTextChanged: {
+                    if (root.text !== text) {
+                        root.text = text
+                        if (activeFocus)
+                            root.edited(text)
+                    }
+                }
+                font: root.textStyle
+                color: root.textColor
+                horizontalAlignment: root.textAlignment
+                verticalAlignment: TextEdit.AlignTop
+                wrapMode: TextEdit.Wrap
+                readOnly: root.readOnly
+                Accessible.name: root.accessibleName
+                enabled: root.enabled
+                inputMethodHints: root.inputMethodHints
+                EnterKey.type: root.enterKeyType
+                padding: 0
+                topPadding: 12
+                bottomPadding: 12
+                background: null
+                onReleased: root.tapped()
+                Component.onCompleted: if (root.autofocus) forceActiveFocus()
+            }
         }
     }
 

@@ -101,6 +101,7 @@ Column {
             AppDropdownButton {
                 objectName: "lineDuration"
                 anchors.fill: parent
+                horizontalPadding: 8
                 enabled: root.tablet
                 isMinutes: true
                 hintText: root.line ? String(root.line.time) : ""
