@@ -243,9 +243,10 @@ Item {
         // its text.
         Flickable {
             readonly property Item field: area
-            height: root.maximumLines > 1
-                    ? root.maximumLines * area.font.pixelSize * 1.4 + 24
-                    : area.implicitHeight
+            implicitHeight: root.maximumLines > 1
+                            ? root.maximumLines * area.font.pixelSize * 1.4 + 24
+                            : area.implicitHeight
+            height: implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
