@@ -249,15 +249,7 @@ protected:
         return t;
     }
     // The ticket bar's back chevron.
-    QQuickItem* ticketBack() {
-        QQuickItem* bar = waitItem(QStringLiteral("ticketBar"), 50);
-        for (QQuickItem* child : bar ? bar->childItems() : QList<QQuickItem*>()) {
-            if (child->property("text").toString() == QStringLiteral("‹")) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
+    QQuickItem* ticketBack() { return waitItem(QStringLiteral("ticketBack"), 50); }
 
     QElapsedTimer m_lastTap;
     QPointF m_lastAt;

@@ -33,6 +33,7 @@ Item {
             visible: root.ready && root.model.isCompleted
             color: root.tablet ? Theme.fillLight : Theme.accentStrong
             Item {
+                objectName: "ticketBack"
                 anchors.left: parent.left
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
