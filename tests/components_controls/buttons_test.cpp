@@ -156,7 +156,7 @@ TEST_F(ButtonTest, SelectWidgetFallsBackToTheOwnersValue) {
     EXPECT_TRUE(select->property("selected").toBool());
     EXPECT_EQ(
         prop("selectWidgetRing", "border").value<QObject*>()->property("color").value<QColor>(),
-        QColor(0x1D, 0xA1, 0xF2));
+        theme::colour("accentStrong"));
 }
 
 TEST_F(ButtonTest, DisabledSelectWidgetNeverReports) {

@@ -47,7 +47,7 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 1
-        border.color: root.selected ? Theme.accent : Theme.border
+        border.color: root.selected ? Theme.accentStrong : Theme.outline
 
         Rectangle {
             objectName: "selectWidgetDot"
