@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr QRgb kBlue = 0xFF1DA1F2;
+constexpr QRgb kBlue = HighlightLabel::kHighlightColor;
 
 // A window holding the given QML items (imports included).
 class HighlightLabelTest : public ::testing::Test, public WindowFixture {
