@@ -8,6 +8,7 @@ Rectangle {
     objectName: "sideBar"
 
     default property alias column: body.data
+    property real padding: 20
 
     width: parent ? Math.min(250, parent.width) : 250
     height: parent ? parent.height : 0
@@ -16,6 +17,6 @@ Rectangle {
     Item {
         id: body
         anchors.fill: parent
-        anchors.margins: 20
+        anchors.margins: root.padding
     }
 }

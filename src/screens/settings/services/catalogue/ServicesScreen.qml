@@ -24,11 +24,10 @@ Rectangle {
 
             SideBar {
                 id: sideBar
-                Layout.preferredWidth: maximumWidth
+                Layout.preferredWidth: 250
                 Layout.fillHeight: true
                 ColumnLayout {
                     anchors.fill: parent
-                    anchors.margins: sideBar.padding
                     spacing: 12
                     AppButton {
                         objectName: "addCategoryButton"

@@ -65,7 +65,9 @@ Rectangle {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
-            width: page.tablet ? maximumWidth : parent.width
+            width: page.tablet ? Math.min(250, parent.width) : parent.width
+            // On a phone the list is the page: no panel padding.
+            padding: page.tablet ? 20 : 0
 
             AppButton {
                 id: addButton
@@ -74,7 +76,7 @@ Rectangle {
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: visible ? (page.tablet ? sideBar.padding : 12) : 0
+                anchors.margins: 0
                 height: visible ? 44 : 0
                 radius: 22
                 centered: true
@@ -95,6 +97,7 @@ Rectangle {
             Rectangle {
                 visible: page.tablet
                 anchors.right: parent.right
+                anchors.rightMargin: -sideBar.padding
                 width: 1
                 height: parent.height
                 color: Theme.fillStrong
