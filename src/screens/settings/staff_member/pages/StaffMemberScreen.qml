@@ -98,8 +98,9 @@ Rectangle {
                 visible: page.tablet
                 anchors.right: parent.right
                 anchors.rightMargin: -sideBar.padding
+                y: -sideBar.padding
                 width: 1
-                height: parent.height
+                height: parent.height + 2 * sideBar.padding
                 color: Theme.fillStrong
             }
         }
