@@ -123,6 +123,84 @@ TEST_F(AccessibilityTest, KitControlsAreReachedByTabAndActOnKeysAndPress) {
     EXPECT_TRUE(to->state().selected);
 }
 
+// A field's text interface answers every offset and boundary at once, from before the
+// start to past the end, and its pieces put together give the whole shown text (a reader
+// that asks for the word at the end must neither hang nor lose the last character).
+TEST_F(AccessibilityTest, FieldTextInterfaceAnswersEveryOffsetAndBoundary) {
+    struct Case {
+        const char* text;
+        bool obscured;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"owner@plumeo.test", false, "owner@plumeo.test"},
+        {"demo-owner", true, "**********"},
+        {"Two words. And more", false, "Two words. And more"},
+        {"x", false, "x"},
+    };
+    const QAccessible::TextBoundaryType boundaries[] = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary,
+    };
+    QQuickItem* root = load(R"(AppFormField { width: 300; hintText: "Field"; maximumLines: 1 })");
+    ASSERT_TRUE(root);
+    QQuickItem* input = item("appFormFieldInput");
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.text);
+        root->setProperty("obscureText", row.obscured);
+        root->setProperty("text", QString::fromUtf8(row.text));
+        QAccessibleTextInterface* text = accessible(input)->textInterface();
+        ASSERT_TRUE(text);
+        const QString shown = QString::fromUtf8(row.shown);
+        const int length = static_cast<int>(shown.size());
+        ASSERT_EQ(text->characterCount(), length);
+        for (const QAccessible::TextBoundaryType boundary : boundaries) {
+            SCOPED_TRACE(static_cast<int>(boundary));
+            QString joined;
+            for (int offset = -1; offset <= length + 1; ++offset) {
+                int start = 0;
+                int end = 0;
+                const QString at = text->textAtOffset(offset, boundary, &start, &end);
+                text->textBeforeOffset(offset, boundary, &start, &end);
+                EXPECT_LE(start, end);
+                text->textAfterOffset(offset, boundary, &start, &end);
+                EXPECT_LE(start, end);
+                if (offset < 0 || offset > length) {
+                    text->textAtOffset(offset, boundary, &start, &end);
+                    EXPECT_EQ(start, -1);
+                    EXPECT_TRUE(at.isEmpty());
+                }
+            }
+            // Walking piece by piece from the start reads the whole text.
+            int offset = 0;
+            while (offset < length) {
+                int start = 0;
+                int end = 0;
+                joined += text->textAtOffset(offset, boundary, &start, &end);
+                ASSERT_EQ(start, offset);
+                ASSERT_GT(end, offset);
+                offset = end;
+            }
+            EXPECT_EQ(joined, shown);
+            int start = 0;
+            int end = 0;
+            const QString last = text->textAtOffset(length, boundary, &start, &end);
+            if (boundary == QAccessible::CharBoundary) {
+                EXPECT_TRUE(last.isEmpty());
+            } else {
+                EXPECT_EQ(end, length);
+                EXPECT_TRUE(shown.endsWith(last) && !last.isEmpty());
+            }
+        }
+        // Its formatting is one run over the whole text.
+        int start = 0;
+        int end = 0;
+        text->attributes(length - 1, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, length);
+    }
+}
+
 // As when a screen reader runs: assistive technology is on.
 class AssistedAccessibilityTest : public AccessibilityTest {
 protected:

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "components/accessibility/accessible_tree.h"
+#include "components/accessibility/text_boundaries.h"
 
 namespace {
 
@@ -205,9 +206,30 @@ int MaskedTextAccessible::offsetAtPoint(const QPoint&) const {
 void MaskedTextAccessible::scrollToSubstring(int, int) {}
 
 QString MaskedTextAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
+    // One plain run over the whole text: a reader reads up to a run's end, so an empty run
+    // at each offset would cut the last character.
+    const int count = characterCount();
+    const bool inside = offset >= 0 && offset <= count;
+    *startOffset = inside ? 0 : -1;
+    *endOffset = inside ? count : -1;
     return {};
+}
+
+QString MaskedTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+    return text_boundaries::textAt(shownText(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString MaskedTextAccessible::textBeforeOffset(int offset,
+                                               QAccessible::TextBoundaryType boundaryType,
+                                               int* startOffset, int* endOffset) const {
+    return text_boundaries::textBefore(shownText(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString MaskedTextAccessible::textAfterOffset(int offset,
+                                              QAccessible::TextBoundaryType boundaryType,
+                                              int* startOffset, int* endOffset) const {
+    return text_boundaries::textAfter(shownText(), offset, boundaryType, startOffset, endOffset);
 }
 
 QStringList MaskedTextAccessible::actionNames() const {
