@@ -67,6 +67,13 @@ Rectangle {
             TapHandler {
                 onTapped: bar.goBack()
             }
+            TapTarget {
+                objectName: "myAppBarBackKey"
+                name: "Back"
+                ringRadius: 22
+                handlesPointer: false
+                onTapped: bar.goBack()
+            }
         }
     }
 

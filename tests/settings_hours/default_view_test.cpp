@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QTest>
+
 #include "core/events/event_bus.h"
 #include "core/events/ui_events.h"
 #include "core/storage/preference_keys.h"
@@ -73,6 +76,44 @@ TEST_F(DefaultViewTest, TappingAgendaOnThePageClosesIt) {
     load(QSize(1280, 800));
     open(QStringLiteral("/defaultViewSetting"));
     capture("default_view_tablet");
+}
+
+// Every choice of the page is reached by Tab, in order, as a radio button that says
+// whether it is the current one, and Tab goes round to the way back.
+TEST_F(DefaultViewTest, TabReachesEveryChoiceAndLeavesThePage) {
+    prefs()->setString(PrefKeys::defaultView, QStringLiteral("Day"));
+    load(QSize(390, 844));
+    open(QStringLiteral("/defaultViewSetting"));
+    ASSERT_TRUE(activate());
+    struct Stop {
+        QString name;
+        QAccessible::Role role;
+        bool checked;
+    };
+    const QList<Stop> stops = {
+        {"Back", QAccessible::Button, false},
+        {"Day", QAccessible::RadioButton, true},
+        {"Agenda", QAccessible::RadioButton, false},
+        {"Random colors", QAccessible::RadioButton, true},
+        {"Default", QAccessible::RadioButton, false},
+        {"Display appointment count", QAccessible::CheckBox, true},
+        {"Back", QAccessible::Button, false},
+    };
+    item("DefaultViewSettingPage")->forceActiveFocus();
+    for (const Stop& stop : stops) {
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        QAccessibleInterface* focused =
+            QAccessible::queryAccessibleInterface(window().activeFocusItem());
+        ASSERT_TRUE(focused) << stop.name.toStdString();
+        EXPECT_EQ(focused->text(QAccessible::Name), stop.name);
+        EXPECT_EQ(focused->role(), stop.role) << stop.name.toStdString();
+        EXPECT_EQ(focused->state().checked, stop.checked) << stop.name.toStdString();
+    }
+    // Backwards too.
+    QTest::keyClick(&window(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(window().activeFocusItem())->text(QAccessible::Name),
+        "Display appointment count");
 }
 
 }  // namespace

@@ -33,8 +33,6 @@ Rectangle {
         radius: 8
         border.width: 1
         border.color: Theme.border
-        Accessible.role: Accessible.Button
-        Accessible.name: text
         Text {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
@@ -47,8 +45,17 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             value: row.marked
             enabled: false
+            Accessible.ignored: true
         }
         TapHandler { onTapped: row.tapped() }
+        TapTarget {
+            name: row.text
+            role: Accessible.RadioButton
+            checkable: true
+            checked: row.marked
+            handlesPointer: false
+            onTapped: row.tapped()
+        }
     }
 
     component Heading: Text {

@@ -71,6 +71,7 @@ Item {
                         name: slot.name
                         avatar: slot.avatar
                         selected: root.tablet && root.screen && root.screen.selectedId === slot.staffId
+                        onTapped: if (root.screen) root.screen.select(slot.staff)
                         Drag.active: dragArea.drag.active
                         states: State {
                             when: dragArea.drag.active
@@ -155,6 +156,7 @@ Item {
                                     name: parent.name
                                     avatar: parent.avatar
                                     selected: root.tablet && root.screen && root.screen.selectedId === parent.staffId
+                                    onTapped: root.screen.select(parent.staff)
                                     MouseArea {
                                         anchors.fill: parent
                                         onClicked: root.screen.select(parent.parent.staff)

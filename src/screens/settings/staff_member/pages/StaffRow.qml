@@ -16,8 +16,6 @@ Rectangle {
 
     height: 60
     color: selected ? Theme.accentTint : Theme.surface
-    Accessible.role: Accessible.Button
-    Accessible.name: name
 
     AppAvatar {
         id: picture
@@ -49,5 +47,12 @@ Rectangle {
         asset: "assets/icons/ic_chevron_right.svg"
         imageHeight: 20
         tint: Theme.textMuted
+    }
+    // The keyboard's way to the member: the pointer's is the list's own tap area.
+    TapTarget {
+        name: row.name
+        selected: row.selected
+        handlesPointer: false
+        onTapped: row.tapped()
     }
 }
