@@ -26,7 +26,16 @@ ShownPagesStack {
             console.warn("page could not be made:", url, component.errorString())
             return null
         }
-        return component.createObject(stack, { route: route, width: stack.width, height: stack.height })
+        const page = component.createObject(stack, { route: route, width: stack.width, height: stack.height })
+        // The focus goes into the page on show and back to its opener when it closes.
+        if (page)
+            handOver.createObject(page, { namesPage: true })
+        return page
+    }
+
+    Component {
+        id: handOver
+        FocusHandOver {}
     }
 
     function show() {

@@ -52,6 +52,8 @@ FocusScope {
         height: parent.height * fraction + radius
         y: parent.height - parent.height * fraction
 
+        FocusHandOver { active: sheetPage.item !== null }
+
         DragHandler {
             target: null
             yAxis.enabled: true

@@ -29,6 +29,7 @@ Item {
             enabled: !closing
 
             Component.onCompleted: opacity = 1
+            FocusHandOver { active: !holder.closing }
             Behavior on opacity {
                 NumberAnimation { duration: holder.navigator ? holder.navigator.transparentFadeMs : 0 }
             }

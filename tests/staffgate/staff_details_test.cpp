@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -290,6 +291,62 @@ TEST_F(StaffDetails, TabletAddPaneAndDetailsTab) {
     ASSERT_TRUE(
         waitUntil([&] { return m_host->succeeded.contains(EnterStaffInfoCubit::kUpdated); }));
     EXPECT_NE(item(QStringLiteral("editStaffInfoTablet")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+QString focusedName(QQuickWindow& window) {
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(window.activeFocusItem());
+    return focused ? focused->text(QAccessible::Name) : QString();
+}
+
+// The member under the focus, when the focus is on a row of the staff list.
+QString focusedRow(QQuickWindow& window) {
+    const QQuickItem* focused = window.activeFocusItem();
+    const QQuickItem* row = focused ? focused->parentItem() : nullptr;
+    return row && row->objectName().startsWith(QStringLiteral("staffRow_")) ? row->objectName()
+                                                                            : QString();
+}
+
+// The page takes the focus; Tab goes from "Add Staff Member" through every member of the
+// list and on out of it, Shift+Tab back; Space on a member opens the record, which takes
+// the focus.
+TEST_F(StaffDetails, TabWalksThroughTheStaffListAndOutOfIt) {
+    load(kTabletSize);
+    ASSERT_TRUE(activate());
+    m_navigator->pushNamed(QStringLiteral("/staffMember"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("staffRow_staff-2")) != nullptr; }));
+    spinFor(50);
+    ASSERT_TRUE(waitUntil([&] { return focusedName(window()) == QStringLiteral("Back"); }));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_EQ(focusedName(window()), QStringLiteral("Add Staff Member"));
+    QStringList rows;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        const QString row = focusedRow(window());
+        if (row.isEmpty()) {
+            break;
+        }
+        rows.append(row);
+    }
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows.first(), QStringLiteral("staffRow_staff-1"));
+    EXPECT_NE(focusedName(window()), QStringLiteral("Add Staff Member"));
+    QTest::keyClick(&window(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedRow(window()), rows.constLast());
+
+    for (int i = 0; i < 20 && focusedRow(window()) != QStringLiteral("staffRow_staff-2"); ++i) {
+        QTest::keyClick(&window(), Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    ASSERT_EQ(focusedRow(window()), QStringLiteral("staffRow_staff-2"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("editStaffInfoTablet")) != nullptr; }));
+    QQuickItem* pane = item(QStringLiteral("staffPaneRecord"));
+    EXPECT_TRUE(waitUntil([&] {
+        return window().activeFocusItem() && pane->isAncestorOf(window().activeFocusItem());
+    }));
 }
 
 }  // namespace

@@ -74,6 +74,13 @@ Item {
                 forceActiveFocus()
             }
             FocusTrap {}
+            FocusHandOver {}
+            // Read as a dialog with its title and message as the focus comes in.
+            Accessible.role: Accessible.Dialog
+            Accessible.name: entry.request && entry.request.properties.title
+                             ? entry.request.properties.title : ""
+            Accessible.description: entry.request && entry.request.properties.message
+                                    ? entry.request.properties.message : ""
 
             Connections {
                 target: entry.request

@@ -85,6 +85,9 @@ Item {
         x: calendar.width + 1
         width: 350
         height: page.height
+        Accessible.role: Accessible.Pane
+        Accessible.name: scope.panel.regionName
+        FocusHandOver { active: page.panelShown && panelPage.item !== null }
         Loader {
             id: panelPage
             anchors.fill: parent

@@ -26,6 +26,7 @@ Rectangle {
         CheckoutDetailPage {
             model: root.model
             tablet: root.tablet
+            FocusHandOver {}
         }
 
         Loader {
@@ -34,6 +35,7 @@ Rectangle {
                 model: root.model.payment
                 tablet: root.tablet
                 onBack: root.model.backToDetail()
+                FocusHandOver {}
             }
         }
     }

@@ -214,3 +214,19 @@ void CalendarSidePanel::linkPreview(QObject* formObject) {
         }
     });
 }
+
+QString CalendarSidePanel::regionName() const {
+    switch (m_content.kind) {
+        case SidePanelContent::Kind::Checkout:
+            return QStringLiteral("Checkout");
+        case SidePanelContent::Kind::BlockForm:
+            return QStringLiteral("Block time");
+        case SidePanelContent::Kind::None:
+            return {};
+        case SidePanelContent::Kind::CreateForm:
+        case SidePanelContent::Kind::EditForm:
+        case SidePanelContent::Kind::Detail:
+            return QStringLiteral("Appointment");
+    }
+    return {};
+}

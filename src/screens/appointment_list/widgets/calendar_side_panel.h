@@ -33,6 +33,8 @@ class CalendarSidePanel : public QObject {
     Q_PROPERTY(RoutePage* page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString contentKey READ contentKey NOTIFY pageChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY pageChanged)
+    // The panel's name as a region of the screen, for assistive technology.
+    Q_PROPERTY(QString regionName READ regionName NOTIFY pageChanged)
 public:
     static constexpr qreal kWidth = 350;
 
@@ -51,6 +53,7 @@ public:
     RoutePage* page() const { return m_page.get(); }
     QString contentKey() const { return m_content.key; }
     bool shown() const { return m_content.kind != SidePanelContent::Kind::None; }
+    QString regionName() const;
     const SidePanelContent& content() const { return m_content; }
 
 Q_SIGNALS:

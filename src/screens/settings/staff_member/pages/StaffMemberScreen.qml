@@ -38,8 +38,6 @@ Rectangle {
             visible: !page.tablet && page.screen !== null && !page.screen.isStaffRole
             width: visible ? 48 : 0
             height: 56
-            Accessible.role: Accessible.Button
-            Accessible.name: "Add Staff Member"
             AppImage {
                 anchors.centerIn: parent
                 asset: "assets/icons/ic_add.svg"
@@ -48,6 +46,11 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 onClicked: page.screen.addStaff()
+            }
+            TapTarget {
+                name: "Add Staff Member"
+                handlesPointer: false
+                onTapped: page.screen.addStaff()
             }
         }
     }
@@ -141,6 +144,7 @@ Rectangle {
             Loader {
                 objectName: "staffPaneAdd"
                 active: page.tablet && page.screen !== null && page.screen.mode === 1
+                FocusHandOver { active: parent.status === Loader.Ready }
                 anchors.fill: parent
                 sourceComponent: Component {
                     EnterNewStaff {
@@ -153,6 +157,7 @@ Rectangle {
                 objectName: "staffPaneRecord"
                 anchors.fill: parent
                 active: page.tablet && page.screen !== null && page.screen.mode === 2 && page.screen.record !== null
+                FocusHandOver { active: parent.status === Loader.Ready }
                 sourceComponent: Component {
                     StaffInfoPageTablet {
                         cubit: page.screen.record
