@@ -34,4 +34,10 @@ Item {
             font: AppTextStyles.poppinsW400(14)
         }
     }
+
+    // Each toast is spoken as it shows.
+    LiveAnnouncement {
+        objectName: "toastAnnouncement"
+        text: toast.visible ? label.text : ""
+    }
 }

@@ -11,6 +11,7 @@
 #include "core/storage/shared_pref_manager.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/checkout/payment_page_model.h"
+#include "support/accessibility_events.h"
 #include "support/page_fixture.h"
 #include "support/wait_until.h"
 
@@ -254,6 +255,37 @@ TEST_F(CheckoutView, CancellingTheDiscountDialogKeepsTheLinesDiscount) {
 
 // $20.00 typed against $50.00 and "Cash" double-clicked: one $20.00 cash part is taken
 // and the ticket stays open for the rest.
+// The money that changes is spoken: a tip's new total and, once a part is paid, the
+// remaining balance; a tip button says what it gives.
+TEST_F(CheckoutView, TotalAndRemainingBalanceAreSpokenAsTheyChange) {
+    open(QSize(1280, 800));
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(eventually([&] {
+        return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
+    }));
+    AccessibilityEvents spoken;
+    QQuickItem* tip = find(QStringLiteral("tip_20"));
+    ASSERT_TRUE(tip);
+    QAccessibleInterface* tipButton = nullptr;
+    for (QQuickItem* child : tip->childItems()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+        if (iface && iface->role() == QAccessible::Button) {
+            tipButton = iface;
+        }
+    }
+    ASSERT_TRUE(tipButton);
+    EXPECT_EQ(tipButton->text(QAccessible::Name), QStringLiteral("20%"));
+    EXPECT_EQ(tipButton->text(QAccessible::Description), QStringLiteral("Tip $10.00"));
+    tipButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(eventually([&] { return spoken.announcements().contains("Total $60.00"); }));
+
+    model()->payment()->amountController()->setText(QStringLiteral("$20.00"));
+    ASSERT_TRUE(tap(QStringLiteral("payCash")));
+    ASSERT_TRUE(eventually([&] { return model()->payment()->remainingText() == "$40.00"; }));
+    EXPECT_TRUE(
+        eventually([&] { return spoken.announcements().contains("Remaining Balance $40.00"); }));
+}
+
 TEST_F(CheckoutView, ADoubleClickedCashPaysTheTypedAmountOnce) {
     open(QSize(1280, 800));
     ASSERT_TRUE(tap(QStringLiteral("goToPayments")));

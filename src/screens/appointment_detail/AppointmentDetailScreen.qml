@@ -411,4 +411,10 @@ Rectangle {
             }
         }
     }
+
+    // A changed status is spoken where the focus is.
+    LiveAnnouncement {
+        objectName: "detailStatusAnnouncement"
+        text: root.screen ? "Status " + root.screen.statusLabel : ""
+    }
 }

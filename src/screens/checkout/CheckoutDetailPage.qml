@@ -411,11 +411,19 @@ Item {
                         }
                         TapTarget {
                             name: "GO TO PAYMENTS"
+                            // The amount it goes to pay.
+                            description: root.ready ? "Subtotal " + root.model.subtotalText : ""
                             onTapped: root.model.goToPayments()
                         }
                     }
                 }
             }
         }
+    }
+
+    // A changed subtotal (a price or a discount) is spoken.
+    LiveAnnouncement {
+        objectName: "subtotalAnnouncement"
+        text: root.ready ? "Subtotal " + root.model.subtotalText : ""
     }
 }

@@ -21,7 +21,9 @@ Column {
         // Below the price area, so that the bin keeps its own taps.
         TapTarget {
             name: root.line.name || ""
-            description: root.open ? "Collapse" : "Expand"
+            // Its price is read with it: the price text beside it is out of the Tab chain.
+            description: [root.line.priceText || "", root.open ? "Collapse" : "Expand"]
+                         .filter(part => part.length > 0).join(", ")
             active: !root.completed && !root.editing
             ringRadius: 0
             onTapped: root.pageModel.toggleLine(root.line.id)

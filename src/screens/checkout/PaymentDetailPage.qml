@@ -187,7 +187,7 @@ Item {
                                 }
                                 TapTarget {
                                     name: modelData + "%"
-                                    description: "Tip"
+                                    description: "Tip " + (root.model ? root.model.tipText(modelData) : "")
                                     ringRadius: 5
                                     onTapped: root.model.chooseTip(modelData)
                                 }
@@ -205,7 +205,7 @@ Item {
                         fieldKind: PaymentPageModel.TipField
                     }
                 }
-                MoneyRow { title: "Total"; amount: root.model ? root.model.totalText : ""; bold: true }
+                MoneyRow { id: totalRow; title: "Total"; amount: root.model ? root.model.totalText : ""; bold: true }
                 Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
                 // Parts paid so far.
@@ -286,6 +286,7 @@ Item {
                         }
                     }
                     MoneyRow {
+                        id: remainingRow
                         objectName: "remainingBalance"
                         title: "Remaining Balance"
                         amount: root.model ? root.model.remainingText : ""
@@ -418,6 +419,16 @@ Item {
         Item {
             Layout.preferredHeight: root.model && root.model.keypadOpen ? (root.tablet ? 8 : 30) : 0
         }
+    }
+
+    // A changed total (a tip) and a changed balance (a part paid) are spoken.
+    LiveAnnouncement {
+        objectName: "totalAnnouncement"
+        text: totalRow.title + " " + totalRow.amount
+    }
+    LiveAnnouncement {
+        objectName: "remainingAnnouncement"
+        text: remainingRow.visible ? remainingRow.title + " " + remainingRow.amount : ""
     }
 
     InputFormatter { id: priceFormatter; kind: InputFormatter.USDPrice }

@@ -41,9 +41,13 @@ Money PaymentCubit::readMoney(const QString& text) {
     return Money::fromCents(cents);
 }
 
+Money PaymentCubit::tipFor(int percent) const {
+    return Money::fromCents(
+        std::llround(static_cast<double>(m_subtotal.cents()) * percent / 100.0));
+}
+
 void PaymentCubit::chooseTip(int percent) {
-    const qint64 cents = std::llround(static_cast<double>(m_subtotal.cents()) * percent / 100.0);
-    m_tip->setText(moneyText(Money::fromCents(cents)));
+    m_tip->setText(moneyText(tipFor(percent)));
 }
 
 void PaymentCubit::onTipChanged() {

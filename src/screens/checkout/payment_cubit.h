@@ -35,6 +35,8 @@ public:
 
     // A tip of `percent` of the subtotal, rounded to the cent.
     void chooseTip(int percent);
+    // The tip of `percent` per cent of the subtotal, to the cent.
+    Money tipFor(int percent) const;
     // Adds `amount` to the part of that method and digits (or a new part); gives false
     // when nothing was added (a completion that failed, or a write already running).
     QCoro::Task<bool> onPay(PaymentMethodType method, std::optional<QString> last4, Money amount);

@@ -133,6 +133,10 @@ void PaymentPageModel::chooseTip(int percent) {
     m_cubit->chooseTip(percent);
 }
 
+QString PaymentPageModel::tipText(int percent) const {
+    return PaymentCubit::moneyText(m_cubit->tipFor(percent));
+}
+
 void PaymentPageModel::payCash() {
     if (!buttonsEnabled()) {
         return;

@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void done();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void chooseTip(int percent);
+    // The amount a tip button gives, as shown ("$9.00").
+    Q_INVOKABLE QString tipText(int percent) const;
     Q_INVOKABLE void payCash();
     Q_INVOKABLE void payExternalCard();
     Q_INVOKABLE void reverse(const QString& id);

@@ -34,6 +34,12 @@ Column {
     Keys.onPressed: (event) => { event.accepted = keypad.pressPhysicalKey(event.key, event.modifiers) }
     onVisibleChanged: if (visible) forceActiveFocus()
     Component.onCompleted: if (visible) forceActiveFocus()
+    // Focused, it is read as the keypad with the amount it holds; each change is spoken.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Keypad"
+    Accessible.description: keypad.controller.text
+    Accessible.focusable: true
+    LiveAnnouncement { text: root.visible ? keypad.controller.text : "" }
 
     KeyboardPointModel {
         id: keypad
