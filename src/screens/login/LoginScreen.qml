@@ -105,12 +105,9 @@ Rectangle {
                             imageHeight: 22
                             imageWidth: 22
                             tint: Theme.textSecondary
-                            TapTarget {
-                                name: "Show password"
-                                checkable: true
-                                checked: page.cubit ? page.cubit.state.isShowPass : false
-                                ringRadius: 11
-                                onTapped: if (page.cubit) page.cubit.showPass()
+                            ShowPasswordToggle {
+                                shown: page.cubit ? page.cubit.state.isShowPass : false
+                                onToggled: if (page.cubit) page.cubit.showPass()
                             }
                         }
                     }

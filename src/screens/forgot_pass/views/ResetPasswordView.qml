@@ -27,9 +27,10 @@ Flickable {
         imageHeight: 22
         imageWidth: 22
         tint: Theme.textSecondary
-        Accessible.role: Accessible.Button
-        Accessible.name: "Show password"
-        TapHandler { onTapped: parent.toggled() }
+        ShowPasswordToggle {
+            shown: parent.shown
+            onToggled: parent.toggled()
+        }
     }
 
     Column {

@@ -28,9 +28,10 @@ SignUpFrame {
         imageHeight: 22
         imageWidth: 22
         tint: Theme.textSecondary
-        Accessible.role: Accessible.Button
-        Accessible.name: "Show password"
-        MouseArea { anchors.fill: parent; onClicked: page.showPassword = !page.showPassword }
+        ShowPasswordToggle {
+            shown: page.showPassword
+            onToggled: page.showPassword = !page.showPassword
+        }
     }
     Component { id: outlineOnly; Item { height: 0 } }
 
