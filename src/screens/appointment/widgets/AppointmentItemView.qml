@@ -27,6 +27,8 @@ Rectangle {
                                              .filter(part => part.length > 0).join(", ")
     // What assistive technology reads for the card; its texts unless the view says more.
     property string accessibleName: accessibleText
+    // The keyboard is on the card.
+    readonly property bool keyboardFocused: cardTap.activeFocus
 
     color: stripColor
     clip: true
@@ -128,10 +130,20 @@ Rectangle {
         }
     }
     TapTarget {
+        id: cardTap
         name: card.accessibleName
         description: card.noteText
         ringRadius: 0
         handlesPointer: false
         onTapped: card.tapped()
+    }
+    // The focus ring inside the edges: a card clips what lies outside them.
+    Rectangle {
+        objectName: "cardFocusRing"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 2
+        border.color: "#1DA1F2"
+        visible: cardTap.activeFocus
     }
 }

@@ -45,6 +45,7 @@ Item {
     // and without its clip (a busy hour's overlap group gives each card a few pixels),
     // named all the same.
     component Card: AppointmentItemView {
+        id: gridCard
         required property var card
         readonly property bool textless: width <= 8 && !card.chip
         clip: !textless
@@ -65,6 +66,8 @@ Item {
         accessibleName: [card.blocked === true ? "" : card.serviceText || "",
                          card.customerText || "", card.timeText || "", card.chip || ""]
                         .filter(part => part.length > 0).join(", ")
+        // A card the keyboard moves to is scrolled into view.
+        onKeyboardFocusedChanged: if (keyboardFocused) FocusReveal.reveal(body, gridCard)
         // Space, Return or the accessible press act as a tap on the card's centre.
         onTapped: {
             root.gestures.press(x + width / 2, y + height / 2)

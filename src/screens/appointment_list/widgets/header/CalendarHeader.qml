@@ -266,6 +266,9 @@ Column {
                                          ? cellItem.modelData.badge + " appointments" : ""
                             selected: cellItem.modelData.selected
                             ringRadius: 6
+                            // Only the page in view takes the focus: the strip builds its
+                            // neighbours out of sight.
+                            activeFocusOnTab: pageItem.index === strip.currentIndex
                             onTapped: root.header.pickDay(cellItem.modelData.key)
                         }
                     }
