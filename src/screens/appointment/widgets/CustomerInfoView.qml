@@ -96,6 +96,10 @@ Item {
             Column {
                 width: parent.width - 50 - (bin.visible ? bin.width + 10 : 0)
                 anchors.verticalCenter: parent.verticalCenter
+                // Read as one line: a screen reader's summary of a panel leaves out texts
+                // of a word or two.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: [root.name, info.lastVisitText].filter(s => s.length > 0).join(", ")
                 Text {
                     objectName: "customerInfoName"
                     width: parent.width
@@ -104,16 +108,14 @@ Item {
                     elide: Text.ElideRight
                     font: AppTextStyles.poppinsW500(16)
                     color: Theme.text
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    Accessible.ignored: true
                 }
                 Text {
                     objectName: "customerInfoLastVisit"
                     text: info.lastVisitText
                     font: AppTextStyles.poppinsW400(12)
                     color: Theme.textMuted
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    Accessible.ignored: true
                 }
             }
             AppImage {

@@ -63,6 +63,10 @@ Item {
         RowLayout {
             width: parent.width
             spacing: 8
+            // Read as one line, the service with its price.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: [root.entry.name || "", root.entry.price || ""]
+                             .filter(s => s.length > 0).join(", ")
             Text {
                 objectName: "serviceEntryName"
                 Layout.fillWidth: true
