@@ -15,7 +15,7 @@
 #include "screens/appointment_detail/appointment_detail_model.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_side_panel.h"
-#include "support/accessibility_events.h"
+#include "support/announcement_recorder.h"
 #include "support/backend_fixture.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
@@ -62,13 +62,12 @@ TEST_F(DetailView, CheckInFromTheSheetThenTheActivityShowsIt) {
     EXPECT_EQ(textOf("detailQuickActionText"), "CHECK-IN");
     {
         // The new status is spoken where the focus is.
-        AccessibilityEvents spoken;
+        AnnouncementRecorder spoken(item("detailStatusAnnouncement"));
         ASSERT_TRUE(click("detailQuickAction"));
         ASSERT_TRUE(waitUntil([&] { return textOf("detailStatusLabel") == "Check-in"; }));
         ASSERT_TRUE(waitUntil([&] { return !requestsTo("PUT", kGroup + "/status").isEmpty(); }));
         ASSERT_TRUE(waitUntil([&] { return textOf("detailQuickActionText") == "IN SERVICE"; }));
-        EXPECT_TRUE(spoken.announcements().contains("Status Check-in"))
-            << spoken.announcements().join(", ").toStdString();
+        EXPECT_EQ(spoken.announcements(), QStringList{"Status Check-in"});
     }
     EXPECT_TRUE(failedToasts().isEmpty());
 

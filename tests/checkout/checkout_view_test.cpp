@@ -11,7 +11,7 @@
 #include "core/storage/shared_pref_manager.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/checkout/payment_page_model.h"
-#include "support/accessibility_events.h"
+#include "support/announcement_recorder.h"
 #include "support/page_fixture.h"
 #include "support/wait_until.h"
 
@@ -263,7 +263,8 @@ TEST_F(CheckoutView, TotalAndRemainingBalanceAreSpokenAsTheyChange) {
     ASSERT_TRUE(eventually([&] {
         return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
     }));
-    AccessibilityEvents spoken;
+    AnnouncementRecorder total(find(QStringLiteral("totalAnnouncement")));
+    AnnouncementRecorder remaining(find(QStringLiteral("remainingAnnouncement")));
     QQuickItem* tip = find(QStringLiteral("tip_20"));
     ASSERT_TRUE(tip);
     QAccessibleInterface* tipButton = nullptr;
@@ -277,13 +278,13 @@ TEST_F(CheckoutView, TotalAndRemainingBalanceAreSpokenAsTheyChange) {
     EXPECT_EQ(tipButton->text(QAccessible::Name), QStringLiteral("20%"));
     EXPECT_EQ(tipButton->text(QAccessible::Description), QStringLiteral("Tip $10.00"));
     tipButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    ASSERT_TRUE(eventually([&] { return spoken.announcements().contains("Total $60.00"); }));
+    ASSERT_TRUE(eventually([&] { return total.announcements() == QStringList{"Total $60.00"}; }));
 
     model()->payment()->amountController()->setText(QStringLiteral("$20.00"));
     ASSERT_TRUE(tap(QStringLiteral("payCash")));
     ASSERT_TRUE(eventually([&] { return model()->payment()->remainingText() == "$40.00"; }));
-    EXPECT_TRUE(
-        eventually([&] { return spoken.announcements().contains("Remaining Balance $40.00"); }));
+    EXPECT_TRUE(eventually(
+        [&] { return remaining.announcements() == QStringList{"Remaining Balance $40.00"}; }));
 }
 
 TEST_F(CheckoutView, ADoubleClickedCashPaysTheTypedAmountOnce) {

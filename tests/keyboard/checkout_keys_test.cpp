@@ -75,9 +75,11 @@ protected:
 // "ADD SERVICE", the points and "GO TO PAYMENTS"; Return opens a line.
 TEST_F(CheckoutKeys, DetailPageTabsInReadingOrder) {
     open();
-    EXPECT_EQ(walk(*m_window, 6),
-              (QStringList{"CANCEL", "Search or add customer", "Gel Manicure",
-                           "Staff of Gel Manicure", "ADD SERVICE", "GO TO PAYMENTS"}));
+    // The page takes the focus to its first control as it opens.
+    EXPECT_TRUE(eventually([&] { return nameOf(focused(*m_window)) == QStringLiteral("CANCEL"); }));
+    EXPECT_EQ(walk(*m_window, 5),
+              (QStringList{"Search or add customer", "Gel Manicure", "Staff of Gel Manicure",
+                           "ADD SERVICE", "GO TO PAYMENTS"}));
     ASSERT_NE(tabTo(*m_window, QStringLiteral("Gel Manicure")), nullptr);
     QTest::keyClick(m_window, Qt::Key_Return);
     EXPECT_TRUE(eventually([&] { return tabTo(*m_window, QStringLiteral("Price"), 10); }));

@@ -160,8 +160,15 @@ void FocusHandOver::giveBack(QQuickWindow* window, QQuickItem* target, FocusHand
             back->forceActiveFocus(Qt::OtherFocusReason);
             return;
         }
-        if (FocusHandOver* newest = newestOpenUnder(on->contentItem())) {
-            newest->focusInside();
-        }
+        // A turn later, so that an outer item closing at the same time gives the focus
+        // back to its own opener first.
+        QTimer::singleShot(0, on, [on] {
+            if (on == nullptr || !focusLost(on)) {
+                return;
+            }
+            if (FocusHandOver* newest = newestOpenUnder(on->contentItem())) {
+                newest->focusInside();
+            }
+        });
     });
 }
