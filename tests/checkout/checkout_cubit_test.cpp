@@ -2,11 +2,14 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
+#include <memory>
 
 #include "core/di/get_it.h"
 #include "core/storage/preference_keys.h"
 #include "core/storage/shared_pref_manager.h"
 #include "screens/checkout/checkout_cubit.h"
+#include "screens/checkout/checkout_write_queue.h"
 #include "screens/checkout/discount_type.h"
 #include "support/backend_fixture.h"
 #include "support/coro_wait.h"
@@ -38,6 +41,22 @@ TEST(DiscountType, ArithmeticInWholeCents) {
         EXPECT_EQ(discount_type::apply(cents(row.cost), row.discount).cents(), row.left)
             << row.cost << " " << row.discount.value;
     }
+}
+
+// A checkout closed while one of its writes runs: the write's end leaves the gone queue
+// alone (it crashed the application).
+TEST(CheckoutWriteQueueTest, AWriteEndingAfterItsQueueWentTouchesNothing) {
+    auto queue = std::make_unique<CheckoutWriteQueue>();
+    QTimer answer;
+    answer.setSingleShot(true);
+    QCoro::Task<int> task = queue->run<int>([&answer]() -> QCoro::Task<int> {
+        answer.start(20);
+        co_await qCoro(&answer, &QTimer::timeout);
+        co_return 7;
+    });
+    EXPECT_TRUE(queue->isBusy());
+    queue.reset();
+    ASSERT_TRUE(waitUntil([&] { return task.isReady(); }));
 }
 
 TEST(PartPayment, ReadAndWrittenAsPaymentLines) {

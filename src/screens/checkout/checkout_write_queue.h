@@ -3,6 +3,7 @@
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 // Runs one checkout's writes one after another, in the order they were asked for, so
@@ -22,9 +23,15 @@ public:
             co_await qCoro(this, &CheckoutWriteQueue::released);
         }
         m_busy = true;
+        // The queue may go while a write is in flight (the checkout closed): the write's
+        // end then releases nothing.
         struct Release {
-            CheckoutWriteQueue* queue;
-            ~Release() { queue->release(); }
+            QPointer<CheckoutWriteQueue> queue;
+            ~Release() {
+                if (queue) {
+                    queue->release();
+                }
+            }
         } release{this};
         auto task = write();
         co_return co_await std::move(task);
