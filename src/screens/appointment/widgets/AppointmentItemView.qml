@@ -143,7 +143,7 @@ Rectangle {
         anchors.fill: parent
         color: "transparent"
         border.width: 2
-        border.color: "#1DA1F2"
+        border.color: Theme.accent
         visible: cardTap.activeFocus
     }
 }
