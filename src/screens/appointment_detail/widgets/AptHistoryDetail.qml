@@ -61,7 +61,7 @@ Column {
                          && root.activities.rows.length === 0
                 text: "No activity yet"
                 font: AppTextStyles.poppinsW400(13)
-                color: "#878787"
+                color: Theme.textMuted
             }
             Repeater {
                 model: root.activities && !root.activities.isLoading ? root.activities.rows : []
