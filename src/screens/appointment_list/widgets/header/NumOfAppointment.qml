@@ -9,7 +9,8 @@ Rectangle {
     width: 24
     height: 24
     radius: 12
-    color: Theme.danger
+    // The darker red that carries white text (the failure toast's), so the count reads.
+    color: Theme.toastError
     Text {
         anchors.centerIn: parent
         text: badge.text
