@@ -170,9 +170,10 @@ TEST_F(DayGridDrag, ACardCarriedToAnotherColumnMovesThereOnceConfirmedAndStaysAf
     shot(QStringLiteral("daygrid_confirm_tablet"));
     EXPECT_EQ(puts(), 0);
 
-    // From the keyboard: Tab reaches "Send notification", Space ticks it, Return confirms.
-    QTest::keyClick(m_window, Qt::Key_Tab);
-    ASSERT_TRUE(find(QStringLiteral("rescheduleNotifyToggle"))->hasActiveFocus());
+    // From the keyboard: the question opens on its first control, "Send notification";
+    // Space ticks it, Return confirms.
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("rescheduleNotifyToggle"))->hasActiveFocus(); }));
     QTest::keyClick(m_window, Qt::Key_Space);
     QTest::keyClick(m_window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return puts() == 1 && inColumn(target, "apt-39"); }));
