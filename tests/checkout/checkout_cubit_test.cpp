@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTimer>
+#include <QCoro/QCoroTimer>
 #include <memory>
 
 #include "core/di/get_it.h"
@@ -47,11 +47,9 @@ TEST(DiscountType, ArithmeticInWholeCents) {
 // alone (it crashed the application).
 TEST(CheckoutWriteQueueTest, AWriteEndingAfterItsQueueWentTouchesNothing) {
     auto queue = std::make_unique<CheckoutWriteQueue>();
-    QTimer answer;
-    answer.setSingleShot(true);
-    QCoro::Task<int> task = queue->run<int>([&answer]() -> QCoro::Task<int> {
-        answer.start(20);
-        co_await qCoro(&answer, &QTimer::timeout);
+    // The write's answer comes 20 ms later, after its queue is gone.
+    QCoro::Task<int> task = queue->run<int>([]() -> QCoro::Task<int> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
         co_return 7;
     });
     EXPECT_TRUE(queue->isBusy());
