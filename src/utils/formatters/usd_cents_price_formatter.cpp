@@ -1,6 +1,7 @@
 #include "utils/formatters/usd_cents_price_formatter.h"
 
 #include "utils/formatters/formatter_text.h"
+#include "utils/formatters/price_edit.h"
 
 std::optional<QString> USDCentsPriceFormatter::usdPriceFormat(const QString& text) {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
@@ -27,14 +28,5 @@ std::optional<QString> USDCentsPriceFormatter::usdPriceFormat(const QString& tex
 
 EditValue USDCentsPriceFormatter::formatEditUpdate(const EditValue& oldValue,
                                                    const EditValue& newValue) const {
-    if (newValue.selection.baseOffset == 0) {
-        return newValue;
-    }
-    const std::optional<QString> shown = usdPriceFormat(newValue.text);
-    if (!shown) {
-        return oldValue;
-    }
-    EditValue result = EditValue::atEnd(*shown);
-    result.composing = newValue.composing;
-    return result;
+    return price_edit::formatPrice(oldValue, newValue, &USDCentsPriceFormatter::usdPriceFormat);
 }

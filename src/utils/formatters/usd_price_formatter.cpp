@@ -1,6 +1,7 @@
 #include "utils/formatters/usd_price_formatter.h"
 
 #include "utils/formatters/formatter_text.h"
+#include "utils/formatters/price_edit.h"
 
 namespace {
 
@@ -15,21 +16,6 @@ std::optional<qint64> readCount(const QString& digits) {
         return std::nullopt;
     }
     return count;
-}
-
-using PriceFormat = std::optional<QString> (*)(const QString&);
-
-EditValue formatPrice(const EditValue& oldValue, const EditValue& newValue, PriceFormat format) {
-    if (newValue.selection.baseOffset == 0) {
-        return newValue;
-    }
-    const std::optional<QString> shown = format(newValue.text);
-    if (!shown) {
-        return oldValue;
-    }
-    EditValue result = EditValue::atEnd(*shown);
-    result.composing = newValue.composing;
-    return result;
 }
 
 }  // namespace
@@ -51,7 +37,7 @@ std::optional<QString> USDPriceFormatter::usdPriceFormat(const QString& text) {
 
 EditValue USDPriceFormatter::formatEditUpdate(const EditValue& oldValue,
                                               const EditValue& newValue) const {
-    return formatPrice(oldValue, newValue, &USDPriceFormatter::usdPriceFormat);
+    return price_edit::formatPrice(oldValue, newValue, &USDPriceFormatter::usdPriceFormat);
 }
 
 std::optional<QString> USDRoundPriceFormatter::usdPriceFormat(const QString& text) {
@@ -68,5 +54,5 @@ std::optional<QString> USDRoundPriceFormatter::usdPriceFormat(const QString& tex
 
 EditValue USDRoundPriceFormatter::formatEditUpdate(const EditValue& oldValue,
                                                    const EditValue& newValue) const {
-    return formatPrice(oldValue, newValue, &USDRoundPriceFormatter::usdPriceFormat);
+    return price_edit::formatPrice(oldValue, newValue, &USDRoundPriceFormatter::usdPriceFormat);
 }
