@@ -41,7 +41,16 @@ Rectangle {
                     Item {
                         required property var modelData
                         width: rows.width
-                        height: 26
+                        // The status row carries the divider that parts the payment from its record.
+                        height: modelData.badge === true ? 37 : 26
+                        Rectangle {
+                            objectName: "receiptDivider"
+                            visible: modelData.badge === true
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: Theme.divider
+                        }
                         Text { text: modelData.title; font: AppTextStyles.poppinsW400(14); color: Theme.textMuted }
                         Rectangle {
                             visible: modelData.badge === true
