@@ -43,6 +43,7 @@ Rectangle {
     }
 
     Flickable {
+        id: flick
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -53,9 +54,9 @@ Rectangle {
 
         Column {
             id: body
-            x: 16
+            x: (flick.width - width) / 2
             y: 16
-            width: parent.width - 32
+            width: FormWidth.of(flick.width - 32)
             spacing: 12
 
             Row {
@@ -86,17 +87,38 @@ Rectangle {
                 width: parent.width
                 spacing: 10
                 AppInternetImage { width: 40; height: 40; radius: 20; errorView: noPicture }
-                TextArea {
-                    id: replyField
-                    objectName: "replyField"
+                // The label sits in a gap of the outline, so it names the field with or
+                // without a reply in it.
+                Item {
                     width: parent.width - 50
-                    height: Math.min(Math.max(implicitHeight, 80), 400)
-                    placeholderText: "Replying publicly"
-                    wrapMode: TextEdit.Wrap
-                    font: AppTextStyles.poppinsW400(14)
-                    text: page.review.reply || ""
-                    background: Rectangle { radius: 8; border.color: Theme.outline; border.width: 1 }
-                    Accessible.name: "Replying publicly"
+                    height: replyField.height + replyLabel.height / 2
+                    TextArea {
+                        id: replyField
+                        objectName: "replyField"
+                        y: replyLabel.height / 2
+                        width: parent.width
+                        height: Math.min(Math.max(implicitHeight, 80), 400)
+                        topPadding: 14
+                        wrapMode: TextEdit.Wrap
+                        font: AppTextStyles.poppinsW400(14)
+                        text: page.review.reply || ""
+                        background: Rectangle { radius: 8; border.color: Theme.outline; border.width: 1 }
+                        Accessible.name: replyLabel.text
+                    }
+                    Rectangle {
+                        x: 8
+                        width: replyLabel.implicitWidth + 8
+                        height: replyLabel.height
+                        color: page.color
+                        Text {
+                            id: replyLabel
+                            objectName: "replyLabel"
+                            x: 4
+                            text: "Replying publicly"
+                            font: AppTextStyles.poppinsW400(12)
+                            color: replyField.activeFocus ? Theme.accentStrong : Theme.textMuted
+                        }
+                    }
                 }
             }
             Text {
