@@ -2,23 +2,49 @@ import QtQuick
 import Plumeo
 
 // The zone sheet: a search over the zones' names and the list; a tap chooses and closes.
-Rectangle {
+// It lies over the whole window: a tap above the sheet is a tap on the barrier. The sheet
+// spans the width along the bottom, its content in the forms' centred column.
+Item {
     id: root
-    objectName: "selectTimezoneView"
+    objectName: "selectTimezoneLayer"
 
     property DialogRequest request: null
     property BookingHourCubit cubit: null
 
-    height: parent && parent.parent ? parent.parent.height * 0.85 : 600
-    radius: 16
-    color: Theme.surface
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (root.request) root.request.barrierTapped()
+    }
 
-    // Taps on the sheet's empty parts stay here.
-    MouseArea { anchors.fill: parent }
+    Rectangle {
+        id: sheet
+        objectName: "selectTimezoneView"
+        anchors.bottom: parent.bottom
+        // Only the top corners are round: the lower ones lie below the window's edge.
+        anchors.bottomMargin: -radius
+        width: parent.width
+        height: parent.height * 0.85 + radius
+        radius: 16
+        color: Theme.surface
+
+        // Taps on the sheet's empty parts stay here.
+        MouseArea { anchors.fill: parent }
+    }
+
+    // Where the sheet's content lies.
+    Item {
+        id: content
+        anchors.top: sheet.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width)
+    }
 
     Item {
         id: header
-        width: parent.width
+        anchors.top: content.top
+        x: content.x
+        width: content.width
         height: 56
         Item {
             objectName: "timezoneSheetBack"
@@ -52,8 +78,8 @@ Rectangle {
         id: search
         objectName: "timezoneSearch"
         anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: content.left
+        anchors.right: content.right
         anchors.margins: 16
         anchors.topMargin: 4
         height: 44
@@ -70,7 +96,8 @@ Rectangle {
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        width: parent.width
+        x: content.x
+        width: content.width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.cubit ? root.cubit.shownZones : []

@@ -65,7 +65,8 @@ QCoro::Task<> showSheet(BookingHourCubit* cubit) {
     DialogRequest::Options options;
     options.component = QUrl(QStringLiteral(
         "qrc:/qt/qml/Plumeo/screens/settings/business_hours/SelectTimezoneView.qml"));
-    options.placement = DialogRequest::Placement::Bottom;
+    // The view draws its own sheet along the bottom of the whole window.
+    options.placement = DialogRequest::Placement::FullWindow;
     options.properties = {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}};
     DialogRequestPtr request(new DialogRequest(std::move(options)));
     host->openDialog(*request);
