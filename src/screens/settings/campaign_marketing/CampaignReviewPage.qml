@@ -114,6 +114,8 @@ Rectangle {
                             TimeButton {
                                 objectName: "campaignTime"
                                 width: parent.width
+                                alignment: Text.AlignLeft
+                                fontSize: 14
                                 disable: page.cubit === null || !page.cubit.hasDate
                                 date: page.cubit && page.cubit.hasDate ? page.cubit.date : undefined
                                 text: page.cubit ? page.cubit.timeText : ""
