@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStyleHints>
 
 #include "catalogue/catalogue_app.h"
 #include "core/api/platform_plumeo_ai/platform_plumeo_ai_client.h"
@@ -141,23 +143,74 @@ TEST_F(ServicePages, PhoneNameEditOfAServiceWithCentsSendsItsPrice) {
     EXPECT_EQ(body.value("metadata").toObject().value("cost").toDouble(), 25.4);
 }
 
-// The category list opens under its box, or above it near the foot of the form: the
-// box and its chips stay in sight either way.
-TEST_F(ServicePages, TabletCategoryListNeverCoversItsBox) {
+// The category list opens under its box, over the whole window: the box, its chips and
+// the fields beside it stay in sight, and a tapped row becomes a chip.
+TEST_F(ServicePages, TabletCategoryListOpensClearOfTheFormAndPicks) {
     start(QSize(1280, 800));
     navigator().pushNamed(
         QStringLiteral("/serviceDetail"),
         QVariant::fromValue(EnterServiceInformationArgument{std::nullopt, categories()}));
+    auto* holder = currentHolder();
+    ASSERT_NE(holder, nullptr);
     QQuickItem* frame = item(QStringLiteral("serviceCategoriesFrame"));
     ASSERT_NE(frame, nullptr);
+    const auto sceneRect = [](QQuickItem* shown) {
+        return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    };
+    // The required block is in the first view of the card.
+    EXPECT_LE(sceneRect(frame).bottom(), window().height());
     ASSERT_TRUE(tap(QStringLiteral("serviceCategoriesFrame")));
     QQuickItem* list = item(QStringLiteral("categoryPopover"));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
-    const QRectF box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
-    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
-    EXPECT_FALSE(box.intersects(shown)) << "box " << box.y() << "-" << box.bottom() << ", list "
-                                        << shown.y() << "-" << shown.bottom();
+    const QRectF shown = sceneRect(list);
+    for (const QString& name :
+         {QStringLiteral("serviceCategoriesFrame"), QStringLiteral("approxSwitch"),
+          QStringLiteral("serviceTimeField")}) {
+        EXPECT_FALSE(sceneRect(item(name)).intersects(shown)) << name.toStdString();
+    }
+    ASSERT_TRUE(tap(QStringLiteral("categoryPopoverRow1")));
+    ASSERT_TRUE(waitUntil([&] { return holder->selectedCategoryRows().size() == 1; }));
+    EXPECT_EQ(holder->selectedCategoryRows().first().toMap().value("name"),
+              QStringLiteral("Pedicure"));
+    EXPECT_NE(item(QStringLiteral("serviceCategoryChip0")), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return findItems(&window(), "categoryPopover").isEmpty(); }));
+}
+
+// A service or category page pushed on a tablet (not the catalogue's pane) is left by
+// its chevron and by Cancel, as on a phone.
+TEST_F(ServicePages, TabletStandAlonePagesAreLeftByTheChevronAndByCancel) {
+    start(QSize(1280, 800));
+    const QList<ServiceCategoryDTO> all = categories();
+    struct Case {
+        QString route;
+        QVariant argument;
+        QString bar;
+        QString leaveBy;
+    };
+    const QVariant service =
+        QVariant::fromValue(EnterServiceInformationArgument{std::nullopt, all});
+    const QVariant category = QVariant::fromValue(all.at(1));
+    const QList<Case> cases = {
+        {"/serviceDetail", service, "serviceFormPageBar", "myAppBarBack"},
+        {"/serviceDetail", service, "serviceFormPageBar", "group2ButtonSecondary"},
+        {"/serviceCategoryDetail", category, "categoryFormPageBar", "myAppBarBack"},
+        {"/serviceCategoryDetail", category, "categoryFormPageBar", "group2ButtonSecondary"},
+    };
+    const QString under = navigator().currentRouteName();
+    const int depth = navigator().depth();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.route + " by " + c.leaveBy).toStdString());
+        navigator().pushNamed(c.route, c.argument);
+        QQuickItem* bar = item(c.bar);
+        ASSERT_NE(bar, nullptr);
+        QQuickItem* control =
+            c.leaveBy == "myAppBarBack" ? findItem(bar, c.leaveBy) : item(c.leaveBy);
+        ASSERT_NE(control, nullptr);
+        spinFor(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        ASSERT_TRUE(tapItem(control));
+        EXPECT_TRUE(waitUntil([&] { return navigator().depth() == depth; }));
+        EXPECT_EQ(navigator().currentRouteName(), under);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Plumeo
 
-// The category form of the tablet, as a page or inside the catalogue's detail pane.
+// The category form of the tablet, as a page or inside the catalogue's detail pane. As a
+// page of its own on a tablet it has a bar with the way back, and its Cancel, Save and
+// Delete close it as they do on a phone.
 Item {
     id: root
     objectName: "enterCategoryInformation"
@@ -11,9 +13,24 @@ Item {
     property CategoryDetailCubit cubit: null
     readonly property CategoryDetailCubit holder: cubit ? cubit : (route ? route.holder : null)
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
+    // Shown by its own route rather than in the catalogue's pane.
+    readonly property bool standalone: cubit === null && route !== null && route !== undefined
+    // The pages a Save or Delete closes: none in the pane, where the catalogue follows.
+    readonly property int closesPages: root.tablet && !root.standalone ? 0 : 1
+
+    MyAppBar {
+        id: pageBar
+        objectName: "categoryFormPageBar"
+        visible: root.tablet && root.standalone
+        width: parent.width
+        height: visible ? implicitHeight : 0
+        bottomLine: true
+    }
 
     MyChildViewOnTablet {
-        anchors.fill: parent
+        anchors.top: pageBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
         ColumnLayout {
             anchors.fill: parent
             spacing: 16
@@ -28,7 +45,7 @@ Item {
                 }
                 MyMenuAnchor {
                     visible: root.holder !== null && !root.holder.isNew
-                    items: [{ name: "Delete", onTap: function() { root.holder.askDelete(root.tablet ? 0 : 1) } }]
+                    items: [{ name: "Delete", onTap: function() { root.holder.askDelete(root.closesPages) } }]
                 }
             }
             Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
@@ -56,9 +73,9 @@ Item {
             Group2Button {
                 Layout.alignment: Qt.AlignRight
                 secondary: ({ text: "Cancel", action: function() {
-                    if (root.tablet) ServiceViews.clearSelection(); else AppRoute.pop()
+                    if (root.closesPages === 0) ServiceViews.clearSelection(); else AppRoute.pop()
                 } })
-                primary: ({ text: "Save", action: function() { root.holder.save(root.tablet ? 0 : 1) } })
+                primary: ({ text: "Save", action: function() { root.holder.save(root.closesPages) } })
             }
         }
     }

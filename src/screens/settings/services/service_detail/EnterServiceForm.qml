@@ -11,6 +11,9 @@ Item {
     property ServiceDetailCubit holder: null
     // The route of the page that shows the form.
     property string routeName: ""
+    // The pages Cancel and Save close: 0 in the tablet catalogue's pane, which Cancel
+    // clears instead.
+    property int closesPages: tablet ? 0 : 1
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
     // The picture address the picture control last reported.
     property var image: undefined
@@ -66,19 +69,27 @@ Item {
                     width: fieldsPane.width - 24
                     spacing: 14
 
-                    PickAvatarWidget {
-                        objectName: "servicePicture"
-                        initialAvatar: root.holder ? root.holder.givenImage : ""
-                        onChanged: (avatar) => root.image = avatar
-                    }
-                    ServiceField {
-                        objectName: "serviceNameField"
+                    // On a tablet the name stands beside the picture, so that the
+                    // fields column fits the card's first view.
+                    Flow {
                         width: fields.width
-                        label: "Service name"
-                        hint: "e.g. Haircut"
-                        initialText: root.holder ? root.holder.name : ""
-                        error: root.holder ? root.holder.nameError : ""
-                        onChangedText: (text) => root.holder.name = text
+                        spacing: 14
+                        PickAvatarWidget {
+                            id: picture
+                            objectName: "servicePicture"
+                            initialAvatar: root.holder ? root.holder.givenImage : ""
+                            onChanged: (avatar) => root.image = avatar
+                        }
+                        ServiceField {
+                            objectName: "serviceNameField"
+                            width: root.tablet ? fields.width - picture.width - 14 : fields.width
+                            topPadding: root.tablet ? 8 : 0
+                            label: "Service name"
+                            hint: "e.g. Haircut"
+                            initialText: root.holder ? root.holder.name : ""
+                            error: root.holder ? root.holder.nameError : ""
+                            onChangedText: (text) => root.holder.name = text
+                        }
                     }
                     ServiceField {
                         objectName: "serviceDescriptionField"
@@ -121,10 +132,12 @@ Item {
                             onChangedText: (text) => root.holder.bufferTime = text
                         }
                     }
-                    ServiceCategoriesBox {
+                    // In the small window's details tab; a tablet shows it atop the
+                    // staff column.
+                    Item {
+                        id: categoriesInFields
                         width: fields.width
-                        holder: root.holder
-                        onOpenPicker: (anchor) => popover.openAt(anchor)
+                        height: root.tablet ? 0 : categories.height
                     }
                 }
             }
@@ -145,6 +158,14 @@ Item {
                     width: staffPane.width - 24
                     spacing: 12
 
+                    // The required categories stand in the tablet's first view, above the
+                    // staff, where the column has room for them.
+                    Item {
+                        id: categoriesAboveStaff
+                        visible: root.tablet
+                        width: staffColumn.width
+                        height: categories.height + 8
+                    }
                     Text {
                         text: "*Staff who provide the service"
                         font: AppTextStyles.poppinsW600(14)
@@ -182,69 +203,19 @@ Item {
         Group2Button {
             Layout.alignment: Qt.AlignRight
             secondary: ({ text: "Cancel", action: function() {
-                if (root.tablet) ServiceViews.clearSelection(); else AppRoute.pop()
+                if (root.closesPages === 0) ServiceViews.clearSelection(); else AppRoute.pop()
             } })
             primary: ({ text: "Save", action: function() {
-                root.holder.save(root.routeName, root.tablet ? 0 : 1, root.image === undefined ? "" : root.image)
+                root.holder.save(root.routeName, root.closesPages, root.image === undefined ? "" : root.image)
             } })
         }
     }
 
-    // The category list of the tablet: every category with an id.
-    Rectangle {
-        id: popover
-        objectName: "categoryPopover"
-        visible: false
-        // Below the box, or above it when the form has no room below: never over it.
-        function openAt(anchor) {
-            const p = anchor.mapToItem(root, 0, anchor.height + 4)
-            const above = p.y - anchor.height - 8 - height
-            x = Math.min(p.x, root.width - width)
-            y = p.y + height <= root.height || above < 0 ? Math.min(p.y, root.height - height)
-                                                          : above
-            visible = true
-        }
-        parent: root
-        z: 20
-        width: 200
-        height: 150
-        radius: 8
-        color: Theme.surface
-        border.color: Theme.border
-        ListView {
-            anchors.fill: parent
-            clip: true
-            model: root.holder ? root.holder.categoryRows : []
-            delegate: Item {
-                required property var modelData
-                required property int index
-                objectName: "categoryPopoverRow" + index
-                width: ListView.view.width
-                height: 40
-                Text {
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 24
-                    elide: Text.ElideRight
-                    text: modelData.name
-                    textFormat: Text.PlainText
-                    font: AppTextStyles.poppinsW400(14)
-                }
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
-                TapHandler {
-                    onTapped: {
-                        root.holder.pickCategoryAt(index)
-                        popover.visible = false
-                    }
-                }
-            }
-        }
-    }
-    MouseArea {
-        anchors.fill: parent
-        visible: popover.visible
-        z: 19
-        onClicked: popover.visible = false
-        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.05 }
+    ServiceCategoriesBox {
+        id: categories
+        parent: root.tablet ? categoriesAboveStaff : categoriesInFields
+        width: parent ? parent.width : 0
+        holder: root.holder
+        onOpenPicker: (anchor) => root.holder.openCategoryPopover(anchor)
     }
 }

@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Plumeo
 
 // The service form of the tablet as a page or inside the catalogue's detail pane: a card
-// 700 wide with the title and the form, or a page with a blue bar in a small window.
+// 700 wide with the title and the form, or a page with a blue bar in a small window. As a
+// page of its own on a tablet it has a bar with the way back, and its Cancel, Save and
+// Delete close it as they do on a phone.
 Item {
     id: root
     objectName: "enterServiceInformation"
@@ -15,11 +17,26 @@ Item {
     property string routeName: route ? route.name : "/serviceScreen"
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
     readonly property string title: holder && !holder.isNew ? holder.givenName : "New Service"
+    // Shown by its own route rather than in the catalogue's pane.
+    readonly property bool standalone: cubit === null && route !== null && route !== undefined
+    // The pages a Save or Delete closes: none in the pane, where the catalogue follows.
+    readonly property int closesPages: root.tablet && !root.standalone ? 0 : 1
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
+    MyAppBar {
+        id: pageBar
+        objectName: "serviceFormPageBar"
+        visible: root.tablet && root.standalone
+        width: parent.width
+        height: visible ? implicitHeight : 0
+        bottomLine: true
+    }
+
     MyChildViewOnTablet {
-        anchors.fill: parent
+        anchors.top: pageBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
         visible: root.tablet
         maxWidth: 700
 
@@ -39,14 +56,14 @@ Item {
                 MyMenuAnchor {
                     objectName: "serviceMoreMenu"
                     visible: root.holder !== null && !root.holder.isNew
-                    items: [{ name: "Delete", onTap: function() { root.holder.askDelete(0) } }]
+                    items: [{ name: "Delete", onTap: function() { root.holder.askDelete(root.closesPages) } }]
                 }
             }
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: root.tablet && root.holder !== null
-                sourceComponent: EnterServiceForm { holder: root.holder; routeName: root.routeName }
+                sourceComponent: EnterServiceForm { holder: root.holder; routeName: root.routeName; closesPages: root.closesPages }
             }
         }
     }
@@ -76,7 +93,7 @@ Item {
             Layout.fillHeight: true
             Layout.margins: 12
             active: !root.tablet && root.holder !== null
-            sourceComponent: EnterServiceForm { holder: root.holder; routeName: root.routeName }
+            sourceComponent: EnterServiceForm { holder: root.holder; routeName: root.routeName; closesPages: root.closesPages }
         }
     }
 }

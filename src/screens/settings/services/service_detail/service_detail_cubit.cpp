@@ -3,6 +3,7 @@
 #include "components/theme/theme.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariantMap>
 
 #include "constants/data_constants.h"
@@ -24,6 +25,12 @@
 namespace {
 
 const QString kStaffRoute = QString::fromLatin1("/serviceAdvancedInfo");
+
+const QUrl kCategoryPopover(QString::fromLatin1(
+    "qrc:/qt/qml/Plumeo/screens/settings/services/service_detail/CategoryPopoverView.qml"));
+constexpr qreal kPopoverWidth = 200;
+constexpr qreal kPopoverMaxHeight = 150;
+constexpr qreal kPopoverRowHeight = 40;
 
 bool allTicked(const QList<StaffProvide>& list) {
     return std::all_of(list.cbegin(), list.cend(),
@@ -659,4 +666,28 @@ void ServiceDetailCubit::openCategoryPicker(const QVariant&) {
                 "screens/settings/services/category_picker/PickCategoriesView.qml")),
             nullptr, this),
         0.45);
+}
+
+void ServiceDetailCubit::openCategoryPopover(QQuickItem* anchor) {
+    if (!anchor) {
+        return;
+    }
+    // As high as its rows up to the list's height, so a short list ends at its last row.
+    const auto rows = static_cast<qreal>(std::max<qsizetype>(1, categoryRows().size()));
+    const qreal height = std::min(kPopoverMaxHeight, rows * kPopoverRowHeight);
+    PopoverOptions options;
+    options.direction = PopoverDirection::Bottom;
+    // The scrim at 5 %.
+    QColor barrier = QColor::fromRgba(theme::rgb::scrim);
+    barrier.setAlphaF(0.05F);
+    options.barrierColor = barrier;
+    QPointer<ServiceDetailCubit> self(this);
+    [](QPointer<ServiceDetailCubit> self, QCoro::Task<QVariant> shown) -> QCoro::Task<> {
+        const QVariant picked = co_await std::move(shown);
+        if (self && !self->isClosed() && picked.isValid()) {
+            self->pickCategoryAt(picked.toInt());
+        }
+    }(self, DialogUtils::showPopoverView(
+                anchor, kCategoryPopover, height, kPopoverWidth, options,
+                {{QString::fromLatin1("cubit"), QVariant::fromValue(this)}}));
 }

@@ -12,6 +12,7 @@
 #include "utils/image_picker/upload_image_notifier.h"
 
 class PlatformPlumeoAIClient;
+class QQuickItem;
 
 // The state holder of one service while it is created or edited: the form's texts, the
 // picture, the categories, the "Approx" switch and the staff ticks. It loads the staff
@@ -137,6 +138,9 @@ public:
     Q_INVOKABLE void openPage(const QString& route);
     // Opens the phone's category picker as a sheet over the page.
     Q_INVOKABLE void openCategoryPicker(const QVariant& categories);
+    // Opens the tablet's category list under the anchor, over a barrier that spans the
+    // window; a tapped row adds or removes its category.
+    Q_INVOKABLE void openCategoryPopover(QQuickItem* anchor);
 
 Q_SIGNALS:
     void textsChanged();
