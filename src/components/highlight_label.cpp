@@ -99,11 +99,11 @@ void HighlightLabel::relayout() {
     QList<QTextLayout::FormatRange> formats;
     QString shown = m_text;
     if (anyHighlighted) {
-        // With a match the rest of the text is black; the blanks are no-break spaces,
-        // whose advance differs a little in our fonts, as the line has always shown them.
+        // With a match the rest of the text keeps the label's colour; the blanks are no-break
+        // spaces, whose advance differs a little in our fonts, as the line has always shown them.
         shown.replace(QLatin1Char(' '), QChar(0x00A0));
         QTextCharFormat plain;
-        plain.setForeground(QColor(Qt::black));
+        plain.setForeground(m_color);
         plain.setFont(font);
         QTextCharFormat marked;
         marked.setForeground(QColor::fromRgba(kHighlightColor));
@@ -142,8 +142,7 @@ void HighlightLabel::relayout() {
 }
 
 void HighlightLabel::paint(QPainter* painter) {
-    // Without a match there are no formats: the whole line is in one colour, black
-    // while a query is given.
-    painter->setPen(m_query.isEmpty() ? m_color : QColor(Qt::black));
+    // Without a match there are no formats: the whole line is in the label's colour.
+    painter->setPen(m_color);
     m_layout.draw(painter, QPointF(0, 0));
 }

@@ -11,9 +11,9 @@
 #include "components/theme/theme.h"
 
 // One line of text with every occurrence of a search query drawn in blue at 14 px,
-// laid out and painted in C++ (one text layout, no document). With a query the rest of
-// the text is black; without one it is in `color`. Its implicit size is the line's; a
-// narrower width clips the line at the right edge.
+// laid out and painted in C++ (one text layout, no document). The rest of the text is in
+// `color`, with or without a query, so a secondary line keeps its shade while a search
+// runs. Its implicit size is the line's; a narrower width clips the line at the right edge.
 class HighlightLabel : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

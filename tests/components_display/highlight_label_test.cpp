@@ -52,20 +52,20 @@ struct FormatCase {
 
 TEST_F(HighlightLabelTest, LaysOutHighlightedStretchesBlueAtFourteenPixels) {
     const std::vector<FormatCase> cases = {
-        // Every match, ignoring case; the rest black at the label's size.
+        // Every match, ignoring case; the rest in the label's colour at its size.
         {R"(text: "Anna Banana"; query: "an"; fontSize: 12; color: "#6B6B6B")",
          {{0, 2, kBlue, 14},
-          {2, 4, 0xFF000000, 12},
+          {2, 4, 0xFF6B6B6B, 12},
           {6, 2, kBlue, 14},
           {8, 2, kBlue, 14},
-          {10, 1, 0xFF000000, 12}},
+          {10, 1, 0xFF6B6B6B, 12}},
          0},
         // A digits-only query on a phone matches in the phone's shape.
         {R"(text: "(512) 555-2001"; query: "512555"; phone: true; fontSize: 13)",
          {{0, 9, kBlue, 14}, {9, 5, 0xFF000000, 13}},
          0},
-        // A query that matches nothing: black; no query: the given colour.
-        {R"(text: "Bea <b>"; query: "zz"; color: "#6B6B6B")", {}, 0xFF000000},
+        // A query that matches nothing, or none: the given colour.
+        {R"(text: "Bea <b>"; query: "zz"; color: "#6B6B6B")", {}, 0xFF6B6B6B},
         {R"(text: "Bea <b>"; color: "#6B6B6B")", {}, 0xFF6B6B6B},
     };
     for (const FormatCase& c : cases) {

@@ -67,6 +67,42 @@ TEST_F(CustomerListView, TypingSearchesOncePerBurstAndClearShowsAllAgain) {
               QString());
 }
 
+// The row shows the first name only; a customer found by the last name shows the full
+// name with the match highlighted, so the row says why it was found.
+TEST_F(CustomerListView, ALastNameMatchShowsTheFullNameHighlighted) {
+    start(QStringLiteral("Admin"), QSize(390, 844));
+    QQuickItem* list = openTab();
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        QString typed;
+        QString shown;
+        QString highlighted;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("johns"), QStringLiteral("Sophia Johnson"), QStringLiteral("Johns")},
+        {QStringLiteral("soph"), QStringLiteral("Sophia"), QStringLiteral("Soph")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(click(QStringLiteral("customerSearchField")));
+        typeInto(waitItem(QStringLiteral("customerSearchField")), c.typed);
+        ASSERT_TRUE(waitUntil([&] {
+            return list->property("count").toInt() == 1 &&
+                   rowTexts(QStringLiteral("customerRowName")) == QStringList{c.shown};
+        }));
+        QStringList marked;
+        for (const QVariant& span :
+             waitItem(QStringLiteral("customerRowName"))->property("spans").toList()) {
+            if (span.toMap().value(QStringLiteral("highlighted")).toBool()) {
+                marked.append(span.toMap().value(QStringLiteral("text")).toString());
+            }
+        }
+        EXPECT_EQ(marked, QStringList{c.highlighted});
+        ASSERT_TRUE(click(QStringLiteral("customerSearchClear")));
+        ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() == 30; }));
+    }
+}
+
 TEST_F(CustomerListView, ScrollingToTheEndAsksTheNextPage) {
     start(QStringLiteral("Admin"), QSize(1280, 800), [](LocalStore& store) {
         QJsonArray& all = store.collection(QStringLiteral("customers"));

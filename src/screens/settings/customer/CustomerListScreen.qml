@@ -58,10 +58,11 @@ Rectangle {
         font: AppTextStyles.poppinsW400(14)
     }
 
+    // The search and the list keep to the forms' centred column on a tablet.
     Item {
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width)
         anchors.bottom: parent.bottom
         visible: screen.permitted
 

@@ -3,6 +3,21 @@
 #include "screens/create_customer/customer_phone_text.h"
 #include "screens/settings/customer/customer_cubit.h"
 
+namespace {
+
+QString shownName(const CustomerModel& c, const QString& query) {
+    const QString first = c.firstName.value_or(QString());
+    const QString base = first.isEmpty() ? QStringLiteral("Customer") : first;
+    const QString last = c.lastName.value_or(QString());
+    if (query.isEmpty() || last.isEmpty() || base.contains(query, Qt::CaseInsensitive)) {
+        return base;
+    }
+    const QString full = (first + QLatin1Char(' ') + last).trimmed();
+    return full.contains(query, Qt::CaseInsensitive) ? full : base;
+}
+
+}  // namespace
+
 CustomerListModel::CustomerListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void CustomerListModel::setCubit(CustomerCubit* cubit) {
@@ -30,6 +45,14 @@ bool CustomerListModel::atEnd() const {
 
 void CustomerListModel::follow() {
     const QList<CustomerModel> next = m_cubit ? m_cubit->state().customers : QList<CustomerModel>();
+    const QString query = m_cubit ? m_cubit->searchText().value_or(QString()).trimmed() : QString();
+    if (query != m_query) {
+        // The same rows found by another search may show other names.
+        m_query = query;
+        if (!m_rows.isEmpty()) {
+            Q_EMIT dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1), {NameRole});
+        }
+    }
     const qsizetype shown = m_rows.size();
     const bool appended =
         next.size() > shown && std::equal(m_rows.cbegin(), m_rows.cend(), next.cbegin());
@@ -55,10 +78,8 @@ QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
     }
     const CustomerModel& c = m_rows.at(index.row());
     switch (role) {
-        case NameRole: {
-            const QString first = c.firstName.value_or(QString());
-            return first.isEmpty() ? QStringLiteral("Customer") : first;
-        }
+        case NameRole:
+            return shownName(c, m_query);
         case PhoneRole:
             return customer_phone::display(c);
         default:

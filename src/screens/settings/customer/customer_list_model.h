@@ -12,7 +12,9 @@ class CustomerCubit;
 // its rows after the shown ones; a new search resets the rows.
 //
 // Roles:
-//   name   the first name, or "Customer" when there is none
+//   name   the first name, or "Customer" when there is none; while the search matches
+//          the full name but not the first name (a last-name match), the full name, so
+//          the row shows what it was found by
 //   phone  the number as this session may see it (masked or formatted)
 class CustomerListModel : public QAbstractListModel {
     Q_OBJECT
@@ -46,4 +48,6 @@ private:
 
     QPointer<CustomerCubit> m_cubit;
     QList<CustomerModel> m_rows;
+    // The search the rows answer, trimmed.
+    QString m_query;
 };
