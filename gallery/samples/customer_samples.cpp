@@ -26,6 +26,17 @@ CustomerModel demoCustomer() {
     return c;
 }
 
+// The shop's record of the demo customer, as the showcase serves it: the form shows its note.
+VisitCustomerModel demoVisit() {
+    VisitCustomerModel v;
+    v.totalVisit = 14;
+    v.points = 140;
+    v.frequency = QStringLiteral("Every 3 weeks");
+    v.note = QStringLiteral(
+        "Prefers almond shape, no cuticle cutting. Allergic to acetone-free remover.");
+    return v;
+}
+
 namespace gestures = gallery_gestures;
 
 // The reply page borrows the reviews page's holder; the gallery makes one, loads the
@@ -56,13 +67,13 @@ QList<GallerySample> gallery_samples::customer() {
          .state = QStringLiteral("edit"),
          .argument =
              [] {
-                 return QVariant::fromValue(CustomerEditArg{demoCustomer(), {}});
+                 return QVariant::fromValue(CustomerEditArg{demoCustomer(), demoVisit()});
              }},
         {.route = QStringLiteral("/edit_customer"),
          .state = QStringLiteral("edit-staff"),
          .argument =
              [] {
-                 return QVariant::fromValue(CustomerEditArg{demoCustomer(), {}});
+                 return QVariant::fromValue(CustomerEditArg{demoCustomer(), demoVisit()});
              },
          .asStaff = true},
         {.route = QStringLiteral("/customers"), .state = QStringLiteral("loaded")},
