@@ -1,7 +1,7 @@
 import QtQuick
 import Plumeo
 
-// The kiosk's name step: one centred field, Next from two characters.
+// The kiosk's name step: one centred field, Next at its row's end from two characters.
 CheckinBaseView {
     id: page
     objectName: "FillNameScreen"
@@ -13,27 +13,32 @@ CheckinBaseView {
     title: "What is your name?"
     leadingIcon: "assets/icons/ic_back_grey.svg"
 
-    Column {
+    // One row: the field centred (filling the space left of Next on a narrow window) and
+    // Next at the row's right end.
+    Item {
         anchors.fill: parent
         anchors.topMargin: page.height / 10
-        spacing: 32
+
+        NextButton {
+            id: next
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.top: parent.top
+            disabled: !(page.cubit && page.cubit.nameAccepted(page.name))
+            onTapped: page.cubit.nameEntered(page.name)
+        }
 
         KioskTextField {
             id: field
             objectName: "nameField"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: KioskLayout.compact(page.width) ? page.width - 48 : page.width / 2
+            readonly property bool compact: KioskLayout.compact(page.width)
+            x: compact ? 24 : (parent.width - width) / 2
+            anchors.verticalCenter: next.verticalCenter
+            width: compact ? next.x - 16 - x : page.width / 2
             placeholder: "Name"
             inputMethodHints: Qt.ImhNoPredictiveText
             onEdited: text => page.name = text
             Component.onCompleted: field.input.forceActiveFocus()
-        }
-
-        NextButton {
-            id: next
-            anchors.horizontalCenter: parent.horizontalCenter
-            disabled: !(page.cubit && page.cubit.nameAccepted(page.name))
-            onTapped: page.cubit.nameEntered(page.name)
         }
     }
 

@@ -21,7 +21,8 @@ Rectangle {
         asset: "assets/icons/ic_right_big.svg"
         imageHeight: 36
         imageWidth: 36
-        tint: Theme.onAccent
+        // The arrow stays readable on the disabled grey.
+        tint: root.disabled ? Theme.textDisabled : Theme.onAccent
     }
 
     Rectangle {

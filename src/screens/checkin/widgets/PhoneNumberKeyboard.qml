@@ -82,7 +82,8 @@ Column {
             asset: "assets/icons/ic_right_big.svg"
             imageHeight: key.width * 0.45
             imageWidth: key.width * 0.45
-            tint: Theme.onAccent
+            // The arrow stays readable on the disabled grey.
+            tint: keypad.nextEnabled ? Theme.onAccent : Theme.textDisabled
         }
         Rectangle {
             anchors.fill: parent
