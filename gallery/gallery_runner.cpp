@@ -27,6 +27,7 @@
 #include "routes/routes_manager.h"
 #include "screens/appointment_list/day_of_calendar_cubit.h"
 #include "screens/appointment_list/repositories/staff_repo.h"
+#include "screens/settings/setting_model.h"
 #include "utils/app_utils.h"
 #include "utils/dialog_request.h"
 #include "utils/dialog_utils.h"
@@ -215,6 +216,9 @@ QCoro::Task<int> runGallery(PlumeoApplication& app, LocalServer& server, Gallery
             }
             reset(*navigator, server, dialogs);
             window->resize(size.size);
+            // The settings menu's entries are made once per run at the size of their first
+            // use; each picture size here stands for a run of its own.
+            setting_lists::resetForTests();
             co_await QCoro::sleepFor(50ms);
             server.clearRequests();
             const auto prefs = getIt().get<SharedPrefManager>();

@@ -54,12 +54,14 @@ QVariant upload() {
                        {QStringLiteral("fromAlbum"), false}};
 }
 
-// A long page's second picture: scrolled to its end.
-GallerySample scrolled(const char* route) {
+// A long page's second picture: scrolled to its end, at the sizes where the page is
+// longer than the window (empty: both).
+GallerySample scrolled(const char* route, const QString& onlyAt = QString()) {
     GallerySample s;
     s.route = QString::fromLatin1(route);
     s.state = QStringLiteral("scrolled");
     s.opened = [](QObject*) { gestures::scrollDown(QString()); };
+    s.onlyAt = onlyAt;
     return s;
 }
 
@@ -86,11 +88,10 @@ QList<GallerySample> gallery_samples::settings() {
         {.route = QStringLiteral("/checkinSetting")},
         {.route = QStringLiteral("/photoAlbum"), .argument = album},
         {.route = QStringLiteral("/uploadPhotos"), .argument = upload},
-        scrolled("/settings"),
+        // The check-in and points pages fit the window at both sizes: no scrolled picture.
+        scrolled("/settings", QStringLiteral("phone")),
         scrolled("/businessDetails"),
         scrolled("/bookingSetting"),
-        scrolled("/checkinSetting"),
         scrolled("/notificationSettingScreen"),
-        scrolled("/pointsAndReward"),
     };
 }

@@ -28,6 +28,6 @@ const QList<SettingModel>& settings();
 // The grid's entries: `settings()` then "Switch account" (shop count above 1),
 // "Contact support" and "Logout".
 QList<SettingModel> gridEntries(int shopCount);
-// Forgets both lists (tests).
+// Forgets both lists (tests, and the gallery before each picture size).
 void resetForTests();
 }  // namespace setting_lists
