@@ -101,6 +101,7 @@ Rectangle {
                             spacing: 6
                             Text { text: "Date"; font: AppTextStyles.poppinsW500(14); color: Theme.textHeading }
                             DateButton {
+                                id: dateButton
                                 objectName: "campaignDate"
                                 width: parent.width
                                 date: page.cubit && page.cubit.hasDate ? page.cubit.date : undefined
@@ -114,6 +115,8 @@ Rectangle {
                             TimeButton {
                                 objectName: "campaignTime"
                                 width: parent.width
+                                // As tall as the date beside it, with its smaller text.
+                                height: dateButton.height
                                 alignment: Text.AlignLeft
                                 fontSize: 14
                                 disable: page.cubit === null || !page.cubit.hasDate
