@@ -97,6 +97,10 @@ void LocalServer::handle(const QHttpServerRequest& request, QHttpServerResponder
     req.headers = request.headers();
     req.body = request.body();
     m_requests.append(req);
+    // The routes read the query form-decoded: a '+' stands for a space (a plus sign arrives
+    // as %2B); the log above keeps it as it came on the wire.
+    req.query = QUrlQuery(
+        request.url().query(QUrl::FullyEncoded).replace(QLatin1Char('+'), QStringLiteral("%20")));
 
     const std::optional<FailureRule> rule = m_failures.take(req.method, req.path);
     if (rule && !rule->redirectTo.isEmpty()) {

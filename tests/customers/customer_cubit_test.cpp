@@ -77,6 +77,13 @@ TEST_F(CustomerCubitTest, ANewSearchEmptiesAtOnceAndSendsTheRawKeyword) {
     EXPECT_EQ(m_cubit.state().customers.first().firstName, QStringLiteral("Isabella"));
 }
 
+TEST_F(CustomerCubitTest, AKeywordWithASpaceFindsTheFullName) {
+    EXPECT_FALSE(runTask(m_cubit.searchCustomer(QStringLiteral("sophia j"))));
+    EXPECT_EQ(rawQuery(searches().last()), QStringLiteral("page=1&size=50&keyword=sophia+j"));
+    ASSERT_EQ(m_cubit.state().count(), 1);
+    EXPECT_EQ(m_cubit.state().customers.first().lastName, QStringLiteral("Johnson"));
+}
+
 TEST_F(CustomerCubitTest, TheNewestCallWins) {
     struct Case {
         const char* what;
