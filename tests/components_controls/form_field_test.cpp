@@ -115,6 +115,35 @@ TEST_F(FormFieldTest, ValidatorErrorShowsUnderTheFieldWithTheErrorBorder) {
     EXPECT_EQ(item("appFormFieldErrorText"), nullptr);
 }
 
+// A stored note arrives while the field is still read-only and the field turns editable
+// afterwards (the booking form's customer note): Qt moves the caret to the end then, and a
+// multi-line field's scroller follows it. The field opens showing the start either way.
+TEST_F(FormFieldTest, AFieldTurningEditableStillShowsTheStartOfItsText) {
+    QString note;
+    for (int i = 1; i <= 12; ++i) {
+        note += QStringLiteral("Line %1 of a long stored note. ").arg(i);
+    }
+    for (const int lines : {1, 2}) {
+        SCOPED_TRACE(lines);
+        QQuickItem* root = load(QStringLiteral("AppFormField { width: 300; readOnly: true; "
+                                               "maximumLines: %1 }")
+                                    .arg(lines)
+                                    .toUtf8());
+        ASSERT_TRUE(root);
+        root->setProperty("text", note);
+        root->setProperty("readOnly", false);
+        QQuickItem* input = item("appFormFieldInput");
+        ASSERT_TRUE(input);
+        EXPECT_EQ(input->property("cursorPosition").toInt(), 0);
+        if (QQuickItem* scroller = item("appFormFieldScroller")) {
+            ASSERT_GT(scroller->property("contentHeight").toReal(), scroller->height());
+            EXPECT_EQ(scroller->property("contentY").toReal(), 0);
+        } else {
+            EXPECT_EQ(lines, 1);
+        }
+    }
+}
+
 class SearchFieldTest : public ViewFixture {
 protected:
     QQuickItem* loadSearch() {

@@ -208,6 +208,9 @@ Item {
             // Focus from the keyboard or from code goes to the end of the text, as before; a tap
             // then places the caret where it lands.
             onActiveFocusChanged: if (activeFocus) cursorPosition = text.length
+            // Turning editable puts Qt's caret at the end; a field not being edited keeps
+            // showing the start of its text.
+            onReadOnlyChanged: if (!activeFocus) cursorPosition = 0
             font: root.textStyle
             color: root.textColor
             horizontalAlignment: root.textAlignment
@@ -242,6 +245,7 @@ Item {
         // a longer text scrolls inside them from its top. Without one the field grows with
         // its text.
         Flickable {
+            objectName: "appFormFieldScroller"
             readonly property Item field: area
             implicitHeight: root.maximumLines > 1
                             ? root.maximumLines * area.font.pixelSize * 1.4 + 24
@@ -267,6 +271,9 @@ Item {
                 verticalAlignment: TextEdit.AlignTop
                 wrapMode: TextEdit.Wrap
                 readOnly: root.readOnly
+                // Turning editable puts Qt's caret at the end, and the scroller follows the
+                // caret; a field not being edited keeps showing the start of its text.
+                onReadOnlyChanged: if (!activeFocus) cursorPosition = 0
                 Accessible.name: root.accessibleName
                 enabled: root.enabled
                 inputMethodHints: root.inputMethodHints
