@@ -72,7 +72,7 @@ Item {
             color: Theme.surface
             radius: 8
             border.width: 1
-            border.color: Theme.border
+            border.color: Theme.outline
         }
     }
 }

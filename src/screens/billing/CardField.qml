@@ -11,7 +11,7 @@ AppFormField {
     fillColor: boxed ? Theme.surface : "transparent"
     // The card form passes no hint colour; the field's grey is lost on white.
     hintColor: Theme.hint
-    enabledBorder: ({ radius: 8, width: boxed ? 1 : 0, color: Theme.border })
+    enabledBorder: ({ radius: 8, width: boxed ? 1 : 0, color: Theme.outline })
     disabledBorder: enabledBorder
     inputMethodHints: Qt.ImhDigitsOnly
     onTextChanged: if (controller && controller.text !== text) controller.text = text

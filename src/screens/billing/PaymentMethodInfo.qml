@@ -78,7 +78,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: cardBoxContent.implicitHeight + 2
                 radius: 8
-                border.color: Theme.border
+                border.color: Theme.outline
                 color: Theme.surface
                 Column {
                     id: cardBoxContent

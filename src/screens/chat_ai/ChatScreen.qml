@@ -256,7 +256,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
                 radius: 22
-                border.color: Theme.border
+                border.color: Theme.outline
                 TextInput {
                     id: answerField
                     objectName: "chatAnswer"

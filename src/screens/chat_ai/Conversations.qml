@@ -67,7 +67,7 @@ Rectangle {
                 height: 40
                 radius: 20
                 border.width: 1
-                border.color: Theme.border
+                border.color: Theme.outline
                 Row {
                     anchors.centerIn: parent
                     spacing: 6

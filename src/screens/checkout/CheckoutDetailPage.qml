@@ -144,7 +144,7 @@ Item {
                     Layout.preferredHeight: 48
                     visible: root.ready && !root.model.hasCustomer
                     radius: 8
-                    border.color: Theme.border
+                    border.color: Theme.outline
                     Text {
                         anchors.left: parent.left
                         anchors.leftMargin: 16

@@ -78,7 +78,7 @@ Rectangle {
                 hintText: "Enter name"
                 horizontalPadding: 12
                 maximumLines: 1
-                enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+                enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
                 focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
                 Accessible.name: "Name"
                 onEdited: page.changed()
@@ -94,7 +94,7 @@ Rectangle {
                 horizontalPadding: 12
                 maximumLines: 1
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+                enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
                 focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
                 Accessible.name: "Email"
                 onEdited: page.changed()

@@ -56,7 +56,7 @@ Rectangle {
             hintText: "Enter business name"
             horizontalPadding: 12
             maximumLines: 1
-            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
             errorBorder: ({ radius: 8, width: 1, color: Theme.danger })
             validator: (text) => ShopInfoForm.nameError(text)
             Accessible.name: "Business name"
@@ -73,7 +73,7 @@ Rectangle {
             maximumLines: 1
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             inputFormatters: [noSpace]
-            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
             errorBorder: ({ radius: 8, width: 1, color: Theme.danger })
             validator: (text) => ShopInfoForm.emailError(text)
             Accessible.name: "Email"

@@ -93,7 +93,7 @@ Rectangle {
                     horizontalPadding: 12
                     maximumLines: 1
                     obscureText: !(page.cubit && page.cubit.state.isShowPass)
-                    enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+                    enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
                     focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
                     onSubmitted: page.submit()
                     Accessible.name: "Password"

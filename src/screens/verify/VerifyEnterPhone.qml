@@ -48,7 +48,7 @@ Column {
             height: 48
             radius: 8
             border.width: 1
-            border.color: Theme.border
+            border.color: Theme.outline
             Row {
                 anchors.centerIn: parent
                 spacing: 2
@@ -65,7 +65,7 @@ Column {
             horizontalPadding: 12
             maximumLines: 1
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
             focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
             inputFormatters: [phoneFormat]
             Accessible.name: "Phone"

@@ -44,13 +44,11 @@ Item {
 
     Component {
         id: defaultLook
+        // A grey outlined box while closed, the dark outline while open.
         Rectangle {
             color: Theme.surface
-            border.width: root.open ? 1 : 0
-            border.color: Theme.textHeading
-            Rectangle { visible: !root.open; width: parent.width; height: 1; color: Theme.border }
-            Rectangle { visible: !root.open; width: parent.width; height: 1; color: Theme.border; anchors.bottom: parent.bottom }
-            Rectangle { visible: !root.open; width: 1; height: parent.height; color: Theme.border; anchors.right: parent.right }
+            border.width: 1
+            border.color: root.open ? Theme.textHeading : Theme.outline
         }
     }
 

@@ -50,7 +50,7 @@ Item {
         Rectangle {
             color: Theme.surface
             border.width: 1
-            border.color: root.open ? Theme.textHeading : Theme.border
+            border.color: root.open ? Theme.textHeading : Theme.outline
         }
     }
 

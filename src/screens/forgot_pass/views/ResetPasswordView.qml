@@ -50,7 +50,7 @@ Flickable {
             horizontalPadding: 12
             maximumLines: 1
             obscureText: !root.showNew
-            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
             Accessible.name: "New password"
             suffix: Component { Eye { shown: root.showNew; onToggled: root.showNew = !root.showNew } }
         }
@@ -65,7 +65,7 @@ Flickable {
             horizontalPadding: 12
             maximumLines: 1
             obscureText: !root.showConfirm
-            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
             Accessible.name: "Confirm New password"
             suffix: Component { Eye { shown: root.showConfirm; onToggled: root.showConfirm = !root.showConfirm } }
         }

@@ -46,7 +46,7 @@ Item {
         hintText: root.loginBy === 0 ? "Enter phone number" : "Enter your email"
         horizontalPadding: 12
         maximumLines: 1
-        enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+        enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
         focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
         inputMethodHints: root.loginBy === 0 ? Qt.ImhDialableCharactersOnly
                                              : (Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase)

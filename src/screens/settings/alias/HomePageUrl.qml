@@ -33,7 +33,7 @@ Column {
             radius: 8
             color: Theme.surface
             border.width: root.editing ? 1 : 0
-            border.color: Theme.border
+            border.color: Theme.outline
 
             Flickable {
                 id: line

@@ -70,7 +70,7 @@ Rectangle {
             width: parent.width
             height: Math.min(Math.max(chipFlow.implicitHeight + 16, 56), page.height / 2)
             radius: 8
-            border.color: Theme.border
+            border.color: Theme.outline
             border.width: 1
 
             Flickable {

@@ -55,7 +55,7 @@ Rectangle {
                 radius: 8
                 color: Theme.surface
                 border.width: 1
-                border.color: page.cubit && page.cubit.timezoneIsEmpty ? Theme.alert : Theme.border
+                border.color: page.cubit && page.cubit.timezoneIsEmpty ? Theme.alert : Theme.outline
                 Accessible.role: Accessible.Button
                 Accessible.name: "Timezone"
 

@@ -258,7 +258,7 @@ Rectangle {
                         items: page.cubit ? page.cubit.industries : []
                         selectedValue: page.st ? page.st.industry : undefined
                         decoration: Component {
-                            Rectangle { color: Theme.surface; radius: 8; border.width: 1; border.color: Theme.border }
+                            Rectangle { color: Theme.surface; radius: 8; border.width: 1; border.color: Theme.outline }
                         }
                         onChanged: (v) => page.cubit.onChangeIndustry(v)
                     }

@@ -106,7 +106,7 @@ Rectangle {
                             height: 40
                             radius: 6
                             border.width: 1
-                            border.color: dayPopover.open ? Theme.textHeading : Theme.border
+                            border.color: dayPopover.open ? Theme.textHeading : Theme.outline
                             Accessible.role: Accessible.Button
                             Accessible.name: dayLabel.text
                             Text {

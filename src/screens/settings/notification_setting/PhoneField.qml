@@ -34,7 +34,7 @@ Flow {
             hintText: "Enter phone number"
             fillColor: Theme.surface
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+            enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
             inputFormatters: [phone]
             Component.onCompleted: setText(root.number)
             onTextChanged: if (root.cubit) {

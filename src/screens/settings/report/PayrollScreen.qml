@@ -54,7 +54,7 @@ Rectangle {
                     height: 48
                     radius: 8
                     border.width: 1
-                    border.color: Theme.border
+                    border.color: Theme.outline
                     Accessible.role: Accessible.Button
                     Accessible.name: "Staff"
                     Flickable {
@@ -114,7 +114,7 @@ Rectangle {
                     height: 48
                     radius: 8
                     border.width: 1
-                    border.color: Theme.border
+                    border.color: Theme.outline
                     Accessible.role: Accessible.Button
                     Accessible.name: page.cubit ? page.cubit.timeLabel : ""
                     Text {

@@ -28,7 +28,7 @@ SignUpFrame {
         selectedValue: page.cubit ? page.cubit.state.industry : undefined
         horizontalPadding: 12
         decoration: Component {
-            Rectangle { radius: 8; border.width: 1; border.color: Theme.border; color: Theme.surface }
+            Rectangle { radius: 8; border.width: 1; border.color: Theme.outline; color: Theme.surface }
         }
         onChanged: (item) => { if (page.cubit) page.cubit.onChangeIndustry(item) }
     }

@@ -49,7 +49,7 @@ Column {
             height: 48
             radius: 8
             border.width: 1
-            border.color: Theme.border
+            border.color: Theme.outline
             Row {
                 anchors.centerIn: parent
                 spacing: 2

@@ -7,7 +7,7 @@ AppFormField {
     fillColor: Theme.surface
     horizontalPadding: 12
     maximumLines: 1
-    enabledBorder: ({ radius: 8, width: 1, color: Theme.border })
+    enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
     focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
     errorBorder: ({ radius: 8, width: 1, color: Theme.danger })
 }

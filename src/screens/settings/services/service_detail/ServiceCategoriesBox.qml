@@ -26,7 +26,7 @@ Column {
         radius: 8
         color: Theme.surface
         border.width: 1
-        border.color: root.holder && root.holder.isCategoriesEmpty ? Theme.danger : Theme.border
+        border.color: root.holder && root.holder.isCategoriesEmpty ? Theme.danger : Theme.outline
 
         TapHandler {
             onTapped: {

@@ -75,7 +75,7 @@ Rectangle {
                     fontSize: 16
                     date: root.model ? root.model.start : undefined
                     formatter: root.dayText
-                    decoration: Rectangle { radius: 12; border.color: Theme.border; color: Theme.surface }
+                    decoration: Rectangle { radius: 12; border.color: Theme.outline; color: Theme.surface }
                     onChanged: (d) => root.model.pickStart(d)
                 }
             }
@@ -92,7 +92,7 @@ Rectangle {
                     date: root.model ? root.model.end : undefined
                     firstDay: root.model ? root.model.start : undefined
                     formatter: root.dayText
-                    decoration: Rectangle { radius: 12; border.color: Theme.border; color: Theme.surface }
+                    decoration: Rectangle { radius: 12; border.color: Theme.outline; color: Theme.surface }
                     onChanged: (d) => root.model.pickEnd(d)
                 }
             }
@@ -145,7 +145,7 @@ Rectangle {
                                 date: root.model ? root.model.end : undefined
                                 firstDay: root.model ? root.model.start : undefined
                                 formatter: root.dayText
-                                decoration: Rectangle { radius: 12; border.color: Theme.border; color: Theme.surface }
+                                decoration: Rectangle { radius: 12; border.color: Theme.outline; color: Theme.surface }
                                 onChanged: (d) => root.model.pickEnd(d)
                             }
                         }
@@ -156,7 +156,7 @@ Rectangle {
                                 width: column.width - 100
                                 height: 44
                                 radius: 8
-                                border.color: description.activeFocus ? Theme.danger : Theme.border
+                                border.color: description.activeFocus ? Theme.danger : Theme.outline
                                 TextInput {
                                     id: description
                                     objectName: "timeOffDescription"

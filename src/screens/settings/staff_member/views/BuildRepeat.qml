@@ -20,7 +20,7 @@ Column {
             width: 110
             height: 32
             radius: 8
-            border.color: Theme.border
+            border.color: Theme.outline
             Text { anchors.verticalCenter: parent.verticalCenter; x: 8; text: root.model ? root.model.repeatName : ""; font: AppTextStyles.poppinsW500(13); color: Theme.text }
             AppImage { anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; asset: "assets/icons/ic_chevron_down.svg"; imageHeight: 14 }
             MouseArea { anchors.fill: parent; onClicked: { intervalList.visible = false; typeList.visible = !typeList.visible } }
@@ -60,7 +60,7 @@ Column {
             width: 100
             height: 32
             radius: 8
-            border.color: Theme.border
+            border.color: Theme.outline
             Text { anchors.verticalCenter: parent.verticalCenter; x: 8; text: root.model ? root.model.intervalText : ""; font: AppTextStyles.poppinsW500(13); color: Theme.text }
             AppImage { anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; asset: "assets/icons/ic_chevron_down.svg"; imageHeight: 14 }
             MouseArea { anchors.fill: parent; onClicked: { typeList.visible = false; intervalList.visible = !intervalList.visible } }

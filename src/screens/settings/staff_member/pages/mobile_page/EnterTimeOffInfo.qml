@@ -94,7 +94,7 @@ Rectangle {
                     width: parent.width
                     height: 44
                     radius: 5
-                    border.color: Theme.border
+                    border.color: Theme.outline
                     // A stored entry shown read-only has a greyed field until "Edit".
                     color: page.readOnly ? Theme.fillLight : Theme.surface
                     TextInput {
