@@ -46,7 +46,9 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: "transparent"
-        border.width: 1
+        // The empty ring is two pixels wide: a one-pixel circle is all anti-aliased edge
+        // and shows lighter than its colour.
+        border.width: root.selected ? 1 : 2
         border.color: root.selected ? Theme.accentStrong : Theme.outline
 
         Rectangle {

@@ -33,8 +33,9 @@ Item {
             anchors.fill: parent
             radius: 11
             color: "transparent"
-            border.width: 1
-            border.color: Theme.border
+            // Two pixels wide: a one-pixel circle shows lighter than its colour.
+            border.width: 2
+            border.color: Theme.outline
         }
     }
     Text {

@@ -126,7 +126,8 @@ Rectangle {
                 height: 22
                 radius: 11
                 color: entry.selected ? Theme.accentStrong : Theme.surface
-                border.width: entry.selected ? 0 : 1
+                // Two pixels wide: a one-pixel circle shows lighter than its colour.
+                border.width: entry.selected ? 0 : 2
                 border.color: Theme.outline
                 AppImage {
                     anchors.centerIn: parent
