@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <string_view>
 
 #include "components/hint_colour.h"
@@ -89,6 +93,7 @@ constexpr Pair kPairs[] = {
     {"onAccent", "violet", kText},
     {"onAccent", "inverseFill", kText},
     {"onAccent", "conversationGreen", kText},
+    {"onAccent", "dangerText", kText},
     {"onAccentDisabled", "accentDisabled", kText},
     {"onAccent", "toastSuccess", kText},
     {"onAccent", "toastError", kText},
@@ -135,6 +140,26 @@ TEST(ThemeContrast, AConversationsInitialsReadOnTheirAvatar) {
     }
 }
 
+TEST(ThemeContrast, TheBusyDotsReadOnTheAccentButtonAtTheirFaintest) {
+    // The white dots pulse in opacity; at their faintest they still read as a control's
+    // state on the accent button that shows them.
+    QFile file(QStringLiteral(":/assets/json/loading_dot_white.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray layers = QJsonDocument::fromJson(file.readAll()).object()[u"layers"].toArray();
+    ASSERT_EQ(layers.size(), 3);
+    const QColor button = role("accentStrong");
+    for (const QJsonValue& layer : layers) {
+        double faintest = 100;
+        for (const QJsonValue& key : layer[u"ks"][u"o"][u"k"].toArray()) {
+            faintest = std::min(faintest, key[u"s"][0].toDouble());
+        }
+        QColor dot = role("onAccent");
+        dot.setAlphaF(static_cast<float>(faintest / 100));
+        EXPECT_GE(HintColour::contrast(over(dot, button), button), kLarge)
+            << layer[u"nm"].toString().toStdString() << " at " << faintest << " %";
+    }
+}
+
 TEST(ThemeContrast, TheCalendarColoursCarryTheirCardsText) {
     // Every calendar colour's body holds a card's black text; the strip holds nothing.
     const QColor text = role("text");
@@ -147,8 +172,8 @@ TEST(ThemeContrast, TheCalendarColoursCarryTheirCardsText) {
 
 TEST(Theme, NoQmlFileWritesAColourLiteral) {
     // Colours come from the theme by role; a literal in a view escapes the contrast rule.
-    const QRegularExpression literal(
-        QStringLiteral(R"re("(#[0-9A-Fa-f]{3,8}|white|black|red|green|blue|gr[ae]y)"|Qt\.rgba\(\s*[0-9])re"));
+    const QRegularExpression literal(QStringLiteral(
+        R"re("(#[0-9A-Fa-f]{3,8}|white|black|red|green|blue|gr[ae]y)"|Qt\.rgba\(\s*[0-9])re"));
     QDirIterator files(QStringLiteral(PLUMEO_SOURCE_DIR "/src"), {QStringLiteral("*.qml")},
                        QDir::Files, QDirIterator::Subdirectories);
     int seen = 0;

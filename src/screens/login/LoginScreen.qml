@@ -153,7 +153,7 @@ Rectangle {
                 width: 160
                 height: 44
                 radius: 8
-                color: on ? Theme.danger : Theme.surface
+                color: on ? Theme.dangerText : Theme.surface
                 border.width: on ? 0 : 1
                 border.color: Theme.outline
 

@@ -68,7 +68,7 @@ Rectangle {
             height: 48
             radius: 8
             color: Theme.surface
-            borderColor: Theme.accent
+            borderColor: Theme.accentStrong
             borderWidth: 1
             textColor: Theme.accentStrong
             centered: true
