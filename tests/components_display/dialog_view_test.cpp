@@ -174,6 +174,11 @@ TEST_F(DialogViewTest, CustomDialogClosesWithNoneOnABarrierTap) {
         {{QStringLiteral("heading"), QStringLiteral("Custom")}});
     ASSERT_TRUE(waitUntil([&] { return openDialogs() == 1; }));
     EXPECT_EQ(textOf(QStringLiteral("confirmHeading")), QStringLiteral("Custom"));
+    // A tap on the dialog's own surface, between its controls, is not a tap outside it.
+    QQuickItem* heading = item(QStringLiteral("confirmHeading"));
+    clickAt(heading->mapToScene(QPointF(heading->width() / 2, heading->height() / 2)));
+    EXPECT_EQ(openDialogs(), 1);
+    EXPECT_FALSE(task.isReady());
     clickAt(QPointF(3, 3));
     ASSERT_TRUE(waitUntil([&] { return task.isReady(); }));
     EXPECT_FALSE(QCoro::waitFor(std::move(task)).isValid());

@@ -138,6 +138,16 @@ Item {
                     }
                 ]
 
+                // A tap on a centred dialog's or a sheet's own surface, between its controls,
+                // stops here: only a tap outside it reaches the barrier.
+                MouseArea {
+                    z: -1
+                    anchors.fill: parent
+                    enabled: view.placement === DialogRequest.Centered
+                             || view.placement === DialogRequest.Bottom
+                    acceptedButtons: Qt.AllButtons
+                }
+
                 Component.onCompleted: if (entry.request) setSource(entry.request.component, entry.request.properties)
                 // A view with a `request` property closes the dialog through it.
                 onLoaded: if (item.hasOwnProperty("request")) item.request = entry.request
