@@ -176,6 +176,34 @@ TEST_F(CheckoutView, DiscountDialogChipAppliesToTheLine) {
     EXPECT_EQ(first.value("discountText").toString(), QStringLiteral("\n($45.00 - %10.0)"));
 }
 
+// The percentage chips of the discount dialog and of the tip are drawn about 30 px tall;
+// a tap 18 px off their middle, still within a finger's 40 px, takes them.
+TEST_F(CheckoutView, DiscountAndTipChipsTakeATapBesideTheirDrawing) {
+    const auto tapBelowMiddle = [this](QQuickItem* chip) {
+        ASSERT_TRUE(chip);
+        ASSERT_LT(chip->height(), 40);
+        clickAt(chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2 + 18)));
+    };
+    open(QSize(1280, 800));
+    ASSERT_TRUE(tap(QStringLiteral("lineHeader_Gel Manicure")));
+    ASSERT_TRUE(tap(QStringLiteral("addDiscountButton")));
+    ASSERT_TRUE(eventually([&] { return find(QStringLiteral("discountChip_10")) != nullptr; }));
+    QQuickItem* dialog = find(QStringLiteral("discountDialog"));
+    tapBelowMiddle(find(QStringLiteral("discountChip_10"), dialog));
+    dialog = find(QStringLiteral("discountDialog"));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(find(QStringLiteral("keypadInput"), dialog)->property("text").toString(),
+              QStringLiteral("10%"));
+    ASSERT_TRUE(tap(QStringLiteral("key_Done"), dialog));
+
+    ASSERT_TRUE(tap(QStringLiteral("goToPayments")));
+    ASSERT_TRUE(eventually([&] {
+        return find(QStringLiteral("payCash")) && find(QStringLiteral("payCash"))->isVisible();
+    }));
+    tapBelowMiddle(find(QStringLiteral("tip_20")));
+    EXPECT_EQ(model()->payment()->tipController()->text(), QStringLiteral("$9.10"));
+}
+
 // The points row is offered only for a rule that costs points and is worth something:
 // the rule an empty "Points" field stores (0 points) gives no free discount.
 TEST_F(CheckoutView, OnlyARedeemableRewardRuleOffersPoints) {
@@ -242,10 +270,13 @@ TEST_F(CheckoutView, CancellingTheDiscountDialogKeepsTheLinesDiscount) {
         SCOPED_TRACE(close.toStdString());
         ASSERT_TRUE(tap(QStringLiteral("addDiscountButton")));
         ASSERT_TRUE(eventually([&] { return find(QStringLiteral("discountDialog")) != nullptr; }));
-        QQuickItem* within = close == QStringLiteral("key_Cancel")
-                                 ? find(QStringLiteral("discountDialog"))
-                                 : nullptr;
-        ASSERT_TRUE(tap(close, within));
+        if (close == QStringLiteral("key_Cancel")) {
+            ASSERT_TRUE(tap(close, find(QStringLiteral("discountDialog"))));
+        } else {
+            // The barrier's corner: its middle lies under the dialog.
+            ASSERT_TRUE(find(close));
+            clickAt(QPointF(5, 5));
+        }
         ASSERT_TRUE(eventually([&] { return find(QStringLiteral("discountDialog")) == nullptr; }));
         EXPECT_EQ(textOf(QStringLiteral("subtotalText")), QStringLiteral("$45.50"));
         EXPECT_EQ(model()->lines().first().toMap().value("priceText").toString(),
