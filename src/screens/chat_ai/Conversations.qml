@@ -23,11 +23,12 @@ Rectangle {
         onDatePicked: (date) => inbox.onChangeDay(date)
     }
 
+    // On a tablet the header and the list keep to the forms' centred column.
     Column {
         id: header
-        x: 16
+        x: (parent.width - width) / 2
         y: 12
-        width: parent.width - 32
+        width: FormWidth.of(parent.width - 32)
         spacing: 12
 
         Text {
@@ -171,8 +172,8 @@ Rectangle {
         id: body
         anchors.top: header.bottom
         anchors.topMargin: 8
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: header.width + 32
         anchors.bottom: parent.bottom
 
         AppLoadingDot {

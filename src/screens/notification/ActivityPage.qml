@@ -29,9 +29,13 @@ Rectangle {
         font: AppTextStyles.poppinsW500(16)
     }
 
+    // On a tablet the page keeps to the forms' centred column.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width - 24)
         visible: activity.allowed
         spacing: 12
 

@@ -10,8 +10,13 @@ BaseDialog {
 
     property var route
 
+    // On a tablet the rows keep to the forms' centred column.
     ListView {
-        anchors.fill: parent
+        objectName: "chooseCustomerList"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width)
         clip: true
         model: 10
         delegate: Item {

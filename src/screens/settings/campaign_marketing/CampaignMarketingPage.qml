@@ -42,9 +42,10 @@ Rectangle {
         id: searchField
         objectName: "campaignSearch"
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 16
+        anchors.topMargin: 16
+        // On a tablet the search and the list keep to the forms' centred column.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FormWidth.of(parent.width - 32)
         height: 44
         hintText: "Search campaigns"
         border: ({ radius: 8, width: 0, color: "transparent" })
@@ -55,8 +56,8 @@ Rectangle {
         id: body
         anchors.top: searchField.bottom
         anchors.topMargin: 16
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: searchField.width
         anchors.bottom: parent.bottom
 
         AppLoadingDot {
@@ -77,8 +78,6 @@ Rectangle {
             id: list
             objectName: "campaignList"
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
             clip: true
             spacing: 20
             visible: page.cubit !== null && !page.cubit.isLoading && page.cubit.rows.length > 0
