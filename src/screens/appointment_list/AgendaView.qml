@@ -8,6 +8,7 @@ Item {
     id: root
     objectName: "agendaView"
     required property AgendaController agenda
+    readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
 
     MouseArea {
         anchors.fill: parent
@@ -96,6 +97,9 @@ Item {
                     noShow: row.model.noShow
                     blocked: row.model.blocked
                     isSelected: row.model.selected
+                    inGrid: false
+                    providerText: row.model.providerText
+                    providerMaxWidth: root.tablet ? 150 : 100
                     onTapped: root.agenda.tapCard(row.model.aptId)
                     MouseArea { anchors.fill: parent; onClicked: root.agenda.tapCard(row.model.aptId) }
                 }

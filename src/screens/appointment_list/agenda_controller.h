@@ -31,7 +31,7 @@ struct AgendaEnv {
 // its viewport and the section at the top is decided from geometry.
 // Roles: kind ("header" or "card"), rowY, rowHeight, title (headers), section (0..6),
 // aptId, selected, and the card's stripColor, bodyColor, serviceText, customerText,
-// noteText, timeText, chip, noShow, blocked.
+// noteText, timeText, chip, noShow, blocked, providerText.
 class AgendaController : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -130,7 +130,8 @@ private:
                    a.look.serviceRows == b.look.serviceRows &&
                    a.look.customerText == b.look.customerText &&
                    a.look.timeText == b.look.timeText && a.look.noteText == b.look.noteText &&
-                   a.look.bodyColor == b.look.bodyColor && a.look.noShow == b.look.noShow;
+                   a.look.bodyColor == b.look.bodyColor && a.look.noShow == b.look.noShow &&
+                   a.look.providerText == b.look.providerText;
         }
     };
 

@@ -1,10 +1,12 @@
 import QtQuick
 import Plumeo
 
-// One appointment or blocked-time card: the strip colour as a band 2 high along the top,
-// the body under it with the service rows, the customer, the note and the time row with
-// its chip. A busy day shows hundreds of these, so the card is a few flat items placed by
-// hand (no nested layouts). For the keyboard and assistive technology the card is one
+// One appointment or blocked-time card: in the day grid the strip colour as a band 2 high
+// along the top, in the agenda (`inGrid` false) a band 5 wide down the left with rounded
+// corners and the provider's name at the right of the service row (of the customer row for
+// blocked time); then the body with the service rows, the customer, the note and the time
+// row with its chip. A busy day shows hundreds of these, so the card is a few flat items
+// placed by hand (no nested layouts). For the keyboard and assistive technology the card is one
 // button that reads its texts; the view around it takes the pointer.
 Rectangle {
     id: card
@@ -18,12 +20,24 @@ Rectangle {
     property bool noShow: false
     property bool blocked: false
     property bool isSelected: false
+    // Grid mode: the card's height stands for its duration. Outside it (the agenda's rows)
+    // the card names its provider, up to `providerMaxWidth` wide.
+    property bool inGrid: true
+    property string providerText
+    property real providerMaxWidth: 100
     signal tapped()
 
-    readonly property real textWidth: Math.max(0, width - 10)
+    readonly property real textLeft: inGrid ? 8 : 13
+    readonly property real textTop: inGrid ? 6 : 4
+    readonly property real textWidth: Math.max(0, width - textLeft - 2)
+    readonly property bool providerShown: !inGrid && providerText.length > 0
+    // A label chip that leaves the times no room beside it takes the row above them.
+    readonly property bool chipAbove: chipBox.visible
+                                      && time.implicitWidth + 4 + chipBox.width > textWidth
 
-    readonly property string accessibleText: [blocked ? "" : serviceText, customerText, timeText,
-                                              chip, noShow ? "No show" : ""]
+    readonly property string accessibleText: [blocked ? "" : serviceText,
+                                              providerShown ? providerText : "", customerText,
+                                              timeText, chip, noShow ? "No show" : ""]
                                              .filter(part => part.length > 0).join(", ")
     // What assistive technology reads for the card; its texts unless the view says more.
     property string accessibleName: accessibleText
@@ -32,13 +46,20 @@ Rectangle {
 
     color: stripColor
     clip: true
+    radius: inGrid ? 0 : 3
+    // In the grid the selection border is the body's (the band stays a clean line).
+    border.width: !inGrid && isSelected ? 1 : 0
+    border.color: Theme.outline
 
     Rectangle {
-        y: 2
-        width: card.width
-        height: Math.max(0, card.height - 2)
+        readonly property real inset: card.border.width
+        x: card.inGrid ? 0 : 5
+        y: card.inGrid ? 2 : inset
+        width: Math.max(0, card.width - x - inset)
+        height: Math.max(0, card.height - y - inset)
+        radius: card.radius
         color: card.bodyColor
-        border.width: card.isSelected ? 1 : 0
+        border.width: card.inGrid && card.isSelected ? 1 : 0
         border.color: Theme.outline
     }
     // One service row per line of serviceText, each led by a dot 4 across and a gap of 4.
@@ -46,8 +67,9 @@ Rectangle {
         model: service.visible ? service.lineCount : 0
         Rectangle {
             required property int index
-            x: 8
-            y: service.y + index * service.rowHeight + (service.rowHeight - 4) / 2
+            x: card.textLeft
+            // Centred on the upper-case letters of its row.
+            y: service.y + index * service.rowHeight + (card.inGrid ? 4.5 : 6.5)
             width: 4
             height: 4
             radius: 2
@@ -56,10 +78,12 @@ Rectangle {
     }
     Text {
         id: service
-        readonly property real rowHeight: 17
-        x: 16
-        y: 6
-        width: Math.max(0, card.textWidth - 8)
+        // In the grid a 30-minute card (50 high) holds the service, the customer and the
+        // time rows whole.
+        readonly property real rowHeight: card.inGrid ? 14 : 17
+        x: card.textLeft + 8
+        y: card.textTop
+        width: Math.max(0, card.textWidth - 8 - (provider.visible && !card.blocked ? provider.width + 8 : 0))
         visible: !card.blocked && text.length > 0
         text: card.serviceText
         font.pixelSize: 12
@@ -68,29 +92,58 @@ Rectangle {
         color: Theme.textHeading
         lineHeightMode: Text.FixedHeight
         lineHeight: rowHeight
+        height: Math.max(1, lineCount) * rowHeight
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
     }
     Text {
         id: customer
-        x: 8
-        y: service.visible ? service.y + service.height + 1 : 6
-        width: card.textWidth
+        x: card.textLeft
+        y: service.visible ? service.y + service.height + 1 : card.textTop
+        // Narrower where the label chip stands at its end.
+        width: Math.max(0, card.textWidth - (provider.visible && card.blocked ? provider.width + 8 : 0)
+                           - (card.chipAbove && chipBox.y < y + height ? chipBox.width + 4 : 0))
         text: card.customerText
         font.pixelSize: 12
         font.strikeout: card.noShow
         color: card.blocked ? Theme.textHeading : Theme.textMuted
+        height: card.inGrid ? 15 : implicitHeight
+        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
     }
+    // The provider's name, right-aligned beside the service row (the customer row for
+    // blocked time), followed by a gap of 4; the agenda's rows only.
+    Text {
+        id: provider
+        objectName: "cardProvider"
+        visible: card.providerShown
+        x: card.width - width - card.border.width - 4
+        y: card.blocked ? customer.y : service.y
+        width: Math.min(implicitWidth, card.providerMaxWidth)
+        height: card.blocked ? customer.height : service.rowHeight
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignRight
+        text: visible ? card.providerText : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        font.weight: Font.Medium
+        font.strikeout: card.noShow
+        color: Theme.textHeading
+        elide: Text.ElideRight
+    }
     Text {
         id: note
-        x: 8
+        x: card.textLeft
         y: customer.y + customer.height + 1
         width: card.textWidth
-        visible: text.length > 0
+        // In the grid the note keeps to the space above the time row (and the chip).
+        readonly property real room: (card.chipAbove ? chipBox.y : time.visible ? time.y : card.height) - y
+        height: card.inGrid ? Math.max(0, Math.min(implicitHeight, room)) : implicitHeight
+        clip: card.inGrid && implicitHeight > room
+        visible: text.length > 0 && height >= 10
         text: card.noteText
         font.pixelSize: 11
         font.strikeout: card.noShow
@@ -99,12 +152,15 @@ Rectangle {
     }
     Text {
         id: time
-        x: 8
-        // At the card's foot; a card too short for both keeps the customer whole and
-        // lets the time row run off its end instead.
-        y: Math.max((note.visible ? note.y + note.height : customer.y + customer.height) + 1,
-                    card.height - height - 4)
-        width: Math.max(0, card.textWidth - (chipBox.visible ? chipBox.width + 4 : 0))
+        x: card.textLeft
+        // In the grid always whole at the card's foot, the rows above giving way; in the
+        // agenda under the rows (the row is as high as its texts).
+        y: card.inGrid ? card.height - height - 1
+                       : Math.max((note.visible ? note.y + note.height : customer.y + customer.height) + 1,
+                                  card.height - height - 4)
+        width: Math.max(0, card.textWidth - (chipBox.visible && !card.chipAbove ? chipBox.width + 4 : 0))
+        height: card.inGrid ? 13 : implicitHeight
+        verticalAlignment: Text.AlignVCenter
         visible: text.length > 0
         text: card.timeText
         font.pixelSize: 10
@@ -118,7 +174,7 @@ Rectangle {
         id: chipBox
         visible: card.chip.length > 0 && time.visible
         x: card.width - width - 2
-        y: time.y
+        y: card.chipAbove ? time.y - height - 1 : time.y
         width: chipText.implicitWidth + 12
         height: chipText.implicitHeight + 4
         color: Theme.surface

@@ -59,6 +59,7 @@ AppointmentCard AppointmentCard::of(const AppointmentModel& apt,
             }
         }
     }
+    c.providerText = meta.providerName.value_or(QString()).toUpper();
     if (meta.note && !meta.note->isEmpty()) {
         c.noteText = QStringLiteral("*Note: ") + *meta.note;
     }
@@ -122,6 +123,8 @@ QVariant AppointmentCard::lookValue(int lookRole) const {
             return noShow;
         case BlockedRole:
             return blocked;
+        case ProviderTextRole:
+            return providerText;
         default:
             return {};
     }
@@ -136,5 +139,6 @@ QHash<int, QByteArray> AppointmentCard::lookRoleNames(int first) {
             {first + TimeTextRole, "timeText"},
             {first + ChipRole, "chip"},
             {first + NoShowRole, "noShow"},
-            {first + BlockedRole, "blocked"}};
+            {first + BlockedRole, "blocked"},
+            {first + ProviderTextRole, "providerText"}};
 }

@@ -24,6 +24,8 @@ struct AppointmentCard {
     QString timeText;
     // "Anyone" or "Requested" over 15 minutes, else empty.
     QString chip;
+    // The provider's name in upper case; only the agenda's rows show it.
+    QString providerText;
     QColor stripColor;
     QColor bodyColor;
     // Grid height: |duration| / 15 x 25.
@@ -58,6 +60,7 @@ struct AppointmentCard {
         ChipRole,
         NoShowRole,
         BlockedRole,
+        ProviderTextRole,
         LookRoleCount
     };
     QVariant lookValue(int lookRole) const;
