@@ -120,6 +120,26 @@ TEST_F(CalendarTabView, OwnerPicksDaysThroughTheStripTodayAndBothDialogsThenTheA
     ASSERT_TRUE(waitUntil([&] { return agenda->following(); }));
     savePng(QStringLiteral("calendar_agenda_tablet"));
 
+    // Each row names who does the booking (whose time a blocked time is), at its right end.
+    int named = 0;
+    for (const QDateTime& d : agenda->week()) {
+        for (const AppointmentModel& apt : scope->list().state().getAppointmentsOnDate(d)) {
+            QQuickItem* card = item(QStringLiteral("agendaCard_") + apt.id.value_or(QString()));
+            const QString provider = apt.metadata ? apt.metadata->providerName.value_or("") : "";
+            if (!card || !card->isVisible() || provider.isEmpty()) {
+                continue;
+            }
+            SCOPED_TRACE(apt.id.value_or(QString()).toStdString());
+            QQuickItem* name = findItem(card, QStringLiteral("cardProvider"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_TRUE(name->isVisible());
+            EXPECT_EQ(name->property("text").toString(), provider.toUpper());
+            EXPECT_NEAR(name->x() + name->width(), card->width() - 4, 1.5);
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+
     // Friday's header scrolled to the top selects Friday, with one pulse.
     QQuickItem* list = waitItem(QStringLiteral("agendaList"));
     const int pulses = Haptics::heavyImpactCount();
@@ -146,7 +166,8 @@ TEST_F(CalendarTabView, StaffOnAPhoneSeesThreeDaysAndSwipesToBothEnds) {
                                                 QStringLiteral("user-staff-1"));
     CalendarTabScope* scope = openCalendar(QStringLiteral("staff"));
     ASSERT_NE(scope, nullptr);
-    ASSERT_NE(waitItem(QStringLiteral("staffThreeDayView")), nullptr);
+    QQuickItem* staffView = waitItem(QStringLiteral("staffThreeDayView"));
+    ASSERT_NE(staffView, nullptr);
     // Only the header row: no week-day names, no day cells.
     EXPECT_TRUE(scope->header()->staffWeekMode());
     EXPECT_EQ(item(QStringLiteral("calendarStrip"))->height(), 0);
@@ -154,8 +175,28 @@ TEST_F(CalendarTabView, StaffOnAPhoneSeesThreeDaysAndSwipesToBothEnds) {
     ASSERT_TRUE(waitUntil([&] { return pager->rowCount() == 3 && pager->columnItems() == 3; }));
     savePng(QStringLiteral("calendar_staff_phone"));
 
+    // The current time: one line across today's column of the page shown, and its badge.
     QQuickItem* pages = waitItem(QStringLiteral("staffPager"));
     ASSERT_NE(pages, nullptr);
+    const auto shownNowLines = [&] {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* line : findItems(staffView, QStringLiteral("nowLine"))) {
+            const QPointF mid = line->mapToItem(pages, QPointF(line->width() / 2, 0));
+            if (line->isVisible() && mid.x() > 0 && mid.x() < pages->width()) {
+                shown.append(line);
+            }
+        }
+        return shown;
+    };
+    QQuickItem* badge = findItem(staffView, QStringLiteral("nowBadge"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisible());
+    ASSERT_EQ(pager->todayColumnOf(pager->position()), 1);
+    QList<QQuickItem*> lines = shownNowLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first()->x(), pager->columnWidth());
+    EXPECT_EQ(lines.first()->width(), pager->columnWidth());
+
     auto swipe = [&](int dx) {
         pause();
         const QPointF c = pages->mapToScene(QPointF(pages->width() / 2, 300));
@@ -177,6 +218,9 @@ TEST_F(CalendarTabView, StaffOnAPhoneSeesThreeDaysAndSwipesToBothEnds) {
     swipe(-300);  // to the last page: a page grows at the end
     ASSERT_TRUE(waitUntil([&] { return pager->rowCount() == 5 && pager->position() == 3; }, 5000));
     EXPECT_EQ(selected(scope), start.addDays(3));
+    // Three days without today: no current time at all.
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_TRUE(shownNowLines().isEmpty());
     savePng(QStringLiteral("calendar_staff_phone_swiped"));
 }
 

@@ -112,6 +112,28 @@ Item {
             }
         }
 
+        // The current time beside the hours, while the page shown holds today.
+        Rectangle {
+            objectName: "nowBadge"
+            visible: root.pager.todayColumnOf(root.pager.position) >= 0 && root.grid.nowY >= 0
+            x: 10
+            y: Math.min(Math.max(0, root.grid.nowY - height / 2), root.gridHeight - height)
+            z: 1
+            width: 40
+            height: 18
+            radius: 3
+            color: Theme.accentStrong
+            Text {
+                anchors.centerIn: parent
+                text: root.grid.nowText
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                color: Theme.onAccent
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
         // The lifted card's start, beside the hours.
         Repeater {
             model: root.drag.badges
@@ -162,6 +184,7 @@ Item {
             delegate: Item {
                 id: pageItem
                 required property int index
+                required property int todayColumn
                 width: root.pager.pageWidth
                 height: root.gridHeight
 
@@ -195,6 +218,17 @@ Item {
                     card: root.drag.liftedCard
                     isSelected: true
                 }
+                // The current time, across today's column only.
+                Item {
+                    objectName: "nowLine"
+                    visible: pageItem.todayColumn >= 0 && root.grid.nowY >= 0
+                    x: Math.max(0, pageItem.todayColumn) * root.pager.columnWidth
+                    y: root.grid.nowY - 3
+                    width: root.pager.columnWidth
+                    height: 6
+                    Rectangle { width: 6; height: 6; radius: 3; color: Theme.danger }
+                    Rectangle { x: 6; y: 2; width: parent.width - 6; height: 2; color: Theme.danger }
+                }
                 // Every pointer report goes to the gestures.
                 MouseArea {
                     objectName: "staffPagePointer"
@@ -209,15 +243,5 @@ Item {
             }
         }
 
-        // The current time.
-        Item {
-            visible: root.grid.showNow
-            x: root.hourWidth
-            y: root.grid.nowY - 3
-            width: root.width - root.hourWidth
-            height: 6
-            Rectangle { width: 6; height: 6; radius: 3; color: Theme.danger }
-            Rectangle { x: 6; y: 2; width: parent.width - 6; height: 2; color: Theme.danger }
-        }
     }
 }

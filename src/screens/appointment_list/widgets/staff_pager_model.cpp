@@ -189,6 +189,9 @@ QVariant StaffPagerModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_pages.size()) {
         return {};
     }
+    if (role == Qt::UserRole + 4) {
+        return todayColumnOf(index.row());
+    }
     const int column = role - Qt::UserRole - 1;
     if (column < 0 || column > 2) {
         return {};
@@ -199,7 +202,21 @@ QVariant StaffPagerModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> StaffPagerModel::roleNames() const {
     return {{Qt::UserRole + 1, "heading0"},
             {Qt::UserRole + 2, "heading1"},
-            {Qt::UserRole + 3, "heading2"}};
+            {Qt::UserRole + 3, "heading2"},
+            {Qt::UserRole + 4, "todayColumn"}};
+}
+
+int StaffPagerModel::todayColumnOf(int page) const {
+    if (page < 0 || page >= m_pages.size()) {
+        return -1;
+    }
+    const QDate today = DateTimeUtils::shopToday();
+    for (int column = 0; column < 3; ++column) {
+        if (dayOf(m_pages[page], column).date() == today) {
+            return column;
+        }
+    }
+    return -1;
 }
 
 // ---- one page ----------------------------------------------------------------------------

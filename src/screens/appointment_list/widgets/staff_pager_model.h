@@ -35,7 +35,8 @@ struct StaffPageCard {
 // day headings ("09 Wed"). It tells the holder which page the view settled on, ignores the
 // index shift of a page inserted in front, and passes the holder's jumps to the view.
 // The pages take the day grid's gestures, each column standing for its day (`drag`).
-// Roles: heading0, heading1, heading2.
+// Roles: heading0, heading1, heading2, todayColumn (0..2, or -1 when the page does not
+// hold the shop's today).
 class StaffPagerModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -63,6 +64,9 @@ public:
     static QString headingOf(const QDateTime& date);
     // Column 0, 1 or 2 of a page: its yesterday, today or tomorrow.
     static QDateTime dayOf(const TripleDateModel& page, int column);
+    // The column of page `page` that is the shop's today, or -1: only there the current
+    // time is marked.
+    Q_INVOKABLE int todayColumnOf(int page) const;
 
     int position() const { return m_position; }
     double columnWidth() const { return (m_windowWidth - kHourColumn) / 3; }
