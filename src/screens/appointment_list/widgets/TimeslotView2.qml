@@ -18,6 +18,18 @@ Item {
     onWidthChanged: grid.setWindowWidth(width)
     Component.onCompleted: grid.setWindowWidth(width)
 
+    // An hour label (13 high at the top of its box) that a time badge would half cover
+    // gives way to the badge, which names the time itself.
+    function labelCovered(top) {
+        const lines = root.grid.badges.map(b => b.y)
+        if (root.grid.showNow)
+            lines.push(root.grid.nowY)
+        return lines.some(y => {
+            const badgeTop = Math.min(Math.max(0, y - 9), root.gridHeight - 18)
+            return badgeTop < top + 13 && badgeTop + 18 > top
+        })
+    }
+
     // A time badge centred on its line, kept whole inside the grid's first and last hour.
     component Badge: Rectangle {
         property real lineY
@@ -107,13 +119,16 @@ Item {
             Repeater {
                 model: root.grid.hourLabels
                 Rectangle {
+                    id: hourBox
                     required property string modelData
+                    required property int index
                     width: root.hourWidth
                     height: 100
                     color: Theme.surface
                     Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        visible: !root.labelCovered(hourBox.index * 100)
                         text: parent.modelData
                         font.pixelSize: 10
                         font.weight: Font.Medium
