@@ -11,33 +11,14 @@ Rectangle {
     property var route
     property HistoryAppointmentController screen: route ? route.holder : null
 
-    Item {
+    DialogBar {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 56
-        Item {
-            objectName: "historyClose"
-            x: 8
-            width: 40
-            height: 40
-            anchors.verticalCenter: parent.verticalCenter
-            Accessible.role: Accessible.Button
-            Accessible.name: "Close"
-            AppImage {
-                anchors.centerIn: parent
-                asset: "assets/icons/ic_close.svg"
-                imageWidth: 24
-                imageHeight: 24
-            }
-            MouseArea { anchors.fill: parent; onClicked: root.screen.closeSheet() }
+        title: "History"
+        request: QtObject {
+            function close() { root.screen.closeSheet() }
         }
-        Text {
-            anchors.centerIn: parent
-            text: "History"
-            font: AppTextStyles.poppinsW600(17)
-        }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     AppLoading {
