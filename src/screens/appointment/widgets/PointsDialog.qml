@@ -47,6 +47,10 @@ Column {
         KeyboardPointView {
             objectName: "pointsKeypad"
             width: keypadLoader.width
+            // Three keys and a double key in a row, each with its 10 of margin, keep
+            // inside the page (the History page lies beside it).
+            widthButton: Math.min(DeviceClass.isTabletSize(Window.width, Window.height) ? 60 : 40,
+                                  (keypadLoader.width - 40) / 5)
             isShowInput: true
             handlesCancel: true
             onDone: (value) => model.done(value, root.request)
