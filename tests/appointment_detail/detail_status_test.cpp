@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"NoShow", BookingStatus::NO_SHOW, "No-show", "menu", true, "", ""},
         StatusCase{"CheckOut", BookingStatus::CHECK_OUT, "Check out", "menu", true, "", ""},
         StatusCase{"Close", BookingStatus::CLOSE, "Completed", "close", false, "", ""},
-        StatusCase{"Delete", BookingStatus::DELETE, "Cancel", "none", false, "", ""}),
+        StatusCase{"Delete", BookingStatus::DELETE, "Cancel", "cancelled", false, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DetailFixture, CheckInStartsThePushBeforeTheRequestAndOtherStatusesDoNot) {

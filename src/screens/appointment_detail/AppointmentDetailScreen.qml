@@ -117,7 +117,7 @@ Rectangle {
             Item {
                 objectName: "detailStatusArea"
                 width: parent.width
-                height: root.screen && root.screen.statusArea !== "none" ? 64 : 0
+                height: root.screen ? 64 : 0
                 visible: height > 0
 
                 RowLayout {
@@ -166,10 +166,27 @@ Rectangle {
                             y: statusButton.height - 8
                             padding: 4
                             focus: true
-                            background: Rectangle {
-                                color: Theme.surface
-                                radius: 8
-                                border.color: Theme.border
+                            // A hairline and a soft shadow lift the menu off the page.
+                            background: Item {
+                                // Three widening layers of the soft shadow, falling below.
+                                Repeater {
+                                    model: [6, 3, 1]
+                                    Rectangle {
+                                        required property int modelData
+                                        x: -modelData
+                                        y: modelData / 2
+                                        width: parent.width + 2 * modelData
+                                        height: parent.height + 2 * modelData
+                                        radius: 8 + modelData
+                                        color: Theme.shadow
+                                    }
+                                }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    color: Theme.surface
+                                    radius: 8
+                                    border.color: Theme.popupBorder
+                                }
                             }
                             contentItem: Column {
                                 Repeater {
@@ -230,6 +247,29 @@ Rectangle {
                             ringRadius: 18
                             onTapped: root.screen.nextStatus()
                         }
+                    }
+                }
+
+                // A cancelled booking: the mark of a cancelled visit and its status, nothing
+                // to choose.
+                Row {
+                    objectName: "detailCancelled"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    visible: root.screen !== null && root.screen.statusArea === "cancelled"
+                    AppImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        asset: "assets/icons/ic_rejected.svg"
+                        imageWidth: 20
+                        imageHeight: 20
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.screen ? root.screen.statusLabel : ""
+                        font: AppTextStyles.poppinsW600(16)
+                        color: Theme.dangerText
                     }
                 }
 

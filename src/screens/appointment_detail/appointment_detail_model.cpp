@@ -265,7 +265,8 @@ bool AppointmentDetailModel::showActions() const {
 
 QString AppointmentDetailModel::statusArea() const {
     if (m_apt.status == BookingStatus::DELETE) {
-        return QStringLiteral("none");
+        // A cancelled booking offers no status change, only says that it is cancelled.
+        return QStringLiteral("cancelled");
     }
     if (m_apt.status == BookingStatus::CLOSE) {
         return QStringLiteral("close");

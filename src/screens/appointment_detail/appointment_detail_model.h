@@ -48,7 +48,7 @@ class AppointmentDetailModel : public BaseCubit {
     Q_PROPERTY(bool isFromHistory READ isFromHistory CONSTANT)
     // The delete and edit icons.
     Q_PROPERTY(bool showActions READ showActions NOTIFY changed)
-    // "none" (deleted), "close" (completed) or "menu".
+    // "cancelled" (deleted), "close" (completed) or "menu".
     Q_PROPERTY(QString statusArea READ statusArea NOTIFY changed)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY changed)
     Q_PROPERTY(bool canOpenMenu READ canOpenMenu NOTIFY changed)
