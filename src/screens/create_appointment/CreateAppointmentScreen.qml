@@ -89,45 +89,64 @@ Rectangle {
                 }
             }
 
-            Loader {
-                width: parent.width
-                active: page.cubit !== null
-                sourceComponent: page.cubit && page.cubit.isAddCustomer ? addCustomer : customerField
-            }
-
-            Repeater {
-                model: page.cubit ? page.cubit.lines : []
-                ServiceLineView {
-                    required property var modelData
-                    width: body.width
-                    cubit: page.cubit
-                    line: modelData
-                }
-            }
-
+            // The customer, then the service lines. A wide form (a tablet's sheet) sets
+            // them side by side, so the first view reaches the services.
             Item {
+                id: split
+                readonly property bool wide: body.width >= 640
+                readonly property real columnWidth: wide ? (width - 16) / 2 : width
                 width: parent.width
-                height: addService.visible ? 56 : 0
-                Rectangle {
-                    id: addService
-                    objectName: "addServiceButton"
-                    visible: page.cubit !== null && page.cubit.lines.length > 0
-                             && page.cubit.lines[page.cubit.lines.length - 1].hasService
-                    y: 16
-                    width: 130
-                    height: 40
-                    radius: 20
-                    color: Theme.surface
-                    border.color: Theme.border
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Add Service"
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 6
-                        AppImage { asset: "assets/icons/ic_plus_circle.svg"; imageWidth: 16; imageHeight: 16; tint: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: "Add Service"; font: AppTextStyles.poppinsW500(14); color: Theme.accentStrong; anchors.verticalCenter: parent.verticalCenter }
+                height: wide ? Math.max(customerBox.height, services.height)
+                             : customerBox.height + body.spacing + services.height
+
+                Loader {
+                    id: customerBox
+                    width: split.columnWidth
+                    active: page.cubit !== null
+                    sourceComponent: page.cubit && page.cubit.isAddCustomer ? addCustomer : customerField
+                }
+
+                Column {
+                    id: services
+                    x: split.wide ? split.columnWidth + 16 : 0
+                    y: split.wide ? 0 : customerBox.height + body.spacing
+                    width: split.columnWidth
+                    spacing: body.spacing
+
+                    Repeater {
+                        model: page.cubit ? page.cubit.lines : []
+                        ServiceLineView {
+                            required property var modelData
+                            width: services.width
+                            cubit: page.cubit
+                            line: modelData
+                        }
                     }
-                    TapHandler { onTapped: page.cubit.addMore() }
+                    Item {
+                        width: parent.width
+                        height: addService.visible ? 56 : 0
+                        Rectangle {
+                            id: addService
+                            objectName: "addServiceButton"
+                            visible: page.cubit !== null && page.cubit.lines.length > 0
+                                     && page.cubit.lines[page.cubit.lines.length - 1].hasService
+                            y: 16
+                            width: 130
+                            height: 40
+                            radius: 20
+                            color: Theme.surface
+                            border.color: Theme.border
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Add Service"
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 6
+                                AppImage { asset: "assets/icons/ic_plus_circle.svg"; imageWidth: 16; imageHeight: 16; tint: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                                Text { text: "Add Service"; font: AppTextStyles.poppinsW500(14); color: Theme.accentStrong; anchors.verticalCenter: parent.verticalCenter }
+                            }
+                            TapHandler { onTapped: page.cubit.addMore() }
+                        }
+                    }
                 }
             }
 
