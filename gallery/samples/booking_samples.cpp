@@ -124,9 +124,16 @@ void statusMenu(QObject*) {
     gestures::tap(QStringLiteral("detailStatusButton"));
 }
 
+// "See more..." opened and, once the history has loaded (and the section grown), the page
+// scrolled down to it: the list lies below the first view.
 void activityList(QObject* holder) {
     if (auto* detail = qobject_cast<AppointmentDetailModel*>(holder)) {
         detail->expandHistory();
+        gestures::waitFor([detail] {
+            return detail->activities() != nullptr && !detail->activities()->isLoading();
+        });
+        gestures::wait(400);
+        gestures::scrollDown(QStringLiteral("detailBody"));
     }
 }
 
@@ -256,7 +263,8 @@ QList<GallerySample> gallery_samples::booking() {
         detail("no-show", "grp-h7-04"),
         detail("deleted", "grp-h7-08"),
         detail("status-menu", "grp-39", statusMenu),
-        detail("activity-list", "grp-39", activityList),
+        // A booking with a trail: created, edited and completed.
+        detail("activity-list", "grp-2", activityList),
         detail("points-dialog", "grp-39", pointsDialog),
         detail("points-history", "grp-39", pointsHistory),
         {.route = QStringLiteral("/detail_appointment"),

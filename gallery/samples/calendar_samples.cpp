@@ -137,19 +137,10 @@ void carryCard(CalendarTabScope& scope, bool letGo) {
 
 }  // namespace
 
-// The calendar tab is the main shell's first tab: the owner's day grid with the strip,
-// the staff member's view (three days on a phone), and the states met on it.
+// The calendar tab is the main shell's first tab: the states met on it. Its first view (the
+// owner's day grid, the staff member's three days on a phone) is the shell's own picture.
 QList<GallerySample> gallery_samples::calendar() {
-    GallerySample owner;
-    owner.route = QStringLiteral("/mainShell");
-    owner.state = QStringLiteral("calendar");
-    GallerySample staff;
-    staff.route = QStringLiteral("/mainShell");
-    staff.state = QStringLiteral("calendar-staff");
-    staff.asStaff = true;
     return {
-        owner,
-        staff,
         calendarState("calendar-agenda", [](CalendarTabScope& s) { s.header()->switchView(); }),
         calendarState("calendar-month-strip",
                       [](CalendarTabScope& s) { s.header()->toggleFormat(); }),
