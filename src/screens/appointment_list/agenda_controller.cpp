@@ -123,6 +123,7 @@ void AgendaController::buildWeek(const QDateTime& around) {
     m_followTimer.stop();
     m_following = false;
     m_week = weekOf(around);
+    m_rowMargin = 0;
     // The rows are made where the list is about to jump, not at the top of the week first.
     layout(false);
     m_viewY = jumpTarget(selectedSection());
@@ -151,6 +152,9 @@ void AgendaController::startLoads() {
     }
     m_loadsPending = false;
     m_loadTimer.stop();
+    // The week has shown: the rows around the viewport follow, ready for a scroll.
+    m_rowMargin = kRowMargin;
+    updateVisible();
     for (const QDateTime& d : m_week) {
         m_list.loadDay(d);
     }
@@ -337,8 +341,8 @@ double AgendaController::pinnedOffset() const {
 }
 
 void AgendaController::updateVisible() {
-    const double top = m_viewY - 300;
-    const double bottom = m_viewY + m_viewHeight + 300;
+    const double top = m_viewY - m_rowMargin;
+    const double bottom = m_viewY + m_viewHeight + m_rowMargin;
     QList<Row> next;
     for (Row& r : m_all) {
         if (r.y + r.height >= top && r.y <= bottom) {

@@ -48,6 +48,8 @@ public:
     static constexpr double kPullTrigger = 80;
     // At the latest this long after a week is built, its days are reloaded.
     static constexpr int kLoadDelayMs = 100;
+    // Once a week has shown, rows this far beyond the viewport are made ahead of a scroll.
+    static constexpr double kRowMargin = 300;
 
     enum Role {
         Kind = Qt::UserRole + 1,
@@ -158,6 +160,9 @@ private:
     QList<double> m_sectionTops;  // 8 entries: tops and the end
     double m_rowsEnd = 0;         // the end of Sunday's rows, before its trailing space
     bool m_loadsPending = false;
+    // Rows this far beyond the viewport exist too; none before a new week's first frame,
+    // so that frame makes only the rows it shows.
+    double m_rowMargin = 0;
     QList<Row> m_visible;
     QList<QList<AppointmentModel>> m_days;
     QString m_selectedId;

@@ -31,8 +31,15 @@ Rectangle {
     readonly property real textTop: inGrid ? 6 : 4
     readonly property real textWidth: Math.max(0, width - textLeft - 2)
     readonly property bool providerShown: !inGrid && providerText.length > 0
+    // What the card shows, from its own texts: bindings read these rather than the items'
+    // `visible`, which also follows the view around the card (a hidden grid would otherwise
+    // lay every card out again).
+    readonly property bool serviceShown: !blocked && serviceText.length > 0
+    readonly property bool timeShown: timeText.length > 0
+    readonly property bool chipShown: chip.length > 0 && timeShown
+    readonly property bool noteShown: noteText.length > 0 && note.height >= 10
     // A label chip that leaves the times no room beside it takes the row above them.
-    readonly property bool chipAbove: chipBox.visible
+    readonly property bool chipAbove: chipShown
                                       && time.implicitWidth + 4 + chipBox.width > textWidth
 
     readonly property string accessibleText: [blocked ? "" : serviceText,
@@ -64,7 +71,7 @@ Rectangle {
     }
     // One service row per line of serviceText, each led by a dot 4 across and a gap of 4.
     Repeater {
-        model: service.visible ? service.lineCount : 0
+        model: card.serviceShown ? service.lineCount : 0
         Rectangle {
             required property int index
             x: card.textLeft
@@ -83,8 +90,8 @@ Rectangle {
         readonly property real rowHeight: card.inGrid ? 14 : 17
         x: card.textLeft + 8
         y: card.textTop
-        width: Math.max(0, card.textWidth - 8 - (provider.visible && !card.blocked ? provider.width + 8 : 0))
-        visible: !card.blocked && text.length > 0
+        width: Math.max(0, card.textWidth - 8 - (card.providerShown && !card.blocked ? provider.width + 8 : 0))
+        visible: card.serviceShown
         text: card.serviceText
         font.pixelSize: 12
         font.weight: Font.Medium
@@ -100,9 +107,9 @@ Rectangle {
     Text {
         id: customer
         x: card.textLeft
-        y: service.visible ? service.y + service.height + 1 : card.textTop
+        y: card.serviceShown ? service.y + service.height + 1 : card.textTop
         // Narrower where the label chip stands at its end.
-        width: Math.max(0, card.textWidth - (provider.visible && card.blocked ? provider.width + 8 : 0)
+        width: Math.max(0, card.textWidth - (card.providerShown && card.blocked ? provider.width + 8 : 0)
                            - (card.chipAbove && chipBox.y < y + height ? chipBox.width + 4 : 0))
         text: card.customerText
         font.pixelSize: 12
@@ -126,7 +133,7 @@ Rectangle {
         height: card.blocked ? customer.height : service.rowHeight
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignRight
-        text: visible ? card.providerText : ""
+        text: card.providerShown ? card.providerText : ""
         textFormat: Text.PlainText
         font.pixelSize: 12
         font.weight: Font.Medium
@@ -140,10 +147,10 @@ Rectangle {
         y: customer.y + customer.height + 1
         width: card.textWidth
         // In the grid the note keeps to the space above the time row (and the chip).
-        readonly property real room: (card.chipAbove ? chipBox.y : time.visible ? time.y : card.height) - y
+        readonly property real room: (card.chipAbove ? chipBox.y : card.timeShown ? time.y : card.height) - y
         height: card.inGrid ? Math.max(0, Math.min(implicitHeight, room)) : implicitHeight
         clip: card.inGrid && implicitHeight > room
-        visible: text.length > 0 && height >= 10
+        visible: card.noteShown
         text: card.noteText
         font.pixelSize: 11
         font.strikeout: card.noShow
@@ -156,12 +163,12 @@ Rectangle {
         // In the grid always whole at the card's foot, the rows above giving way; in the
         // agenda under the rows (the row is as high as its texts).
         y: card.inGrid ? card.height - height - 1
-                       : Math.max((note.visible ? note.y + note.height : customer.y + customer.height) + 1,
+                       : Math.max((card.noteShown ? note.y + note.height : customer.y + customer.height) + 1,
                                   card.height - height - 4)
-        width: Math.max(0, card.textWidth - (chipBox.visible && !card.chipAbove ? chipBox.width + 4 : 0))
+        width: Math.max(0, card.textWidth - (card.chipShown && !card.chipAbove ? chipBox.width + 4 : 0))
         height: card.inGrid ? 13 : implicitHeight
         verticalAlignment: Text.AlignVCenter
-        visible: text.length > 0
+        visible: card.timeShown
         text: card.timeText
         font.pixelSize: 10
         font.strikeout: card.noShow
@@ -172,7 +179,7 @@ Rectangle {
     }
     Rectangle {
         id: chipBox
-        visible: card.chip.length > 0 && time.visible
+        visible: card.chipShown
         x: card.width - width - 2
         y: card.chipAbove ? time.y - height - 1 : time.y
         width: chipText.implicitWidth + 12

@@ -57,9 +57,10 @@ CalendarHeaderModel::CalendarHeaderModel(DayOfCalendarCubit& day, AppointmentLis
             bump();
         }
     });
+    // The view switch changes only its own icon: the strip's cells stay as they are.
     connect(&m_modify, &BaseCubit::stateChanged, this, [this] {
         if (m_modify.state().kind == ModifyAptState::Kind::AppointmentViewState) {
-            bump();
+            Q_EMIT viewChanged();
         }
     });
 }

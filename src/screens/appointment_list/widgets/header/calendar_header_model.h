@@ -25,7 +25,7 @@ class CalendarHeaderModel : public QObject {
     Q_PROPERTY(bool monthFormat READ monthFormat NOTIFY changed)
     Q_PROPERTY(bool staffWeekMode READ staffWeekMode NOTIFY changed)
     Q_PROPERTY(bool showCounts READ showCounts NOTIFY changed)
-    Q_PROPERTY(bool agenda READ agenda NOTIFY changed)
+    Q_PROPERTY(bool agenda READ agenda NOTIFY viewChanged)
     Q_PROPERTY(bool todaySelected READ todaySelected NOTIFY changed)
     Q_PROPERTY(QString monthText READ monthText NOTIFY changed)
     Q_PROPERTY(QString yearText READ yearText NOTIFY changed)
@@ -87,6 +87,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The calendar switched between the day grid and the agenda.
+    void viewChanged();
 
 private:
     void bump();
