@@ -5,8 +5,9 @@
 // Each figure is the median, over 21 runs, of the time from the trigger to the end of
 // the first frame holding the new cards; the baseline re-renders the same number of
 // cards from a precomputed list in the same window (for the agenda, its cards at the
-// agenda's own places and sizes). Prints both and their ratio.
-//   bench_calendar_switch [runs]
+// agenda's own places and sizes). Prints both and their ratio, and how many runs saw no
+// frame holding the new cards within 20 s (such a run counts as 20 s).
+//   bench_calendar_switch [runs] [a|b|c: only that switch, for a profiler]
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -123,18 +124,30 @@ double median(std::vector<double> v) {
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
+int& missedFrames() {
+    static int missed = 0;
+    return missed;
+}
+
 // Milliseconds from the trigger to the end of the first frame that follows it.
 double timeToFrame(QQuickWindow& window, const std::function<void()>& trigger,
                    const std::function<bool()>& ready = {}) {
     bool swapped = false;
     QElapsedTimer clock;
-    auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
-                              [&] { swapped = !ready || ready(); });
+    // Read at the frame itself: work the frame queues behind it (a view's loads after its
+    // first frame) runs in the same turn of the event loop and is not the switch's.
+    double ms = 0;
+    auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        swapped = !ready || ready();
+        ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    });
     clock.start();
     trigger();
     window.requestUpdate();
-    spinUntil([&] { return swapped; });
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!spinUntil([&] { return swapped; })) {
+        ++missedFrames();
+        ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    }
     QObject::disconnect(c);
     return ms;
 }
@@ -256,8 +269,13 @@ QVariantList agendaCards(const AgendaController& agenda, double width, int varia
 }
 
 void report(const char* name, double ours, double bare) {
-    std::printf("%-34s %8.2f ms   bare %8.2f ms   ratio %5.2f   (budget 16.7 ms)\n", name, ours,
-                bare, bare > 0 ? ours / bare : 0.0);
+    std::printf("%-34s %8.2f ms   bare %8.2f ms   ratio %5.2f   (budget 16.7 ms)", name, ours, bare,
+                bare > 0 ? ours / bare : 0.0);
+    if (missedFrames() > 0) {
+        std::printf("   %d runs without their frame", missedFrames());
+    }
+    std::printf("\n");
+    missedFrames() = 0;
 }
 
 }  // namespace
@@ -266,6 +284,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 21;
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    const auto measured = [&only](const char* name) { return only.isEmpty() || only == name; };
     qInstallMessageHandler(quiet);
     QTemporaryDir dir;
     runVoid(DependenceInjection::init(
@@ -298,7 +318,7 @@ int main(int argc, char* argv[]) {
     };
 
     // Tablet: (a) and (b).
-    {
+    if (measured("a") || measured("b")) {
         Window w = openWindow(QSize(1280, 800));
         if (!w.scope || !w.bare || !w.page) {
             std::fputs("the calendar page did not load\n", stderr);
@@ -331,19 +351,21 @@ int main(int argc, char* argv[]) {
         holdBack();
 
         std::vector<double> dayTimes;
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i < (measured("a") ? runs : 0); ++i) {
             const QDateTime& next = i % 2 ? first : second;
             dayTimes.push_back(timeToFrame(*w.window, [&] { day.onChanged(next); }));
         }
         const int shownCards = w.scope->grid()->rowCount();
         const double bareDay = bareRun(w, shownCards, runs);
-        report("(a) another loaded day", median(dayTimes), bareDay);
+        if (measured("a")) {
+            report("(a) another loaded day", median(dayTimes), bareDay);
+        }
 
         std::vector<double> toAgenda;
         std::vector<double> toGrid;
         QVariantList agendaA;
         QVariantList agendaB;
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i < (measured("b") ? runs : 0); ++i) {
             toAgenda.push_back(timeToFrame(
                 *w.window, [&] { w.scope->header()->switchView(); },
                 [&] { return w.scope->agenda() && w.scope->agenda()->rowCount() > 0; }));
@@ -357,13 +379,15 @@ int main(int argc, char* argv[]) {
                 *w.window, [&] { w.scope->header()->switchView(); },
                 [&] { return w.scope->grid()->rowCount() > 0; }));
         }
-        report("(b) grid -> agenda", median(toAgenda), bareRun(w, agendaA, agendaB, runs));
-        report("(b) agenda -> grid", median(toGrid), bareDay);
+        if (measured("b")) {
+            report("(b) grid -> agenda", median(toAgenda), bareRun(w, agendaA, agendaB, runs));
+            report("(b) agenda -> grid", median(toGrid), bareDay);
+        }
         server.failures().clear();
     }
 
     // Phone, staff side: (c).
-    {
+    if (measured("c")) {
         DataConstants::role = QStringLiteral("Staff");
         getIt().get<SharedPrefManager>()->setString(QStringLiteral("staffId"),
                                                     QStringLiteral("user-staff-1"));
