@@ -8,6 +8,7 @@
 #include "local_store.h"
 #include "routes/app_navigator.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/appointment_list/widgets/day_grid_model.h"
 #include "support/demo_clock.h"
 #include "support/qml_finder.h"
 #include "support/running_app_fixture.h"
@@ -58,6 +59,33 @@ protected:
         return std::any_of(children.begin(), children.end(), hasCard);
     }
 
+    // The key of the booking card holding the item, or empty.
+    static QString cardKeyOf(const QQuickItem* item) {
+        const QQuickItem* card = item ? item->parentItem() : nullptr;
+        return card ? card->property("cardKey").toString() : QString();
+    }
+
+    // The day's bookings in the keyboard's order, as the grid gives them.
+    CalendarTabScope* scope() {
+        return waitItem(QStringLiteral("AppointmentListPage"))->findChild<CalendarTabScope*>();
+    }
+
+    QStringList bookingOrder() {
+        CalendarTabScope* scope = this->scope();
+        QStringList keys;
+        for (QVariantMap next = scope->grid()->tabNeighbour({}, true); !next.isEmpty();
+             next = scope->grid()->tabNeighbour(keys.constLast(), true)) {
+            keys.append(next.value(QStringLiteral("key")).toString());
+        }
+        return keys;
+    }
+
+    // Whether the item lies whole inside the grid's view.
+    static bool inView(QQuickItem* item, QQuickItem* grid) {
+        const QRectF box = item->mapRectToItem(grid, QRectF(0, 0, item->width(), item->height()));
+        return QRectF(0, 0, grid->width(), grid->height()).contains(box.adjusted(1, 1, -1, -1));
+    }
+
     const PinnedDemoClock m_clock{comingWednesday()};
     const QDate m_day = m_clock.day();
 };
@@ -95,6 +123,61 @@ TEST_F(ShellKeys, CalendarHeaderAndACardActFromTheKeyboard) {
     // Escape closes the side panel as its close control does.
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !panel->isVisible(); }));
+}
+
+// Tab walks every booking of a day larger than the grid's view, in time order within a
+// column and then the next column, each scrolled into view with its ring; past the last
+// one it leaves the grid, and Shift+Tab comes back to it. An open side panel comes before
+// the grid: Tab out of the panel reaches the first booking.
+TEST_F(ShellKeys, TabWalksEveryBookingOfTheDayAndThePanelComesBeforeTheGrid) {
+    openGrid();
+    ASSERT_TRUE(waitUntil([&] { return hasCard(window().contentItem()); }, 10000));
+    const QStringList keys = bookingOrder();
+    // More bookings than cards near the view: most are made only once scrolled to.
+    ASSERT_GT(keys.size(), scope()->grid()->rowCount() + 2);
+    QQuickItem* grid = waitItem(QStringLiteral("dayGrid"));
+    ASSERT_NE(grid, nullptr);
+
+    QQuickItem* first = tabUntil(window(), [](QQuickItem* i) { return !cardKeyOf(i).isEmpty(); });
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cardKeyOf(first), keys.first());
+    QStringList met{cardKeyOf(first)};
+    for (qsizetype i = 1; i < keys.size(); ++i) {
+        tab(window());
+        QQuickItem* now = focused(window());
+        ASSERT_TRUE(waitUntil([&] {
+            now = focused(window());
+            return cardKeyOf(now) == keys[i];
+        })) << i
+            << " " << cardKeyOf(now).toStdString();
+        met.append(cardKeyOf(now));
+        EXPECT_TRUE(inView(now, grid)) << keys[i].toStdString();
+        QQuickItem* ring =
+            now->parentItem()->findChild<QQuickItem*>(QStringLiteral("cardFocusRing"));
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(ring->isVisible()) << keys[i].toStdString();
+    }
+    EXPECT_EQ(met, keys);
+    tab(window());
+    EXPECT_TRUE(cardKeyOf(focused(window())).isEmpty());
+    tab(window(), false);
+    EXPECT_TRUE(waitUntil([&] { return cardKeyOf(focused(window())) == keys.last(); }));
+    tab(window(), false);
+    EXPECT_TRUE(waitUntil([&] { return cardKeyOf(focused(window())) == keys[keys.size() - 2]; }));
+
+    // A booking's detail in the side panel: it has the focus, and Tab leaves it for the
+    // day's first booking; Shift+Tab from there goes back into the panel.
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QQuickItem* panel = waitItem(QStringLiteral("calendarSidePanel"), 8000);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return panel->isVisible() && panel->isAncestorOf(focused(window())); }, 8000));
+    QQuickItem* out = tabUntil(window(), [&](QQuickItem* i) { return !panel->isAncestorOf(i); });
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return cardKeyOf(focused(window())) == keys.first(); }));
+    tab(window(), false);
+    EXPECT_TRUE(panel->isAncestorOf(focused(window())));
+
 }
 
 // The bottom bar is a tab list; its Settings tab and a settings card act on Return, and

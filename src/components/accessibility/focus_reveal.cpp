@@ -25,7 +25,13 @@ void FocusReveal::reveal(QQuickItem* flickable, QQuickItem* item) {
     if (content == nullptr || !content->isAncestorOf(item)) {
         return;
     }
-    const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    revealBox(flickable, item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height())));
+}
+
+void FocusReveal::revealBox(QQuickItem* flickable, const QRectF& box) {
+    if (flickable == nullptr) {
+        return;
+    }
     const qreal width = flickable->width();
     const qreal height = flickable->height();
     const qreal maxX = std::max(0.0, flickable->property("contentWidth").toReal() - width);

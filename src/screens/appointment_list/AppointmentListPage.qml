@@ -50,6 +50,7 @@ Item {
                 anchors.fill: parent
                 visible: scope.content === "grid" && !scope.grid.noColumns
                 grid: scope.grid
+                tabBefore: sidePanel
             }
             // The agenda is handed its controller once: the controller goes after the view.
             Loader {
@@ -80,6 +81,7 @@ Item {
         color: Theme.fillStrong
     }
     Item {
+        id: sidePanel
         objectName: "calendarSidePanel"
         visible: page.panelShown
         x: calendar.width + 1

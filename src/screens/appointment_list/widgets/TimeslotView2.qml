@@ -14,6 +14,8 @@ Item {
     readonly property real hourWidth: 55
     readonly property real barHeight: 15
     readonly property real gridHeight: 1900
+    // Controls the keyboard reaches after the header and before the cards (the side panel).
+    property Item tabBefore: null
 
     onWidthChanged: grid.setWindowWidth(width)
     Component.onCompleted: grid.setWindowWidth(width)
@@ -60,6 +62,7 @@ Item {
         id: gridCard
         required property var card
         readonly property bool textless: width <= 8 && !card.chip
+        readonly property string cardKey: card.key || ""
         clip: !textless
         x: card.cardX || 0
         y: card.cardY || 0
@@ -281,6 +284,13 @@ Item {
                 card: modelData
                 isSelected: true
             }
+        }
+
+        // Tab and Shift+Tab walk every booking of the day, also those out of view.
+        DayGridKeyboard {
+            grid: root.grid
+            view: body
+            before: root.tabBefore
         }
 
         // The current time.

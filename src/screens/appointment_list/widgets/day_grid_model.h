@@ -154,6 +154,11 @@ public:
     // The day's appointments of the appointment's customer.
     QList<AppointmentModel> customerAppointments(const AppointmentModel& apt) const;
     ModifyAptCubit* modify() const;
+    // The booking after (or before) the card of this key in the keyboard's order: by time
+    // within a column, then the next column; an empty key gives the first (or last) one.
+    // {key, x, y, width, height} in grid pixels, or empty at the end. Cards too narrow for
+    // a delegate of their own are left out.
+    Q_INVOKABLE QVariantMap tabNeighbour(const QString& key, bool forward) const;
     // Reads the slots' availability again (the layout changed back to the day grid).
     void refreshAvailability();
     // Recomputes the now-line (the device's today, "now" in the shop's zone).
