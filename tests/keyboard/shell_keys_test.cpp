@@ -7,6 +7,7 @@
 #include "focus_walk.h"
 #include "local_store.h"
 #include "routes/app_navigator.h"
+#include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "support/demo_clock.h"
@@ -178,6 +179,31 @@ TEST_F(ShellKeys, TabWalksEveryBookingOfTheDayAndThePanelComesBeforeTheGrid) {
     tab(window(), false);
     EXPECT_TRUE(panel->isAncestorOf(focused(window())));
 
+    // The detail is a region of its own; the checkout that takes its place is a new one,
+    // named for it, and the focus moves into it.
+    const auto regionOfFocus = [&]() -> QAccessibleInterface* {
+        QAccessibleInterface* at = QAccessible::queryAccessibleInterface(focused(window()));
+        while (at != nullptr && at->role() != QAccessible::Pane) {
+            at = at->parent();
+        }
+        return at;
+    };
+    QAccessibleInterface* detail = regionOfFocus();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->text(QAccessible::Name), QStringLiteral("Appointment"));
+    EXPECT_TRUE(panel->isAncestorOf(qobject_cast<QQuickItem*>(detail->object())));
+    QObject* detailRegion = detail->object();
+    ModifyAptCubit& modify = scope()->modify();
+    ASSERT_TRUE(modify.state().appointment.has_value());
+    modify.onCheckout(*modify.state().appointment);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QAccessibleInterface* region = regionOfFocus();
+            return region != nullptr && region->object() != detailRegion &&
+                   region->text(QAccessible::Name) == QStringLiteral("Checkout") &&
+                   panel->isAncestorOf(focused(window()));
+        },
+        8000));
 }
 
 // The bottom bar is a tab list; its Settings tab and a settings card act on Return, and

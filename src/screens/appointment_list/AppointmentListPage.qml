@@ -87,8 +87,6 @@ Item {
         x: calendar.width + 1
         width: 350
         height: page.height
-        Accessible.role: Accessible.Pane
-        Accessible.name: scope.panel.regionName
         FocusHandOver { active: page.panelShown && panelPage.item !== null }
         Loader {
             id: panelPage
@@ -102,6 +100,8 @@ Item {
                     setSource(scope.panel.page.pageUrl, { "route": scope.panel.page })
             }
             Component.onCompleted: follow()
+            // Each page is a region of its own ("Appointment", "Checkout").
+            onLoaded: AccessibleRegion.mark(item, scope.panel.regionName)
             Connections {
                 target: scope.panel
                 function onPageChanged() { panelPage.follow() }
