@@ -252,3 +252,59 @@ TEST_F(ButtonTest, DropdownLabelFunctionNamesTheEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+QQuickItem* ringOf(QQuickItem* control) {
+    const QList<QQuickItem*> children = control->childItems();
+    for (QQuickItem* child : children) {
+        if (child->property("keyboardFocused").isValid()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The focus ring shows only while the focus came from the keyboard (not from a page moving
+// the focus into itself as it opens, nor a tap), and at the window's corner it is drawn
+// inside the window rather than cut by it.
+TEST_F(ButtonTest, FocusRingShowsForTheKeyboardOnlyAndStaysInsideTheWindow) {
+    QQuickItem* root = load(R"(
+        Item {
+            width: 300; height: 200
+            AppButton { objectName: "corner"; width: 100; height: 40; text: "Corner" }
+            AppButton { objectName: "middle"; x: 100; y: 100; width: 100; height: 40; text: "Middle" }
+        })");
+    ASSERT_TRUE(root);
+    QQuickItem* middle = item("middle");
+    QQuickItem* ring = ringOf(middle);
+    ASSERT_NE(ring, nullptr);
+    const struct {
+        Qt::FocusReason reason;
+        bool shows;
+    } cases[] = {
+        {Qt::OtherFocusReason, false},  {Qt::MouseFocusReason, false},   {Qt::TabFocusReason, true},
+        {Qt::BacktabFocusReason, true}, {Qt::ShortcutFocusReason, true},
+    };
+    for (const auto& c : cases) {
+        root->forceActiveFocus(Qt::OtherFocusReason);
+        EXPECT_FALSE(ring->isVisible());
+        middle->forceActiveFocus(c.reason);
+        EXPECT_EQ(ring->isVisible(), c.shows) << c.reason;
+    }
+    // Around a control with room about it, 3 outside every edge.
+    EXPECT_EQ(ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())),
+              QRectF(97, 97, 106, 46));
+
+    QQuickItem* corner = item("corner");
+    middle->forceActiveFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(window().activeFocusItem(), corner);
+    QQuickItem* cornerRing = ringOf(corner);
+    ASSERT_TRUE(cornerRing->isVisible());
+    const QRectF drawn =
+        cornerRing->mapRectToScene(QRectF(0, 0, cornerRing->width(), cornerRing->height()));
+    EXPECT_EQ(drawn, QRectF(0, 0, 103, 43));
+}
+
+}  // namespace

@@ -60,7 +60,6 @@ Item {
 
     FocusRing {
         ringRadius: root.radius
-        visible: root.activeFocus
     }
 
     Loader {

@@ -85,7 +85,6 @@ Item {
 
     FocusRing {
         ringRadius: root.boxShape === "circle" ? root.width / 2 : 4
-        visible: root.activeFocus
     }
 
     SequentialAnimation {

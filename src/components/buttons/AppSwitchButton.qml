@@ -52,6 +52,5 @@ Item {
 
     FocusRing {
         ringRadius: height / 2
-        visible: root.activeFocus
     }
 }

@@ -45,6 +45,5 @@ Item {
 
     FocusRing {
         ringRadius: 4
-        visible: root.activeFocus
     }
 }

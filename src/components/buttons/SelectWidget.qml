@@ -70,6 +70,5 @@ Item {
 
     FocusRing {
         ringRadius: root.width / 2
-        visible: root.activeFocus
     }
 }

@@ -22,6 +22,8 @@ Item {
     // False where the owner already takes the pointer (a grid's own gesture area).
     property bool handlesPointer: true
     property real minimumSize: 40
+    // The focus came from the keyboard: the ring shows.
+    readonly property alias keyboardFocused: ring.keyboardFocused
 
     signal tapped()
 
@@ -46,8 +48,8 @@ Item {
     Keys.onPressed: (event) => { if (KeyActivation.activates(event)) root.activate() }
 
     FocusRing {
+        id: ring
         ringRadius: root.ringRadius
-        visible: root.activeFocus
     }
 
     MouseArea {

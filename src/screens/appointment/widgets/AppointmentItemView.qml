@@ -207,6 +207,6 @@ Rectangle {
         color: "transparent"
         border.width: 2
         border.color: Theme.accent
-        visible: cardTap.activeFocus
+        visible: cardTap.keyboardFocused
     }
 }

@@ -116,7 +116,6 @@ Rectangle {
                 }
                 FocusRing {
                     ringRadius: 4
-                    visible: parent.activeFocus
                 }
                 MouseArea {
                     anchors.fill: parent
