@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 
 #include "core/di/get_it.h"
@@ -63,8 +64,7 @@ protected:
     static bool ringShows(QQuickItem* focusedItem) {
         const QList<QQuickItem*> children = focusedItem->childItems();
         return std::any_of(children.begin(), children.end(), [](QQuickItem* c) {
-            return c->isVisible() && c->property("border").isValid() &&
-                   c->width() > c->parentItem()->width();
+            return c->isVisible() && c->property("keyboardFocused").toBool();
         });
     }
 
@@ -80,9 +80,22 @@ TEST_F(CheckoutKeys, DetailPageTabsInReadingOrder) {
     EXPECT_EQ(walk(*m_window, 5),
               (QStringList{"Search or add customer", "Gel Manicure", "Staff of Gel Manicure",
                            "ADD SERVICE", "GO TO PAYMENTS"}));
-    ASSERT_NE(tabTo(*m_window, QStringLiteral("Gel Manicure")), nullptr);
+    QQuickItem* header = tabTo(*m_window, QStringLiteral("Gel Manicure"));
+    ASSERT_NE(header, nullptr);
+    // The lines are made anew as one opens: the focus stays on the line, ring and all.
+    const QPointer<QQuickItem> before(header);
     QTest::keyClick(m_window, Qt::Key_Return);
-    EXPECT_TRUE(eventually([&] { return tabTo(*m_window, QStringLiteral("Price"), 10); }));
+    ASSERT_TRUE(eventually([&] {
+        QQuickItem* now = focused(*m_window);
+        return now != nullptr && now->isVisible() &&
+               nameOf(now) == QStringLiteral("Gel Manicure") &&
+               QAccessible::queryAccessibleInterface(now)
+                   ->text(QAccessible::Description)
+                   .endsWith(QStringLiteral("Collapse"));
+    }));
+    EXPECT_TRUE(before.isNull() || focused(*m_window) != before.data());
+    EXPECT_TRUE(ringShows(focused(*m_window)));
+    EXPECT_EQ(walk(*m_window, 2), (QStringList{"Remove Gel Manicure", "Price"}));
 }
 
 // Tab walks the payment page in reading order, each control with its role and ring; a

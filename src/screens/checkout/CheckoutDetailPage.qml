@@ -204,6 +204,8 @@ Item {
                     contentWidth: width
                     contentHeight: linesColumn.height
                     boundsBehavior: Flickable.StopAtBounds
+                    // Each change hands the lines over anew: the focused control is kept.
+                    FocusKeeper {}
                     Column {
                         id: linesColumn
                         width: lineList.width
