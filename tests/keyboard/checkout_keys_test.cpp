@@ -98,6 +98,29 @@ TEST_F(CheckoutKeys, DetailPageTabsInReadingOrder) {
     EXPECT_EQ(walk(*m_window, 2), (QStringList{"Remove Gel Manicure", "Price"}));
 }
 
+// A digit typed on the closed amount field opens its keypad and is the keypad's first key
+// there; Return is the keypad's "Done" and the field has the keyboard back.
+TEST_F(CheckoutKeys, DigitsTypedOnTheClosedAmountFieldEnterTheAmount) {
+    open();
+    toPayments();
+    PaymentPageModel* payment = model()->payment();
+    ASSERT_NE(payment, nullptr);
+    QQuickItem* amount = tabTo(*m_window, QStringLiteral("Amount to charge"));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_FALSE(payment->keypadOpen());
+    QTest::keyClick(m_window, Qt::Key_2);
+    ASSERT_TRUE(eventually([&] { return payment->keypadOpen(); }));
+    EXPECT_EQ(payment->amountController()->text(), QStringLiteral("$2.00"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return !payment->keypadOpen(); }));
+    EXPECT_EQ(payment->amountController()->text(), QStringLiteral("$2.00"));
+    EXPECT_EQ(focused(*m_window), amount);
+    // A letter is no amount: the field stays closed.
+    QTest::keyClick(m_window, Qt::Key_A);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(payment->keypadOpen());
+}
+
 // Tab walks the payment page in reading order, each control with its role and ring; a
 // tip acts on the press action, the tip field opens the keypad on Return and takes the
 // keyboard back after it, and Return on "Cash" pays.

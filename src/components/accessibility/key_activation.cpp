@@ -13,3 +13,13 @@ bool KeyActivation::activates(QObject* keyEvent) {
     keyEvent->setProperty("accepted", true);
     return !keyEvent->property("isAutoRepeat").toBool();
 }
+
+bool KeyActivation::isDigit(QObject* keyEvent) {
+    if (!keyEvent) {
+        return false;
+    }
+    const int key = keyEvent->property("key").toInt();
+    const int held = keyEvent->property("modifiers").toInt() &
+                     (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return key >= Qt::Key_0 && key <= Qt::Key_9 && held == 0;
+}

@@ -15,4 +15,7 @@ public:
 
     static bool isActivationKey(int key);
     Q_INVOKABLE static bool activates(QObject* keyEvent);
+    // Whether the QML key event is a digit (the main row or the number pad) held with no
+    // Ctrl, Alt or Meta: what a closed keypad field takes as its keypad's first key.
+    Q_INVOKABLE static bool isDigit(QObject* keyEvent);
 };

@@ -79,6 +79,13 @@ Item {
             color: field.controller && field.controller.text.length > 0 ? Theme.text : Theme.textDisabled
             font: AppTextStyles.poppinsW400(16)
         }
+        // A digit typed on the closed field opens its keypad and is the keypad's first key.
+        Keys.onPressed: (event) => {
+            if (KeyActivation.isDigit(event)) {
+                fieldTap.tapped()
+                event.accepted = keypadView.keypadModel.pressPhysicalKey(event.key, event.modifiers)
+            }
+        }
         // Opens the keypad for this amount; reads the amount shown.
         TapTarget {
             id: fieldTap
@@ -402,6 +409,7 @@ Item {
         }
 
         KeyboardPointView {
+            id: keypadView
             objectName: "paymentKeypad"
             Layout.alignment: Qt.AlignHCenter
             visible: root.model && root.model.keypadOpen
