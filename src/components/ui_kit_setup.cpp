@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#include "components/accessibility/label_accessible.h"
 #include "components/accessibility/masked_text_accessible.h"
 #include "components/accessibility/shown_page_accessible.h"
 #include "components/accessibility/shown_text_exposer.h"
@@ -39,6 +40,7 @@ void loadAppFonts() {
 void installUiKit(QQmlEngine& engine) {
     loadAppFonts();
     installMaskedTextAccessibility();
+    installLabelAccessibility();
     installShownPageAccessibility();
     installShownTextAccessibility();
     // The module's QML types live under qrc:/qt/qml, which Qt 6.4 does not search by

@@ -123,81 +123,124 @@ TEST_F(AccessibilityTest, KitControlsAreReachedByTabAndActOnKeysAndPress) {
     EXPECT_TRUE(to->state().selected);
 }
 
-// A field's text interface answers every offset and boundary at once, from before the
-// start to past the end, and its pieces put together give the whole shown text (a reader
-// that asks for the word at the end must neither hang nor lose the last character).
-TEST_F(AccessibilityTest, FieldTextInterfaceAnswersEveryOffsetAndBoundary) {
-    struct Case {
-        const char* text;
-        bool obscured;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"owner@plumeo.test", false, "owner@plumeo.test"},
-        {"demo-owner", true, "**********"},
-        {"Two words. And more", false, "Two words. And more"},
-        {"x", false, "x"},
-    };
+// A text interface answers every offset and boundary at once, from before the start to
+// past the end, and its pieces put together give the whole shown text (a reader that asks
+// for the word at the end must neither hang nor lose the last character).
+void expectAnswersEveryOffset(QAccessibleTextInterface* text, const QString& shown) {
     const QAccessible::TextBoundaryType boundaries[] = {
         QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
         QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary,
     };
+    const int length = static_cast<int>(shown.size());
+    ASSERT_EQ(text->characterCount(), length);
+    for (const QAccessible::TextBoundaryType boundary : boundaries) {
+        SCOPED_TRACE(static_cast<int>(boundary));
+        QString joined;
+        for (int offset = -1; offset <= length + 1; ++offset) {
+            int start = 0;
+            int end = 0;
+            const QString at = text->textAtOffset(offset, boundary, &start, &end);
+            text->textBeforeOffset(offset, boundary, &start, &end);
+            EXPECT_LE(start, end);
+            text->textAfterOffset(offset, boundary, &start, &end);
+            EXPECT_LE(start, end);
+            if (offset < 0 || offset > length) {
+                text->textAtOffset(offset, boundary, &start, &end);
+                EXPECT_EQ(start, -1);
+                EXPECT_TRUE(at.isEmpty());
+            }
+        }
+        // Walking piece by piece from the start reads the whole text.
+        int offset = 0;
+        while (offset < length) {
+            int start = 0;
+            int end = 0;
+            joined += text->textAtOffset(offset, boundary, &start, &end);
+            ASSERT_EQ(start, offset);
+            ASSERT_GT(end, offset);
+            offset = end;
+        }
+        EXPECT_EQ(joined, shown);
+        int start = 0;
+        int end = 0;
+        const QString last = text->textAtOffset(length, boundary, &start, &end);
+        if (boundary == QAccessible::CharBoundary) {
+            EXPECT_TRUE(last.isEmpty());
+        } else {
+            EXPECT_EQ(end, length);
+            EXPECT_TRUE(shown.endsWith(last) && !last.isEmpty());
+        }
+    }
+    // Its formatting is one run over the whole text.
+    int start = 0;
+    int end = 0;
+    text->attributes(length - 1, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, length);
+}
+
+struct TextCase {
+    const char* text;
+    bool obscured;
+    const char* shown;
+};
+constexpr TextCase kTextCases[] = {
+    {"owner@plumeo.test", false, "owner@plumeo.test"},
+    {"demo-owner", true, "**********"},
+    {"Two words. And more", false, "Two words. And more"},
+    {"x", false, "x"},
+};
+
+TEST_F(AccessibilityTest, FieldTextInterfaceAnswersEveryOffsetAndBoundary) {
     QQuickItem* root = load(R"(AppFormField { width: 300; hintText: "Field"; maximumLines: 1 })");
     ASSERT_TRUE(root);
     QQuickItem* input = item("appFormFieldInput");
-    for (const Case& row : cases) {
+    for (const TextCase& row : kTextCases) {
         SCOPED_TRACE(row.text);
         root->setProperty("obscureText", row.obscured);
         root->setProperty("text", QString::fromUtf8(row.text));
         QAccessibleTextInterface* text = accessible(input)->textInterface();
         ASSERT_TRUE(text);
-        const QString shown = QString::fromUtf8(row.shown);
-        const int length = static_cast<int>(shown.size());
-        ASSERT_EQ(text->characterCount(), length);
-        for (const QAccessible::TextBoundaryType boundary : boundaries) {
-            SCOPED_TRACE(static_cast<int>(boundary));
-            QString joined;
-            for (int offset = -1; offset <= length + 1; ++offset) {
-                int start = 0;
-                int end = 0;
-                const QString at = text->textAtOffset(offset, boundary, &start, &end);
-                text->textBeforeOffset(offset, boundary, &start, &end);
-                EXPECT_LE(start, end);
-                text->textAfterOffset(offset, boundary, &start, &end);
-                EXPECT_LE(start, end);
-                if (offset < 0 || offset > length) {
-                    text->textAtOffset(offset, boundary, &start, &end);
-                    EXPECT_EQ(start, -1);
-                    EXPECT_TRUE(at.isEmpty());
-                }
+        expectAnswersEveryOffset(text, QString::fromUtf8(row.shown));
+    }
+}
+
+// A label in the tree (a static text, a heading, a QML type of its own) answers the same
+// way, reading its accessible name, else its text.
+TEST_F(AccessibilityTest, LabelTextInterfaceAnswersEveryOffsetAndBoundary) {
+    QQuickItem* root = load(R"(
+        Column {
+            Text { objectName: "plain"; Accessible.role: Accessible.StaticText }
+            Text { objectName: "named"; text: "x"; Accessible.name: "" }
+            Text {
+                objectName: "heading"
+                property int own: 0
+                Accessible.role: Accessible.Heading
             }
-            // Walking piece by piece from the start reads the whole text.
-            int offset = 0;
-            while (offset < length) {
-                int start = 0;
-                int end = 0;
-                joined += text->textAtOffset(offset, boundary, &start, &end);
-                ASSERT_EQ(start, offset);
-                ASSERT_GT(end, offset);
-                offset = end;
+        })");
+    ASSERT_TRUE(root);
+    for (const char* name : {"plain", "named", "heading"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* label = item(name);
+        for (const TextCase& row : kTextCases) {
+            if (row.obscured) {
+                continue;
             }
-            EXPECT_EQ(joined, shown);
-            int start = 0;
-            int end = 0;
-            const QString last = text->textAtOffset(length, boundary, &start, &end);
-            if (boundary == QAccessible::CharBoundary) {
-                EXPECT_TRUE(last.isEmpty());
+            SCOPED_TRACE(row.text);
+            if (qstrcmp(name, "named") == 0) {
+                QObject* attached = accessible_tree::attachedOf(label);
+                ASSERT_TRUE(attached);
+                attached->setProperty("name", QString::fromUtf8(row.text));
             } else {
-                EXPECT_EQ(end, length);
-                EXPECT_TRUE(shown.endsWith(last) && !last.isEmpty());
+                label->setProperty("text", QString::fromUtf8(row.text));
             }
+            QAccessibleInterface* iface = accessible(label);
+            ASSERT_TRUE(iface);
+            EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(row.shown));
+            QAccessibleTextInterface* text = iface->textInterface();
+            ASSERT_TRUE(text);
+            expectAnswersEveryOffset(text, QString::fromUtf8(row.shown));
         }
-        // Its formatting is one run over the whole text.
-        int start = 0;
-        int end = 0;
-        text->attributes(length - 1, &start, &end);
-        EXPECT_EQ(start, 0);
-        EXPECT_EQ(end, length);
     }
 }
 
