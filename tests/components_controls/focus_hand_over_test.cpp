@@ -170,38 +170,45 @@ TEST_F(FocusHandOverTest, DialogTakesTheFocusAndGivesItBack) {
     EXPECT_TRUE(focusOn("opener"));
 }
 
-// When what opened a closing item is gone, the focus goes to the newest item still open.
-TEST_F(FocusHandOverTest, FocusGoesToTheNewestOpenItemWhenTheOpenerIsGone) {
-    QQuickItem* root = load(R"(
-        Item {
-            width: 480; height: 640
-            Loader {
-                id: openerHolder
-                sourceComponent: AppButton { objectName: "opener"; width: 100; height: 40; text: "Open" }
-            }
+// When what opened a closing item is gone or out of sight (destroyed, transparent, moved
+// off the window), the focus goes to the newest item still open.
+TEST_F(FocusHandOverTest, FocusGoesToTheNewestOpenItemWhenTheOpenerIsGoneOrOutOfSight) {
+    const char* const ways[] = {"dropOpener", "fadeOpener", "moveOpenerAway"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        QQuickItem* root = load(R"(
             Item {
-                objectName: "below"
-                y: 50; width: 480; height: 100
-                FocusHandOver {}
-                AppButton { objectName: "belowFirst"; width: 100; height: 40; text: "Below" }
-            }
-            Item {
-                objectName: "above"
-                y: 200; width: 480; height: 100
-                visible: false
-                FocusHandOver {}
-                AppButton { objectName: "first"; width: 100; height: 40; text: "First" }
-            }
-            function dropOpener() { openerHolder.active = false }
-        })");
-    ASSERT_TRUE(root);
-    ASSERT_TRUE(focusOn("belowFirst"));
-    item("opener")->forceActiveFocus();
-    item("above")->setVisible(true);
-    ASSERT_TRUE(focusOn("first"));
-    QMetaObject::invokeMethod(root, "dropOpener");
-    item("above")->setVisible(false);
-    EXPECT_TRUE(focusOn("belowFirst"));
+                width: 480; height: 640
+                Loader {
+                    id: openerHolder
+                    sourceComponent: AppButton { objectName: "opener"; width: 100; height: 40; text: "Open" }
+                }
+                Item {
+                    objectName: "below"
+                    y: 50; width: 480; height: 100
+                    FocusHandOver {}
+                    AppButton { objectName: "belowFirst"; width: 100; height: 40; text: "Below" }
+                }
+                Item {
+                    objectName: "above"
+                    y: 200; width: 480; height: 100
+                    visible: false
+                    FocusHandOver {}
+                    AppButton { objectName: "first"; width: 100; height: 40; text: "First" }
+                }
+                function dropOpener() { openerHolder.active = false }
+                function fadeOpener() { openerHolder.opacity = 0 }
+                function moveOpenerAway() { openerHolder.x = -500 }
+            })");
+        ASSERT_TRUE(root);
+        ASSERT_TRUE(focusOn("belowFirst"));
+        item("opener")->forceActiveFocus();
+        item("above")->setVisible(true);
+        ASSERT_TRUE(focusOn("first"));
+        QMetaObject::invokeMethod(root, way);
+        item("above")->setVisible(false);
+        EXPECT_TRUE(focusOn("belowFirst"));
+    }
 }
 
 // A control the keyboard moves to in a scrolled view is scrolled into sight, the least.

@@ -1,5 +1,6 @@
 #include "components/accessibility/focus_hand_over.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QTimer>
@@ -119,7 +120,32 @@ void FocusHandOver::leave() {
 void FocusHandOver::focusInside() {
     QQuickItem* scope = parentItem();
     if (QQuickItem* first = FocusTrap::nextInside(scope, scope, true)) {
-        first->forceActiveFocus(Qt::OtherFocusReason);
+        focusAndTell(first);
+    }
+}
+
+bool FocusHandOver::shown(const QQuickItem* item) {
+    if (!item->isVisible() || item->window() == nullptr) {
+        return false;
+    }
+    for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+        if (qFuzzyIsNull(up->opacity())) {
+            return false;
+        }
+    }
+    const QQuickItem* root = item->window()->contentItem();
+    const QRectF box = item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+    return box.intersects(QRectF(0, 0, root->width(), root->height()));
+}
+
+void FocusHandOver::focusAndTell(QQuickItem* item) {
+    const bool had = item->hasActiveFocus();
+    item->forceActiveFocus(Qt::OtherFocusReason);
+    // An item that kept the focus gets no focus event, so assistive technology would not
+    // say where the user is now: it is told all the same.
+    if (had && QAccessible::isActive()) {
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -156,8 +182,8 @@ void FocusHandOver::giveBack(QQuickWindow* window, QQuickItem* target, FocusHand
         if (on == nullptr || !focusLost(on) || (closing != nullptr && closing->m_entered)) {
             return;
         }
-        if (back != nullptr && back->window() == on && back->isVisible() && back->isEnabled()) {
-            back->forceActiveFocus(Qt::OtherFocusReason);
+        if (back != nullptr && back->window() == on && shown(back) && back->isEnabled()) {
+            focusAndTell(back);
             return;
         }
         // A turn later, so that an outer item closing at the same time gives the focus

@@ -46,6 +46,10 @@ private:
     void leave();
     void focusInside();
     static void giveBack(QQuickWindow* window, QQuickItem* target, FocusHandOver* from);
+    // Shown on the screen: visible, not transparent, within the window.
+    static bool shown(const QQuickItem* item);
+    // Gives the item the focus and makes sure assistive technology hears of it.
+    static void focusAndTell(QQuickItem* item);
     static FocusHandOver* newestOpenUnder(QQuickItem* root);
 
     void namePage();
