@@ -206,6 +206,20 @@ TEST_F(ShellKeys, TabWalksEveryBookingOfTheDayAndThePanelComesBeforeTheGrid) {
         8000));
 }
 
+// A staff header's popover takes the focus to its first choice, and Tab goes round its
+// two choices (it traps the focus, so a choice out of the Tab chain left nothing to reach).
+TEST_F(ShellKeys, AStaffHeadersChoicesAreReachedByTab) {
+    openGrid();
+    ASSERT_NE(tabTo(window(), QStringLiteral("Mia"), 100), nullptr);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QQuickItem* popover = waitItem(QStringLiteral("staffHeaderPopover"), 8000);
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return popover->isAncestorOf(focused(window())); }));
+    EXPECT_EQ(nameOf(focused(window())), QStringLiteral("Edit Schedule"));
+    EXPECT_EQ(walk(window(), 2), (QStringList{"Set on Not Working", "Edit Schedule"}));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+}
+
 // The bottom bar is a tab list; its Settings tab and a settings card act on Return, and
 // a dialog keeps the focus among its own buttons.
 TEST_F(ShellKeys, BottomBarSettingsCardAndDialogFromTheKeyboard) {

@@ -1,7 +1,8 @@
 import QtQuick
 import Plumeo
 
-// A staff column header's choices; each closes the popover with its choice.
+// A staff column header's choices; each closes the popover with its choice. They are
+// controls of the Tab chain, so the keyboard reaches them in the popover's focus trap.
 Rectangle {
     id: root
     objectName: "staffHeaderPopover"
@@ -33,9 +34,11 @@ Rectangle {
                 font: AppTextStyles.poppinsW400(14)
                 color: Theme.text
             }
-            MouseArea { anchors.fill: parent; onClicked: root.choose("edit") }
-            Accessible.role: Accessible.Button
-            Accessible.name: "Edit Schedule"
+            TapTarget {
+                name: "Edit Schedule"
+                ringRadius: 0
+                onTapped: root.choose("edit")
+            }
         }
         Rectangle { width: root.width; height: 1; color: Theme.border }
         Item {
@@ -50,9 +53,11 @@ Rectangle {
                 font: AppTextStyles.poppinsW400(14)
                 color: Theme.text
             }
-            MouseArea { anchors.fill: parent; onClicked: root.choose("off") }
-            Accessible.role: Accessible.Button
-            Accessible.name: "Set on Not Working"
+            TapTarget {
+                name: "Set on Not Working"
+                ringRadius: 0
+                onTapped: root.choose("off")
+            }
         }
     }
 }
