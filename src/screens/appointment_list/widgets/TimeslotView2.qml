@@ -224,6 +224,14 @@ Item {
             model: root.grid
         }
 
+        // Tab and Shift+Tab walk every booking of the day, also those out of view; the
+        // painter above passes the focus on to it.
+        DayGridKeyboard {
+            grid: root.grid
+            view: body
+            before: root.tabBefore
+        }
+
         Repeater {
             model: root.grid
             Card {
@@ -284,13 +292,6 @@ Item {
                 card: modelData
                 isSelected: true
             }
-        }
-
-        // Tab and Shift+Tab walk every booking of the day, also those out of view.
-        DayGridKeyboard {
-            grid: root.grid
-            view: body
-            before: root.tabBefore
         }
 
         // The current time.

@@ -1,5 +1,6 @@
 #include "screens/appointment_list/widgets/day_grid_keyboard.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRectF>
 #include <QSet>
@@ -53,10 +54,15 @@ void DayGridKeyboard::itemChange(ItemChange change, const ItemChangeData& data) 
     QQuickItem::itemChange(change, data);
 }
 
-bool DayGridKeyboard::inGrid(const QQuickItem* item) const {
+bool DayGridKeyboard::inContent(const QQuickItem* item) const {
     const QQuickItem* content = parentItem();
-    return item != nullptr && content != nullptr &&
-           (item == content || content->isAncestorOf(item));
+    return item != nullptr && content != nullptr && content->isAncestorOf(item);
+}
+
+bool DayGridKeyboard::inGrid(const QQuickItem* item) const {
+    // This stop and the cards; other controls of the content (the painter of the narrow
+    // cards) keep their own place and keys.
+    return item == this || (inContent(item) && !cardKeyOf(item).isEmpty());
 }
 
 bool DayGridKeyboard::inBefore(const QQuickItem* item) const {
@@ -67,27 +73,35 @@ bool DayGridKeyboard::inBefore(const QQuickItem* item) const {
 QList<QQuickItem*> DayGridKeyboard::stops() const {
     QList<QQuickItem*> out;
     QList<QQuickItem*> before;
-    qsizetype gridAt = -1;
+    qsizetype contentAt = -1;
+    bool gridAdded = false;
     QSet<QQuickItem*> seen;
     QQuickItem* start = m_window->contentItem();
     for (QQuickItem* item = start->nextItemInFocusChain(true);
          item != nullptr && item != start && !seen.contains(item);
          item = item->nextItemInFocusChain(true)) {
         seen.insert(item);
-        if (inGrid(item)) {
-            if (gridAt < 0) {
-                gridAt = out.size();
-                out.append(nullptr);
-            }
-        } else if (inBefore(item)) {
+        if (inBefore(item)) {
             before.append(item);
-        } else {
-            out.append(item);
+            continue;
+        }
+        if (inContent(item) && contentAt < 0) {
+            contentAt = out.size();
+        }
+        if (!inGrid(item)) {
+            // The painter of the narrow cards, while it has some to step through.
+            if (!inContent(item) || !m_grid->paintedCards().isEmpty()) {
+                out.append(item);
+            }
+        } else if (!gridAdded) {
+            gridAdded = true;
+            out.append(nullptr);
         }
     }
-    if (gridAt >= 0) {
+    // The region before the grid goes ahead of everything the grid's content holds.
+    if (contentAt >= 0) {
         for (qsizetype i = 0; i < before.size(); ++i) {
-            out.insert(gridAt + i, before[i]);
+            out.insert(contentAt + i, before[i]);
         }
     } else {
         out.append(before);
@@ -119,9 +133,11 @@ bool DayGridKeyboard::tab(bool forward) {
     if (focused == nullptr) {
         return false;
     }
-    // Only the keys that start in, or would land in, the grid or the region before it.
+    // Only the keys that start in, or would land in, the grid or the region before it; a
+    // control of the content that is no card steps through its own keys first.
     QQuickItem* natural = focused->nextItemInFocusChain(forward);
-    if (!inGrid(focused) && !inBefore(focused) && !inGrid(natural) && !inBefore(natural)) {
+    if ((inContent(focused) && !inGrid(focused)) ||
+        (!inGrid(focused) && !inBefore(focused) && !inContent(natural) && !inBefore(natural))) {
         return false;
     }
     const Qt::FocusReason reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
@@ -154,6 +170,17 @@ bool DayGridKeyboard::tab(bool forward) {
         return true;
     }
     return true;
+}
+
+void DayGridKeyboard::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);
+    // Reached in Qt's own chain (after the painter of the narrow cards passes the focus
+    // on): the day's first booking, or its last going backwards.
+    const bool backward = event->reason() == Qt::BacktabFocusReason;
+    if (m_grid != nullptr && m_pendingKey.isEmpty() &&
+        (backward || event->reason() == Qt::TabFocusReason)) {
+        focusBooking(m_grid->tabNeighbour({}, !backward), event->reason());
+    }
 }
 
 bool DayGridKeyboard::focusBooking(const QVariantMap& booking, Qt::FocusReason reason) {

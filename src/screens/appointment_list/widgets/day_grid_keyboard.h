@@ -15,7 +15,8 @@
 // its card is made. Tab into the grid goes to the day's first booking (Shift+Tab to its
 // last), and past its last one out to the control after the grid. The controls of
 // `before` (the side panel, while it shows) come between the controls ahead of the grid
-// and the grid itself.
+// and the grid itself. Other controls of the grid's content (the painter of the narrow
+// cards) keep their place before the cards and their own keys.
 class DayGridKeyboard : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -29,10 +30,12 @@ public:
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void watch(QQuickWindow* window);
     bool tab(bool forward);
+    bool inContent(const QQuickItem* item) const;
     bool inGrid(const QQuickItem* item) const;
     bool inBefore(const QQuickItem* item) const;
     // The window's Tab stops in the order wanted, the grid's cards as one nullptr entry.
