@@ -11,6 +11,7 @@
 #include "focus_walk.h"
 #include "screens/checkout/checkout_page_model.h"
 #include "screens/checkout/payment_page_model.h"
+#include "support/announcement_recorder.h"
 #include "support/page_fixture.h"
 #include "support/qml_finder.h"
 #include "support/wait_until.h"
@@ -185,9 +186,12 @@ TEST_F(CheckoutKeys, PaymentPageTabsInReadingOrderAndReturnPays) {
     EXPECT_EQ(focused(*m_window), tipField);
 
     ASSERT_NE(tabTo(*m_window, QStringLiteral("Cash")), nullptr);
+    AnnouncementRecorder ticket(find(QStringLiteral("ticketAnnouncement")));
     QTest::keyClick(m_window, Qt::Key_Return);
     ASSERT_TRUE(eventually([&] { return model()->isCompleted() && model()->pageIndex() == 0; }));
     EXPECT_TRUE(textOf(QStringLiteral("ticketText")).startsWith(QStringLiteral("Ticket #")));
+    // The paid ticket is spoken, though the page that paid it goes out of sight.
+    EXPECT_EQ(ticket.announcements(), QStringList{model()->ticketText()});
 }
 
 }  // namespace

@@ -423,11 +423,6 @@ Item {
         }
     }
 
-    // The paid ticket is spoken as the checkout completes.
-    LiveAnnouncement {
-        objectName: "ticketAnnouncement"
-        text: root.ready && root.model.isCompleted ? root.model.ticketText : ""
-    }
     // A changed subtotal (a price or a discount) is spoken.
     LiveAnnouncement {
         objectName: "subtotalAnnouncement"

@@ -19,6 +19,13 @@ Rectangle {
         function onCloseRequested() { AppRoute.pop() }
     }
 
+    // The paid ticket is spoken as the checkout completes: here, beside the pages, as the
+    // payment page that completes it goes out of sight at that moment.
+    LiveAnnouncement {
+        objectName: "ticketAnnouncement"
+        text: root.model && root.model.isCompleted ? root.model.ticketText : ""
+    }
+
     StackLayout {
         anchors.fill: parent
         currentIndex: root.model ? root.model.pageIndex : 0
