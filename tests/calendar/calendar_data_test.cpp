@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "calendar/calendar_support.h"
 #include "constants/data_constants.h"
@@ -266,6 +267,63 @@ TEST_F(CalendarFixture, DemoDayGetsAnyoneLanesAheadOfTheStaffColumns) {
     for (qsizetype i = 3; i < after.size(); ++i) {
         EXPECT_TRUE(after[i].appointments->isSharedWith(*before[i].appointments)) << i;
     }
+}
+
+// Live merges rebuild only the columns and customers they touch: after each kind of merge
+// the columns and the customers' lists are what building them afresh gives.
+TEST_F(CalendarFixture, MergedColumnsEqualColumnsBuiltAfresh) {
+    AppointmentListCubit& cubit = start();
+    settle();
+    const QList<StaffModel> columns = cubit.state().staffs;
+    ASSERT_GE(columns.size(), 4);
+    const QString mine = columns[2].staffId().value_or(QString());
+    const QString other = columns[3].staffId().value_or(QString());
+    ASSERT_FALSE(columns[2].appointments->isEmpty());
+    const AppointmentModel first = columns[2].appointments->first();
+    const QString customer = AppointmentListCubit::customerOf(first).value_or(QString());
+    ASSERT_FALSE(customer.isEmpty());
+
+    // The same customer booked with another member; the first booking later; the new
+    // booking deleted; a realtime record without metadata (the booking left the day).
+    AppointmentModel added =
+        item("merge-new", "grp-merge", other, "2030-06-05T16:00:00Z", "2030-06-05T17:00:00Z");
+    added.customerId = customer;
+    added.metadata->customerId = customer;
+    AppointmentModel later = first;
+    later.fromDate = first.fDate()->addSecs(30 * 60).toUTC().toString(Qt::ISODateWithMs);
+    later.toDate = first.tDate()->addSecs(30 * 60).toUTC().toString(Qt::ISODateWithMs);
+    AppointmentModel gone;
+    gone.id = first.id;
+    const auto fire = [](auto event) {
+        EventBusManager::eventBus().fire(std::move(event));
+        spinFor(30);
+    };
+    const QList<std::pair<const char*, std::function<void()>>> merges{
+        {"added", [&] { fire(NewAptEvent{{added}}); }},
+        {"moved", [&] { fire(UpdateAptEvent{{later}}); }},
+        {"deleted", [&] { fire(DeleteAppointmentEvent{added}); }},
+        {"left", [&] { fire(FirebaseAptEvent{{gone}}); }},
+    };
+    for (const auto& [name, merge] : merges) {
+        SCOPED_TRACE(name);
+        const QList<StaffModel> before = cubit.state().staffs;
+        merge();
+        const QList<StaffModel> merged = cubit.state().staffs;
+        EXPECT_FALSE(merged.isSharedWith(before));
+        const QHash<QString, QList<AppointmentModel>> customers = cubit.aptsByCustomer();
+        // Columns that are not the cubit's own last ones are built from scratch.
+        AppointmentListState copy = cubit.state();
+        copy.staffs.detach();
+        cubit.publish(copy);
+        cubit.filterAppointment();
+        EXPECT_EQ(cubit.state().staffs, merged);
+        EXPECT_EQ(cubit.aptsByCustomer(), customers);
+    }
+    const auto column = [&cubit](const QString& id) {
+        return idsOf(cubit.state().getStaff(id)->appointments.value_or(QList<AppointmentModel>{}));
+    };
+    EXPECT_FALSE(column(mine).contains(first.id.value_or(QString())));
+    EXPECT_FALSE(column(other).contains(QStringLiteral("merge-new")));
 }
 
 TEST_F(CalendarFixture, ThreeQuickPicksPrefetchOnlyAroundTheLast) {

@@ -34,6 +34,12 @@ protected:
     explicit CubitMixin(State initial, QObject* parent = nullptr)
         : BaseCubit(parent), m_state(std::move(initial)) {}
 
+    // The current state for a holder that builds the next one from parts of it without
+    // copying them (a part moved out while it is changed holds the only reference, so
+    // changing it copies nothing). Whatever is moved out is put back or emitted before
+    // control returns to the event loop; listeners only ever see emitted states.
+    State& stateForUpdate() { return m_state; }
+
 private:
     State m_state;
 };

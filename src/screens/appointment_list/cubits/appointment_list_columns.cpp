@@ -160,7 +160,15 @@ void AppointmentListCubit::filterAppointment() {
     if (isClosed()) {
         return;
     }
-    const AppointmentListState& st = state();
+    AppointmentListState next = state();
+    if (fillColumns(next, nullptr)) {
+        publish(std::move(next));
+    }
+}
+
+bool AppointmentListCubit::fillColumns(AppointmentListState& next, const ColumnChange* change) {
+    // Read through a const view: a non-const walk would detach (copy) the lists.
+    const AppointmentListState& st = next;
     const bool staffSide = isStaffSide();
     QList<StaffModel> members;
     members.reserve(st.staffs.size());
@@ -173,6 +181,16 @@ void AppointmentListCubit::filterAppointment() {
     if (!staffSide && DataConstants::shopData.metadata) {
         lanesWanted = DataConstants::shopData.metadata->isEnableAnyoneColumns.value_or(false);
     }
+    const QString dayKey = staffSide ? QString() : dayKeyFor(selectedDay());
+    // A change is only applied to the columns it was measured against: the same day,
+    // lanes and members as when they were last set.
+    if (change && (staffSide || dayKey != m_columnsDay || lanesWanted != m_columnsLanes ||
+                   !st.staffs.isSharedWith(m_columnsSet))) {
+        change = nullptr;
+    }
+    const auto rebuilt = [change](const QString& id, const QSet<QString> ColumnChange::*which) {
+        return !change || (change->*which).contains(id);
+    };
     const QHash<QString, QList<AppointmentModel>> customersBefore =
         std::exchange(m_aptsByCustomer, {});
 
@@ -182,7 +200,7 @@ void AppointmentListCubit::filterAppointment() {
             source.append(it.value());
         }
     } else {
-        source = st.getAppointmentsOnDate(selectedDay());
+        source = st.visibleDays.value(dayKey);
     }
     // Previous columns by staff id, so an unchanged column keeps its list object.
     QHash<QString, const StaffModel*> previous;
@@ -191,6 +209,11 @@ void AppointmentListCubit::filterAppointment() {
             previous.insert(*id, &s);
         }
     }
+    const auto previousList = [&previous](const QString& id) {
+        const StaffModel* old = previous.value(id);
+        return old ? old->appointments.value_or(QList<AppointmentModel>{})
+                   : QList<AppointmentModel>{};
+    };
     QList<AppointmentModel> anyoneBookings;
     QHash<QString, ReusingList> providerLists;
     QHash<QString, ReusingList> customerLists;
@@ -204,23 +227,30 @@ void AppointmentListCubit::filterAppointment() {
         if (!hasText(a.providerId)) {
             continue;
         }
-        auto column = providerLists.find(*a.providerId);
-        if (column == providerLists.end()) {
-            const StaffModel* old = previous.value(*a.providerId);
-            column = providerLists.insert(
-                *a.providerId,
-                ReusingList(old ? old->appointments.value_or(QList<AppointmentModel>{})
-                                : QList<AppointmentModel>{}));
+        if (rebuilt(*a.providerId, &ColumnChange::providers)) {
+            auto column = providerLists.find(*a.providerId);
+            if (column == providerLists.end()) {
+                column =
+                    providerLists.insert(*a.providerId, ReusingList(previousList(*a.providerId)));
+            }
+            column->append(a);
         }
-        column->append(a);
         const std::optional<QString> customer = customerOf(a);
-        if (hasText(customer) && hasText(a.appointmentId)) {
+        if (hasText(customer) && hasText(a.appointmentId) &&
+            rebuilt(*customer, &ColumnChange::customers)) {
             auto mine = customerLists.find(*customer);
             if (mine == customerLists.end()) {
                 mine =
                     customerLists.insert(*customer, ReusingList(customersBefore.value(*customer)));
             }
             mine->append(a);
+        }
+    }
+    if (change) {
+        // The customers the change names are read again; the others keep their lists.
+        m_aptsByCustomer = customersBefore;
+        for (const QString& customer : change->customers) {
+            m_aptsByCustomer.remove(customer);
         }
     }
     for (auto it = customerLists.cbegin(); it != customerLists.cend(); ++it) {
@@ -250,12 +280,17 @@ void AppointmentListCubit::filterAppointment() {
     }
     for (const StaffModel& m : members) {
         const QString id = m.staffId().value_or(QString());
-        QList<AppointmentModel> list = reuse(id, byProvider.value(id));
+        QList<AppointmentModel> list = rebuilt(id, &ColumnChange::providers)
+                                           ? reuse(id, byProvider.value(id))
+                                           : previousList(id);
         columns.append(m.copyWith([&list](StaffModel& c) { c.appointments = list; }));
     }
 
+    m_columnsDay = dayKey;
+    m_columnsLanes = lanesWanted;
     if (columns == st.staffs) {
-        return;
+        m_columnsSet = st.staffs;
+        return false;
     }
 
     QHash<QString, QList<AppointmentModel>> byStaffDay;
@@ -276,16 +311,15 @@ void AppointmentListCubit::filterAppointment() {
             }
         }
     } else {
-        const QString dayKey = dayKeyFor(selectedDay());
         for (const StaffModel& c : columns) {
             const QString key = c.staffId().value_or(QString()) + QLatin1Char('|') + dayKey;
             byStaffDay.insert(key, c.appointments.value_or(QList<AppointmentModel>{}));
         }
     }
-    publish(st.copyWith([&](AppointmentListState& s) {
-        s.staffs = columns;
-        s.aptsByStaffDay = byStaffDay;
-    }));
+    next.staffs = columns;
+    next.aptsByStaffDay = byStaffDay;
+    m_columnsSet = columns;
+    return true;
 }
 
 QList<AppointmentListCubit::Cluster> AppointmentListCubit::computeOverlapGroups(

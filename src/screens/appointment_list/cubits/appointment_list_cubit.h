@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ public:
     using Cluster = QList<AppointmentModel>;
     // The working copies of one merge (defined with the merges).
     struct Merge;
+    // The providers and customers whose bookings a merge added, changed or removed.
+    struct ColumnChange {
+        QSet<QString> providers;
+        QSet<QString> customers;
+    };
 
     explicit AppointmentListCubit(DayOfCalendarCubit* dayOfCalendar, CalendarEnv env = {},
                                   QObject* parent = nullptr);
@@ -136,7 +142,13 @@ private:
     void modifyAptFromFireStore(const QList<AppointmentModel>& list);
     void updateAptStatus(const AppointmentModel& apt);
     void reloadWorkingHourOfStaff(const QString& staffId);
+    Merge beginMerge();
     void finishMerge(Merge& merge);
+    // Sets the grid's columns of `next` from its days (the selected day's, or every loaded
+    // day's on the staff side); whether they changed. With `change`, and columns last set
+    // for the same day and members, only the columns and customers it names are built
+    // again: the others keep their lists.
+    bool fillColumns(AppointmentListState& next, const ColumnChange* change);
     void applyMovedApt(const AppointmentModel& shown, const AppointmentModel& replacement);
     void scheduleCountsResync();
 
@@ -151,5 +163,10 @@ private:
     QHash<QString, QList<Cluster>> m_overlapGroupsCache;
     QHash<QString, QList<AppointmentModel>> m_sortedDayCache;
     QHash<QString, QList<AppointmentModel>> m_aptsByCustomer;
+    // What the columns were last set from: the day (empty on the staff side), whether
+    // "Anyone" lanes were drawn, and the columns then set.
+    QString m_columnsDay;
+    bool m_columnsLanes = false;
+    QList<StaffModel> m_columnsSet;
     int m_tripleIndex = 1;
 };

@@ -31,14 +31,11 @@ QString groupKey(const AppointmentModel& a) {
     return a.id.value_or(QString());
 }
 
-QSet<QString> groupsOf(const QList<AppointmentModel>& day) {
-    QSet<QString> out;
-    for (const AppointmentModel& a : day) {
-        if (!isBlocked(a)) {
-            out.insert(groupKey(a));
-        }
-    }
-    return out;
+// Whether the day counts the group (a blocked time counts nothing).
+bool holdsGroup(const QList<AppointmentModel>& day, const QString& group) {
+    return std::any_of(day.cbegin(), day.cend(), [&group](const AppointmentModel& a) {
+        return !isBlocked(a) && groupKey(a) == group;
+    });
 }
 
 bool sameGroup(const AppointmentModel& a, const QString& groupId) {
@@ -56,24 +53,40 @@ void bumpCount(QMap<QString, int>& counts, const QString& key, int change) {
 
 }  // namespace
 
-// Working copies of days and counts. Loaded days count by what they hold: a day's count
-// moves only when it gains or loses a booking. Days that are not loaded move by one and
-// get the month re-read shortly after.
+// Working copies of days and counts, moved out of the state while the merge runs so that
+// changing a day copies none of its bookings. Loaded days count by what they hold: a day's
+// count moves only when it gains or loses a booking. Days that are not loaded move by one
+// and get the month re-read shortly after. Every booking that leaves or enters a loaded day
+// is noted first: its column and customer are built again, and its group's count settled.
 struct AppointmentListCubit::Merge {
     QMap<QString, QList<AppointmentModel>> days;
     QMap<QString, int> counts;
-    QHash<QString, QSet<QString>> groupsBefore;  // loaded days touched, as they were
+    // Loaded days touched: each group noted there and whether the day held it before.
+    QHash<QString, QHash<QString, bool>> groupsBefore;
     QSet<QString> touched;
+    ColumnChange columns;
     bool changed = false;
     bool unloadedCountChanged = false;
 
     QList<AppointmentModel>& day(const QString& key) {
-        if (!groupsBefore.contains(key)) {
-            groupsBefore.insert(key, groupsOf(days.value(key)));
-        }
-        touched.insert(key);
         changed = true;
         return days[key];
+    }
+    // A booking about to leave or enter the loaded day `key`.
+    void note(const QString& key, const AppointmentModel& a) {
+        touched.insert(key);
+        columns.providers.insert(a.providerId.value_or(QString()));
+        if (const auto customer = customerOf(a)) {
+            columns.customers.insert(*customer);
+        }
+        if (isBlocked(a)) {
+            return;
+        }
+        QHash<QString, bool>& groups = groupsBefore[key];
+        const QString group = groupKey(a);
+        if (!groups.contains(group)) {
+            groups.insert(group, holdsGroup(days.value(key), group));
+        }
     }
     void bumpUnloaded(const QString& key, int change) {
         bumpCount(counts, key, change);
@@ -103,6 +116,7 @@ struct AppointmentListCubit::Merge {
             for (qsizetype i = 0; i < it.value().size(); ++i) {
                 if (it.value()[i].id == id) {
                     const QString key = it.key();
+                    note(key, it.value()[i]);
                     day(key).removeAt(i);
                     return key;
                 }
@@ -110,20 +124,32 @@ struct AppointmentListCubit::Merge {
         }
         return std::nullopt;
     }
-    void removeGroupFrom(const QString& key, const QString& groupId) {
-        const bool holds =
-            std::any_of(days[key].cbegin(), days[key].cend(),
-                        [&](const AppointmentModel& a) { return sameGroup(a, groupId); });
+    // Removes from the loaded day every booking that `matches`.
+    template <typename Match>
+    void removeFrom(const QString& key, const Match& matches) {
+        bool holds = false;
+        for (const AppointmentModel& a : days.value(key)) {
+            if (matches(a)) {
+                note(key, a);
+                holds = true;
+            }
+        }
         if (holds) {
-            day(key).removeIf([&](const AppointmentModel& a) { return sameGroup(a, groupId); });
+            day(key).removeIf(matches);
         }
     }
+    void removeGroupFrom(const QString& key, const QString& groupId) {
+        removeFrom(key, [&groupId](const AppointmentModel& a) { return sameGroup(a, groupId); });
+    }
     void settleCounts() {
-        for (const QString& key : touched) {
-            const int change = static_cast<int>(groupsOf(days.value(key)).size()) -
-                               static_cast<int>(groupsBefore.value(key).size());
+        for (auto it = groupsBefore.cbegin(); it != groupsBefore.cend(); ++it) {
+            const QList<AppointmentModel> now = days.value(it.key());
+            int change = 0;
+            for (auto g = it.value().cbegin(); g != it.value().cend(); ++g) {
+                change += (holdsGroup(now, g.key()) ? 1 : 0) - (g.value() ? 1 : 0);
+            }
             if (change != 0) {
-                bumpCount(counts, key, change);
+                bumpCount(counts, it.key(), change);
             }
         }
     }
@@ -152,8 +178,23 @@ void AppointmentListCubit::appointmentListener() {
         this, [this](const UpdateStaffMemberEvent&) { reloadStaffs(); }));
 }
 
+AppointmentListCubit::Merge AppointmentListCubit::beginMerge() {
+    AppointmentListState& st = stateForUpdate();
+    return Merge{std::exchange(st.visibleDays, {}),
+                 std::exchange(st.monthCounts, {}),
+                 {},
+                 {},
+                 {},
+                 false,
+                 false};
+}
+
 void AppointmentListCubit::finishMerge(Merge& merge) {
     if (!merge.changed || isClosed()) {
+        // Nothing to show: the days go back as they were.
+        AppointmentListState& st = stateForUpdate();
+        st.visibleDays = std::move(merge.days);
+        st.monthCounts = std::move(merge.counts);
         return;
     }
     merge.settleCounts();
@@ -161,15 +202,17 @@ void AppointmentListCubit::finishMerge(Merge& merge) {
         clearDayCaches(key);
     }
     const bool selectedTouched = merge.days.contains(dayKeyFor(selectedDay()));
-    publish(state().copyWith([&merge](AppointmentListState& s) {
-        s.visibleDays = merge.days;
-        s.monthCounts = merge.counts;
-    }));
+    AppointmentListState next = state().copyWith([&merge](AppointmentListState& s) {
+        s.visibleDays = std::move(merge.days);
+        s.monthCounts = std::move(merge.counts);
+    });
+    // The days and the columns built from them are shown together.
+    if (isStaffSide() || selectedTouched) {
+        fillColumns(next, &merge.columns);
+    }
+    publish(std::move(next));
     if (merge.unloadedCountChanged) {
         scheduleCountsResync();
-    }
-    if (isStaffSide() || selectedTouched) {
-        filterAppointment();
     }
 }
 
@@ -185,7 +228,7 @@ void AppointmentListCubit::modifyAptList(const QList<AppointmentModel>& list, bo
     if (list.isEmpty()) {
         return;
     }
-    Merge m{state().visibleDays, state().monthCounts, {}, {}, false, false};
+    Merge m = beginMerge();
     if (adding) {
         QSet<QString> seen;
         for (const AppointmentModel& r : AppointmentUtils::groupAptList(list)) {
@@ -207,7 +250,9 @@ void AppointmentListCubit::modifyAptList(const QList<AppointmentModel>& list, bo
             const bool known = std::any_of(
                 day.cbegin(), day.cend(), [&r](const AppointmentModel& a) { return a.id == r.id; });
             if (!known) {
-                m.day(*key).append(r.copyWith([](AppointmentModel& c) { c.isLite = true; }));
+                AppointmentModel record = r.copyWith([](AppointmentModel& c) { c.isLite = true; });
+                m.note(*key, record);
+                m.day(*key).append(std::move(record));
             }
         }
     } else if (updating) {
@@ -217,23 +262,19 @@ void AppointmentListCubit::modifyAptList(const QList<AppointmentModel>& list, bo
     } else if (deleting) {
         const AppointmentModel& apt = list.first();
         const bool blocked = isBlocked(apt);
-        if (!hasText(apt.id) && !hasText(apt.appointmentId)) {
-            return;
-        }
-        const auto key = aptDayKey(apt);
-        if (key && !blocked && !m.days.contains(*key)) {
-            m.bumpUnloaded(*key, -1);
-        }
-        const QStringList dayKeys = m.days.keys();
-        for (const QString& k : dayKeys) {
-            const QList<AppointmentModel>& day = m.days[k];
-            auto matches = [&](const AppointmentModel& a) {
+        if (hasText(apt.id) || hasText(apt.appointmentId)) {
+            const auto key = aptDayKey(apt);
+            if (key && !blocked && !m.days.contains(*key)) {
+                m.bumpUnloaded(*key, -1);
+            }
+            const auto matches = [&](const AppointmentModel& a) {
                 return blocked
                            ? (hasText(apt.id) && a.id == apt.id)
                            : (hasText(apt.appointmentId) && a.appointmentId == apt.appointmentId);
             };
-            if (std::any_of(day.cbegin(), day.cend(), matches)) {
-                m.day(k).removeIf(matches);
+            const QStringList dayKeys = m.days.keys();
+            for (const QString& k : dayKeys) {
+                m.removeFrom(k, matches);
             }
         }
     }
@@ -244,7 +285,7 @@ void AppointmentListCubit::modifyAptFromFireStore(const QList<AppointmentModel>&
     if (list.isEmpty()) {
         return;
     }
-    Merge m{state().visibleDays, state().monthCounts, {}, {}, false, false};
+    Merge m = beginMerge();
     for (const AppointmentModel& r : AppointmentUtils::groupAptList(list)) {
         if (r.metadata && r.status == BookingStatus::DELETE && aptDayKey(r)) {
             const auto found = m.findAptKey(r.appointmentId);
@@ -295,8 +336,11 @@ void mergeUpdateRecord(AppointmentListCubit::Merge& m, const AppointmentModel& r
             return a.id == r.id;
         });
         if (same != day.end()) {
+            m.note(*key, *same);
+            m.note(*key, record);
             *same = record;
         } else {
+            m.note(*key, record);
             day.append(record);
         }
     } else if (!found && !isBlocked(r)) {
