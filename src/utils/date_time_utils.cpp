@@ -36,12 +36,25 @@ QDateTime localMidnight(const QDate& day) {
 }  // namespace
 
 QTimeZone DateTimeUtils::_shopTZLocation() {
-    const QString name = shopTimezoneName;
-    if (name.isEmpty() || !looksLikeZoneName(name)) {
-        return QTimeZone::utc();
+    // Resolving a zone name reads the zone database: the zone of the last name asked for is
+    // kept (per thread, so no lock is needed) and resolved again when
+    // the shop's zone name changes.
+    struct Resolved {
+        QString name;
+        QTimeZone zone = QTimeZone::utc();
+    };
+    thread_local Resolved last;
+    const QString& name = shopTimezoneName;
+    if (name == last.name) {
+        return last.zone;
     }
-    const QTimeZone zone(name.toUtf8());
-    return zone.isValid() ? zone : QTimeZone::utc();
+    QTimeZone zone = QTimeZone::utc();
+    if (!name.isEmpty() && looksLikeZoneName(name)) {
+        const QTimeZone named(name.toUtf8());
+        zone = named.isValid() ? named : QTimeZone::utc();
+    }
+    last = Resolved{name, zone};
+    return zone;
 }
 
 QString DateTimeUtils::_getTimezoneText(int offsetSeconds, const QString& prefix) {

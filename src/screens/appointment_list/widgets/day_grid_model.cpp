@@ -237,6 +237,7 @@ void DayGridModel::rescaleColumns() {
 
 void DayGridModel::relayoutColumns(bool all) {
     const QDateTime day = selectedDay();
+    QSet<int> changed;
     for (int i = 0; i < m_columns.size(); ++i) {
         const QString& id = m_columns[i];
         const QList<AppointmentModel> source = m_list.state().aptsForStaffDay(id, day);
@@ -248,8 +249,15 @@ void DayGridModel::relayoutColumns(bool all) {
             continue;
         }
         layoutColumn(i);
+        changed.insert(i);
     }
-    updateVisible();
+    // A column laid out as it was has the same cards near the view: only the columns laid
+    // out again are read.
+    if (all) {
+        updateVisible();
+    } else if (!changed.isEmpty()) {
+        updateVisible(&changed);
+    }
 }
 
 void DayGridModel::layoutColumn(int index) {
@@ -399,19 +407,34 @@ QVariantList DayGridModel::badges() const {
     return out;
 }
 
-void DayGridModel::updateVisible() {
+void DayGridModel::updateVisible(const QSet<int>* columns) {
     // The cards in view and those within two quarter-hours above and below: a scroll
     // step brings in a few, and a delegate leaving hands its row to one entering.
     const QRectF near = m_viewport.adjusted(0, -kNearMargin, 0, kNearMargin);
+    const auto kept = [columns](int column) { return columns && !columns->contains(column); };
     QList<const Card*> next;
     QHash<QString, const Card*> nextByKey;
     QList<PaintedCard> painted;
+    painted.reserve(m_painted.size());
+    qsizetype oldPainted = 0;
+    QRectF dirty;
     std::optional<bool> byCustomer;
     for (int i = 0; i < m_columns.size(); ++i) {
         const double left = i * m_columnWidth;
         if (left > near.right() || left + m_columnWidth < near.left()) {
             continue;
         }
+        // The painted cards are in column order: a kept column's are taken over as they are.
+        while (oldPainted < m_painted.size() && m_painted[oldPainted].column < i) {
+            ++oldPainted;
+        }
+        if (kept(i)) {
+            while (oldPainted < m_painted.size() && m_painted[oldPainted].column == i) {
+                painted.append(m_painted[oldPainted++]);
+            }
+            continue;
+        }
+        dirty |= QRectF(left, near.top(), m_columnWidth, near.height());
         const auto layout = m_layouts.find(m_columns[i]);
         if (layout == m_layouts.end()) {
             continue;
@@ -433,7 +456,7 @@ void DayGridModel::updateVisible() {
                 }
                 if (c.width <= kTextInset && c.look.chip.isEmpty()) {
                     painted.append({QRectF(c.x, c.y, c.width, c.height), c.look.stripColor,
-                                    c.look.bodyColor, c.key, c.aptId});
+                                    c.look.bodyColor, c.key, c.aptId, c.column});
                     continue;
                 }
                 next.append(&c);
@@ -443,6 +466,7 @@ void DayGridModel::updateVisible() {
     }
     if (painted != m_painted) {
         m_painted = std::move(painted);
+        m_paintedDirty = columns ? dirty : QRectF();
         Q_EMIT paintedChanged();
     }
     // Rows whose card stays keep it; the rows of cards leaving take the cards entering;
@@ -451,6 +475,10 @@ void DayGridModel::updateVisible() {
     staying.reserve(m_visible.size());
     QList<int> freed;
     for (int i = 0; i < m_visible.size(); ++i) {
+        if (kept(m_visible[i].column)) {
+            staying.insert(m_visible[i].key);
+            continue;
+        }
         const Card* now = nextByKey.value(m_visible[i].key);
         if (!now) {
             freed.append(i);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QTimer>
 #include <QVariantList>
 #include <memory>
@@ -86,6 +87,7 @@ public:
         QColor body;
         QString key;
         QString aptId;
+        int column = 0;
         friend bool operator==(const PaintedCard&, const PaintedCard&) = default;
     };
 
@@ -126,6 +128,9 @@ public:
     QString liftedKey() const;
     QVariantList ghostCards() const { return m_ghosts; }
     const QList<PaintedCard>& paintedCards() const { return m_painted; }
+    // Where the painted cards changed at the last paintedChanged (grid pixels); empty when
+    // they may have changed anywhere.
+    QRectF paintedDirty() const { return m_paintedDirty; }
     // The look of the card of this key ("staffId|aptId") once it has been near the view
     // (what assistive technology reads for a painted card), or none.
     std::optional<AppointmentCard> lookOf(const QString& key) const;
@@ -226,7 +231,9 @@ private:
     // The cards of overlap groups placed in a column; their looks now or when first shown.
     QList<Card> placeClusters(const QList<QList<AppointmentModel>>& clusters, int column,
                               bool withLooks) const;
-    void updateVisible();
+    // The cards near the viewport again; with `columns`, only those columns' cards are
+    // read again and the others' rows stay as they are.
+    void updateVisible(const QSet<int>* columns = nullptr);
     void updateGhosts();
     void updateSelected();
     void onSelection();
@@ -244,6 +251,7 @@ private:
     QHash<QString, ColumnLayout> m_layouts;
     QList<Card> m_visible;
     QList<PaintedCard> m_painted;
+    QRectF m_paintedDirty;
     QVariantList m_ghosts;
     QString m_selectedAptId;
     double m_windowWidth = 0;
