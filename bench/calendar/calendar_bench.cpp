@@ -279,7 +279,9 @@ int main(int argc, char* argv[]) {
     const double g = median(grid);
     const double b = median(bare);
 
-    // Live merge: one booking in view made 15 minutes longer.
+    // Live merge: one booking in view made 15 minutes longer. The grid opens at the shop's
+    // hour (08:00), so the first column's 09:45 booking is in view; its 06:00 one is not.
+    const QString mergedId = QStringLiteral("bench-0-5");
     std::vector<double> merges;
     std::vector<double> mergeStates;
     std::vector<double> gridShares;
@@ -287,7 +289,7 @@ int main(int argc, char* argv[]) {
         AppointmentModel changed;
         for (const AppointmentModel& a :
              list.state().aptsForStaffDay(QStringLiteral("bench-user-0"), AppClock::now())) {
-            if (a.id == QStringLiteral("bench-0-0")) {
+            if (a.id == mergedId) {
                 changed = a;
             }
         }

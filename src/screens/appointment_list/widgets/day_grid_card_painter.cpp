@@ -16,16 +16,7 @@ DayGridCardPainter::DayGridCardPainter(QQuickItem* parent) : DayGridViewportPain
 
 void DayGridCardPainter::watch(DayGridModel& model) {
     const auto repaint = [this] { update(); };
-    // Cards that changed in some columns repaint those columns' part of the view only.
-    connect(&model, &DayGridModel::paintedChanged, this, [this, &model] {
-        const QRectF dirty = model.paintedDirty();
-        if (dirty.isEmpty()) {
-            update();
-            return;
-        }
-        // Grid pixels to this item's, with room for the focus ring outside a card's edges.
-        update(dirty.translated(-x(), -y()).adjusted(-4, -4, 4, 4).toAlignedRect());
-    });
+    connect(&model, &DayGridModel::paintedChanged, this, repaint);
     connect(&model, &DayGridModel::selectedChanged, this, repaint);
     connect(&model, &DayGridModel::liftedChanged, this, repaint);
 }
@@ -152,11 +143,7 @@ void DayGridCardPainter::paint(QPainter* p) {
         return;
     }
     // Grid pixels: this item stands at the viewport.
-    QRectF view(x(), y(), width(), height());
-    // A repaint of part of the view draws only the cards that reach into that part.
-    if (p->hasClipping()) {
-        view &= p->clipBoundingRect().translated(x(), y());
-    }
+    const QRectF view(x(), y(), width(), height());
     const QString lifted = model()->liftedKey();
     const QString selected = model()->selectedAptId();
     p->translate(-x(), -y());

@@ -417,7 +417,6 @@ void DayGridModel::updateVisible(const QSet<int>* columns) {
     QList<PaintedCard> painted;
     painted.reserve(m_painted.size());
     qsizetype oldPainted = 0;
-    QRectF dirty;
     std::optional<bool> byCustomer;
     for (int i = 0; i < m_columns.size(); ++i) {
         const double left = i * m_columnWidth;
@@ -434,7 +433,6 @@ void DayGridModel::updateVisible(const QSet<int>* columns) {
             }
             continue;
         }
-        dirty |= QRectF(left, near.top(), m_columnWidth, near.height());
         const auto layout = m_layouts.find(m_columns[i]);
         if (layout == m_layouts.end()) {
             continue;
@@ -466,7 +464,6 @@ void DayGridModel::updateVisible(const QSet<int>* columns) {
     }
     if (painted != m_painted) {
         m_painted = std::move(painted);
-        m_paintedDirty = columns ? dirty : QRectF();
         Q_EMIT paintedChanged();
     }
     // Rows whose card stays keep it; the rows of cards leaving take the cards entering;

@@ -128,9 +128,6 @@ public:
     QString liftedKey() const;
     QVariantList ghostCards() const { return m_ghosts; }
     const QList<PaintedCard>& paintedCards() const { return m_painted; }
-    // Where the painted cards changed at the last paintedChanged (grid pixels); empty when
-    // they may have changed anywhere.
-    QRectF paintedDirty() const { return m_paintedDirty; }
     // The look of the card of this key ("staffId|aptId") once it has been near the view
     // (what assistive technology reads for a painted card), or none.
     std::optional<AppointmentCard> lookOf(const QString& key) const;
@@ -251,7 +248,6 @@ private:
     QHash<QString, ColumnLayout> m_layouts;
     QList<Card> m_visible;
     QList<PaintedCard> m_painted;
-    QRectF m_paintedDirty;
     QVariantList m_ghosts;
     QString m_selectedAptId;
     double m_windowWidth = 0;
