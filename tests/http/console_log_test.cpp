@@ -29,6 +29,34 @@ TEST(ConsoleLogFormat, DurationsAndIndentation) {
               QStringLiteral("{\n  \"a\": 1,\n  \"b\": [\n    true\n  ]\n}"));
 }
 
+// The log writes JSON itself, masking as it goes: texts are escaped as Qt's own writer
+// escapes them, and the masked form equals indenting the masked copy.
+TEST(ConsoleLogFormat, WritesJsonAsQtDoesAndMasksInOnePass) {
+    for (const QString& text :
+         {QStringLiteral("plain"), QStringLiteral("quote \" and back\\slash"),
+          QStringLiteral("tab\tnew\nline\rret\bbs\fff"), QString(QChar(0x01)) + QChar(0x1f),
+          QStringLiteral("caf\u00e9 \U0001F485 /slash"), QString()}) {
+        const QByteArray qt = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        EXPECT_EQ(console_log::prettyJson(text), QString::fromUtf8(qt.mid(1, qt.size() - 2)))
+            << text.toStdString();
+    }
+    const QJsonObject body{
+        {QStringLiteral("data"), QJsonObject{{QStringLiteral("token"), QStringLiteral("t")}}},
+        {QStringLiteral("password"), QStringLiteral("pw")},
+        {QStringLiteral("note"), QJsonValue::Null},
+        {QStringLiteral("items"),
+         QJsonArray{QJsonObject{{QStringLiteral("firstName"), QStringLiteral("Ann")},
+                                {QStringLiteral("price"), 12.5},
+                                {QStringLiteral("data"), 3}},
+                    true, 7, QJsonArray{}}},
+        {QStringLiteral("empty"), QJsonObject{}}};
+    for (const bool maskData : {false, true}) {
+        EXPECT_EQ(console_log::maskedPrettyJson(body, maskData),
+                  console_log::prettyJson(console_log::maskJson(body, maskData)))
+            << maskData;
+    }
+}
+
 TEST(ConsoleLogFormat, MasksCredentialsAtAnyDepth) {
     const QJsonObject body{
         {QStringLiteral("name"), QStringLiteral("Ann")},

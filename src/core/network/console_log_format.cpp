@@ -59,38 +59,96 @@ QString scalarJson(const QJsonValue& value) {
     return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
-void writePretty(const QJsonValue& value, int depth, QString& out) {
-    const QString indent(depth * 2, QLatin1Char(' '));
-    const QString inner((depth + 1) * 2, QLatin1Char(' '));
+// A text as a JSON string, escaped as QJsonDocument writes it.
+void writeString(QStringView text, QString& out) {
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+            case u'"':
+                out += QLatin1String("\\\"");
+                break;
+            case u'\\':
+                out += QLatin1String("\\\\");
+                break;
+            case u'\b':
+                out += QLatin1String("\\b");
+                break;
+            case u'\f':
+                out += QLatin1String("\\f");
+                break;
+            case u'\n':
+                out += QLatin1String("\\n");
+                break;
+            case u'\r':
+                out += QLatin1String("\\r");
+                break;
+            case u'\t':
+                out += QLatin1String("\\t");
+                break;
+            default:
+                if (u < 0x20) {
+                    out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += QLatin1Char('"');
+}
+
+void writeIndent(int depth, QString& out) {
+    out.append(QString(depth * 2, QLatin1Char(' ')));
+}
+
+// Writes the value indented by two spaces, masking as it goes (see maskJson): no masked
+// copy of the value is made first.
+void writePretty(const QJsonValue& value, int depth, QString& out, bool mask, bool maskData) {
     if (value.isObject()) {
         const QJsonObject o = value.toObject();
         if (o.isEmpty()) {
-            out += QStringLiteral("{}");
+            out += QLatin1String("{}");
             return;
         }
-        out += QStringLiteral("{\n");
+        out += QLatin1String("{\n");
         qsizetype i = 0;
         for (auto it = o.begin(); it != o.end(); ++it, ++i) {
-            out += inner + scalarJson(it.key()) + QStringLiteral(": ");
-            writePretty(it.value(), depth + 1, out);
-            out += i + 1 < o.size() ? QStringLiteral(",\n") : QStringLiteral("\n");
+            const QString key = it.key();
+            writeIndent(depth + 1, out);
+            writeString(key, out);
+            out += QLatin1String(": ");
+            const QJsonValue member = it.value();
+            const bool masked = mask && !member.isNull() &&
+                                (isMaskedKey(key) || (maskData && key == QLatin1String("data")));
+            if (masked) {
+                writeString(kMask, out);
+            } else {
+                writePretty(member, depth + 1, out, mask, false);
+            }
+            out += i + 1 < o.size() ? QLatin1String(",\n") : QLatin1String("\n");
         }
-        out += indent + QLatin1Char('}');
+        writeIndent(depth, out);
+        out += QLatin1Char('}');
     } else if (value.isArray()) {
         const QJsonArray a = value.toArray();
         if (a.isEmpty()) {
-            out += QStringLiteral("[]");
+            out += QLatin1String("[]");
             return;
         }
-        out += QStringLiteral("[\n");
+        out += QLatin1String("[\n");
         for (qsizetype i = 0; i < a.size(); ++i) {
-            out += inner;
-            writePretty(a.at(i), depth + 1, out);
-            out += i + 1 < a.size() ? QStringLiteral(",\n") : QStringLiteral("\n");
+            writeIndent(depth + 1, out);
+            writePretty(a.at(i), depth + 1, out, mask, false);
+            out += i + 1 < a.size() ? QLatin1String(",\n") : QLatin1String("\n");
         }
-        out += indent + QLatin1Char(']');
-    } else if (value.isUndefined()) {
-        out += QStringLiteral("null");
+        writeIndent(depth, out);
+        out += QLatin1Char(']');
+    } else if (value.isUndefined() || value.isNull()) {
+        out += QLatin1String("null");
+    } else if (value.isString()) {
+        writeString(value.toString(), out);
+    } else if (value.isBool()) {
+        out += value.toBool() ? QLatin1String("true") : QLatin1String("false");
     } else {
         out += scalarJson(value);
     }
@@ -104,11 +162,12 @@ QString durationText(std::chrono::milliseconds duration) {
     const qint64 minutes = (ms / 60000) % 60;
     const qint64 seconds = (ms / 1000) % 60;
     const qint64 micros = (ms % 1000) * 1000;
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(hours)
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(seconds, 2, 10, QLatin1Char('0'))
-        .arg(micros, 6, 10, QLatin1Char('0'));
+    // Built by hand: three chained arg() calls cost more than the rest of a request's line.
+    const auto padded = [](qint64 n, int width) {
+        return QString::number(n).rightJustified(width, QLatin1Char('0'));
+    };
+    return QString::number(hours) + QLatin1Char(':') + padded(minutes, 2) + QLatin1Char(':') +
+           padded(seconds, 2) + QLatin1Char('.') + padded(micros, 6);
 }
 
 QString durationText(const std::optional<std::chrono::milliseconds>& duration) {
@@ -148,7 +207,13 @@ QJsonValue maskJson(const QJsonValue& value, bool maskData) {
 
 QString prettyJson(const QJsonValue& value) {
     QString out;
-    writePretty(value, 0, out);
+    writePretty(value, 0, out, false, false);
+    return out;
+}
+
+QString maskedPrettyJson(const QJsonValue& value, bool maskData) {
+    QString out;
+    writePretty(value, 0, out, true, maskData);
     return out;
 }
 
@@ -187,7 +252,7 @@ QString printableText(const QString& text, bool maskData, bool secretBody) {
         return maskData || secretBody ? kMask : maskRawText(text);
     }
     const QJsonValue value = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
-    return prettyJson(maskJson(value, maskData));
+    return maskedPrettyJson(value, maskData);
 }
 
 QString maskedUrl(const QUrl& url) {

@@ -29,6 +29,8 @@ QJsonValue maskJson(const QJsonValue& value, bool maskData = false);
 
 // JSON indented by two spaces.
 QString prettyJson(const QJsonValue& value);
+// prettyJson(maskJson(value, maskData)), written in one pass.
+QString maskedPrettyJson(const QJsonValue& value, bool maskData = false);
 
 // A body text: JSON text is masked and indented. Text that is not JSON keeps its form
 // with the values of masked keys replaced ("key": value and key=value), or is replaced

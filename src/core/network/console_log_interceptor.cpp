@@ -48,7 +48,7 @@ QString responseBody(const DioResponse& response) {
         return console_log::printableText(response.data.toString(), maskData,
                                           isTokenOperation(response.requestOptions));
     }
-    return console_log::prettyJson(console_log::maskJson(response.data, maskData));
+    return console_log::maskedPrettyJson(response.data, maskData);
 }
 
 // One developer-console entry per line, at debug level, without a log name.
@@ -92,7 +92,7 @@ QStringList ConsoleLogInterceptor::requestLines(const RequestOptions& options) {
             out << line(QStringLiteral("Request Body:\n"), QStringLiteral("null"), kYellow);
             return out;
         case RequestBody::Kind::json:
-            body = console_log::prettyJson(console_log::maskJson(options.body.json));
+            body = console_log::maskedPrettyJson(options.body.json);
             break;
         case RequestBody::Kind::text:
             body = console_log::printableText(options.body.text, false, isTokenOperation(options));
