@@ -16,10 +16,13 @@ Rectangle {
     color: Theme.fillInverse
 
     CameraCapture { id: capture }
+    MediaDevices { id: devices }
+    readonly property bool hasCamera: devices.videoInputs.length > 0
+    readonly property int rearIndex: capture.rearCameraIndex(devices.videoInputs)
 
     Text {
         objectName: "cameraCaptureNone"
-        visible: !capture.hasCamera
+        visible: !root.hasCamera
         anchors.centerIn: parent
         color: Theme.onAccent
         text: "No camera found."
@@ -27,18 +30,19 @@ Rectangle {
     }
 
     Timer {
-        running: !capture.hasCamera && root.request !== null
+        running: !root.hasCamera && root.request !== null
         interval: 1500
         onTriggered: root.request.close()
     }
 
     Loader {
         anchors.fill: parent
-        active: capture.hasCamera
+        active: root.hasCamera
         sourceComponent: Item {
             CaptureSession {
                 camera: Camera {
-                    cameraDevice: capture.preferredCamera
+                    cameraDevice: root.rearIndex >= 0 ? devices.videoInputs[root.rearIndex]
+                                                 : devices.defaultVideoInput
                     active: true
                 }
                 imageCapture: ImageCapture {

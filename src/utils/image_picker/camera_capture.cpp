@@ -4,21 +4,27 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
-#include <QMediaDevices>
+#include <QMetaProperty>
 #include <QStandardPaths>
 #include <QUuid>
 
 #include "utils/image_picker/image_picker.h"
 
-CameraCapture::CameraCapture(QObject* parent) : QObject(parent) {
-    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    for (const QCameraDevice& camera : cameras) {
-        if (camera.position() == QCameraDevice::BackFace) {
-            m_camera = camera;
-            return;
+CameraCapture::CameraCapture(QObject* parent) : QObject(parent) {}
+
+int CameraCapture::rearCameraIndex(const QVariantList& cameras) {
+    // A camera device's position as the multimedia library numbers it: 1 is the back face.
+    constexpr int kBackFace = 1;
+    for (qsizetype i = 0; i < cameras.size(); ++i) {
+        const QVariant& camera = cameras.at(i);
+        const QMetaObject* meta = camera.metaType().metaObject();
+        const int position = meta ? meta->indexOfProperty("position") : -1;
+        if (position >= 0 &&
+            meta->property(position).readOnGadget(camera.constData()).toInt() == kBackFace) {
+            return int(i);
         }
     }
-    m_camera = cameras.isEmpty() ? QCameraDevice() : QMediaDevices::defaultVideoInput();
+    return -1;
 }
 
 QString CameraCapture::newPicturePath() const {
