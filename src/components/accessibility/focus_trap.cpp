@@ -3,11 +3,7 @@
 #include <QKeyEvent>
 #include <QSet>
 
-FocusTrap::FocusTrap(QQuickItem* parent) : QQuickItem(parent) {}
-
-FocusTrap::~FocusTrap() {
-    watch(nullptr);
-}
+FocusTrap::FocusTrap(QQuickItem* parent) : WindowEventWatcher(parent) {}
 
 void FocusTrap::setActive(bool active) {
     if (m_active == active) {
@@ -15,27 +11,6 @@ void FocusTrap::setActive(bool active) {
     }
     m_active = active;
     Q_EMIT activeChanged();
-}
-
-void FocusTrap::watch(QQuickWindow* window) {
-    if (m_window == window) {
-        return;
-    }
-    if (m_window) {
-        m_window->removeEventFilter(this);
-    }
-    m_window = window;
-    if (m_window) {
-        // Filters installed later run first: the newest trap sees the key first.
-        m_window->installEventFilter(this);
-    }
-}
-
-void FocusTrap::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemSceneChange) {
-        watch(data.window);
-    }
-    QQuickItem::itemChange(change, data);
 }
 
 QQuickItem* FocusTrap::nextInside(QQuickItem* scope, QQuickItem* from, bool forward) {
@@ -57,7 +32,8 @@ QQuickItem* FocusTrap::nextInside(QQuickItem* scope, QQuickItem* from, bool forw
 }
 
 bool FocusTrap::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != m_window || !m_active || !isVisible()) {
+    if (event->type() != QEvent::KeyPress || watched != watchedWindow() || !m_active ||
+        !isVisible()) {
         return QQuickItem::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -70,7 +46,7 @@ bool FocusTrap::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     QQuickItem* scope = parentItem();
-    QQuickItem* focused = m_window->activeFocusItem();
+    QQuickItem* focused = watchedWindow()->activeFocusItem();
     QQuickItem* from =
         focused && (focused == scope || scope->isAncestorOf(focused)) ? focused : scope;
     if (QQuickItem* next = nextInside(scope, from, !backward)) {

@@ -1,20 +1,17 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QPointer>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include "components/accessibility/window_event_watcher.h"
 
 // Keeps the keyboard focus inside its parent item while active, as an open dialog or
 // sheet must: Tab and Shift+Tab go round the controls inside the parent, skipping the
 // rest of the window. The newest active trap of a window wins (dialogs over a sheet).
-class FocusTrap : public QQuickItem {
+class FocusTrap : public WindowEventWatcher {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 public:
     explicit FocusTrap(QQuickItem* parent = nullptr);
-    ~FocusTrap() override;
 
     bool active() const { return m_active; }
     void setActive(bool active);
@@ -27,12 +24,8 @@ Q_SIGNALS:
     void activeChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watch(QQuickWindow* window);
-
     bool m_active = true;
-    QPointer<QQuickWindow> m_window;
 };

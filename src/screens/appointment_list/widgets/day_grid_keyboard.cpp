@@ -24,34 +24,10 @@ QString cardKeyOf(const QQuickItem* item) {
 
 }  // namespace
 
-DayGridKeyboard::DayGridKeyboard(QQuickItem* parent) : QQuickItem(parent) {
+DayGridKeyboard::DayGridKeyboard(QQuickItem* parent) : WindowEventWatcher(parent) {
     // A stop of the focus chain of its own, so the grid keeps its place in the Tab order
     // while no card is near the view.
     setActiveFocusOnTab(true);
-}
-
-DayGridKeyboard::~DayGridKeyboard() {
-    watch(nullptr);
-}
-
-void DayGridKeyboard::watch(QQuickWindow* window) {
-    if (m_window == window) {
-        return;
-    }
-    if (m_window) {
-        m_window->removeEventFilter(this);
-    }
-    m_window = window;
-    if (m_window) {
-        m_window->installEventFilter(this);
-    }
-}
-
-void DayGridKeyboard::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemSceneChange) {
-        watch(data.window);
-    }
-    QQuickItem::itemChange(change, data);
 }
 
 bool DayGridKeyboard::inContent(const QQuickItem* item) const {
@@ -76,7 +52,7 @@ QList<QQuickItem*> DayGridKeyboard::stops() const {
     qsizetype contentAt = -1;
     bool gridAdded = false;
     QSet<QQuickItem*> seen;
-    QQuickItem* start = m_window->contentItem();
+    QQuickItem* start = watchedWindow()->contentItem();
     for (QQuickItem* item = start->nextItemInFocusChain(true);
          item != nullptr && item != start && !seen.contains(item);
          item = item->nextItemInFocusChain(true)) {
@@ -110,7 +86,7 @@ QList<QQuickItem*> DayGridKeyboard::stops() const {
 }
 
 bool DayGridKeyboard::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != m_window) {
+    if (event->type() != QEvent::KeyPress || watched != watchedWindow()) {
         return QQuickItem::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -126,10 +102,10 @@ bool DayGridKeyboard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DayGridKeyboard::tab(bool forward) {
-    if (m_grid == nullptr || m_view == nullptr || !isVisible() || m_window == nullptr) {
+    if (m_grid == nullptr || m_view == nullptr || !isVisible() || watchedWindow() == nullptr) {
         return false;
     }
-    QQuickItem* focused = m_window->activeFocusItem();
+    QQuickItem* focused = watchedWindow()->activeFocusItem();
     if (focused == nullptr) {
         return false;
     }

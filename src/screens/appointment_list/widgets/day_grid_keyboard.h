@@ -2,10 +2,9 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QVariantMap>
 
+#include "components/accessibility/window_event_watcher.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 
 // The day grid's place in the keyboard's Tab order. The grid makes cards only near its
@@ -17,7 +16,7 @@
 // `before` (the side panel, while it shows) come between the controls ahead of the grid
 // and the grid itself. Other controls of the grid's content (the painter of the narrow
 // cards) keep their place before the cards and their own keys.
-class DayGridKeyboard : public QQuickItem {
+class DayGridKeyboard : public WindowEventWatcher {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DayGridModel* grid MEMBER m_grid)
@@ -25,15 +24,12 @@ class DayGridKeyboard : public QQuickItem {
     Q_PROPERTY(QQuickItem* before MEMBER m_before)
 public:
     explicit DayGridKeyboard(QQuickItem* parent = nullptr);
-    ~DayGridKeyboard() override;
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void watch(QQuickWindow* window);
     bool tab(bool forward);
     bool inContent(const QQuickItem* item) const;
     bool inGrid(const QQuickItem* item) const;
@@ -47,7 +43,6 @@ private:
     QPointer<DayGridModel> m_grid;
     QPointer<QQuickItem> m_view;
     QPointer<QQuickItem> m_before;
-    QPointer<QQuickWindow> m_window;
     // The booking whose card is focused as soon as it is made (the focus waits here).
     QString m_pendingKey;
 };
