@@ -68,8 +68,18 @@ TEST_F(BookingScreen, PhoneBookingThroughTheSearchDialogs) {
     ASSERT_TRUE(waitUntil([&] { return cubit->hasCustomer() && cubit->customerNoteKnown(); }));
     ASSERT_TRUE(waitUntil([&] { return openDialogs() == 0; }));
 
-    ASSERT_TRUE(click("chooseServiceField"));
-    ASSERT_TRUE(waitUntil([&] { return item("selectionServiceRow") != nullptr; }));
+    // The form lays out again once the customer is in (its card grows with the customer's
+    // note), so a click sent in that moment can land where the field stood: click again
+    // while no picker opened.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (openDialogs() == 0) {
+                click("chooseServiceField");
+                spinFor(200);
+            }
+            return item("selectionServiceRow") != nullptr;
+        },
+        15000));
     clickItem(item("selectionServiceRow"));
     ASSERT_TRUE(
         waitUntil([&] { return item("lineServiceName") && item("lineServiceName")->isVisible(); }));
