@@ -110,7 +110,9 @@ QList<GallerySample> gallery_samples::staff() {
                  return QVariant(
                      QVariantMap{{QStringLiteral("staffId"), QStringLiteral("user-staff-1")},
                                  {QStringLiteral("isWorkingHour"), false}});
-             }},
+             },
+         // A phone opens the member's own page, which the member's detail sample shows.
+         .onlyAt = QStringLiteral("tablet")},
         {.route = QStringLiteral("/staffMember"), .state = QStringLiteral("own"), .asStaff = true},
         {.route = QStringLiteral("/staffMember"),
          .state = QStringLiteral("passcode-keypad"),

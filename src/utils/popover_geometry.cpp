@@ -6,7 +6,8 @@
 
 namespace {
 
-// The gap kept to the window's edge by a popover that had to be made smaller.
+// The gap kept to the window's edge by a popover moved or made smaller to fit, so that its
+// frame and rounded corners stay whole on the screen.
 constexpr qreal kEdgeGap = 8;
 
 struct Span {
@@ -14,8 +15,8 @@ struct Span {
     qreal length;
 };
 
-// The span moved inside [0, available]; one longer than that is shortened to fit, with a
-// small gap at both ends where there is room for one.
+// The span moved inside [0, available], a small gap from both ends where there
+// is room for one; one longer than that is shortened to fit, with the gap at both ends.
 Span clampInto(qreal start, qreal length, qreal available) {
     if (available <= 0) {
         return {start, length};
@@ -24,7 +25,8 @@ Span clampInto(qreal start, qreal length, qreal available) {
         const qreal gap = available > 4 * kEdgeGap ? kEdgeGap : 0;
         return {gap, available - 2 * gap};
     }
-    return {std::clamp(start, 0.0, available - length), length};
+    const qreal gap = available >= length + 2 * kEdgeGap ? kEdgeGap : 0;
+    return {std::clamp(start, gap, available - length - gap), length};
 }
 
 }  // namespace

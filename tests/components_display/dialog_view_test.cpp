@@ -155,10 +155,10 @@ TEST_F(DialogViewTest, PopoverIsTransparentAndReportsItsCloseOnce) {
     EXPECT_EQ(barrier->property("color").value<QColor>().alpha(), 0);
     QQuickItem* frame = item(QStringLiteral("popoverFrame"));
     ASSERT_NE(frame, nullptr);
-    // Right below the anchor, centred on it and kept inside the window.
+    // Right below the anchor, centred on it and kept inside the window, off its edge.
     const QPointF at = frame->mapToScene(QPointF());
     EXPECT_DOUBLE_EQ(at.y(), 50);
-    EXPECT_DOUBLE_EQ(at.x(), 0);
+    EXPECT_DOUBLE_EQ(at.x(), 8);
     EXPECT_DOUBLE_EQ(frame->width(), 200);
 
     clickAt(QPointF(900, 600));

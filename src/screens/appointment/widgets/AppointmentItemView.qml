@@ -99,7 +99,8 @@ Rectangle {
         color: Theme.textHeading
         lineHeightMode: Text.FixedHeight
         lineHeight: rowHeight
-        height: Math.max(1, lineCount) * rowHeight
+        // An agenda row is as high as all its service rows; in the grid the rows that fit.
+        height: card.inGrid ? Math.max(1, lineCount) * rowHeight : implicitHeight
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
@@ -206,7 +207,7 @@ Rectangle {
         anchors.fill: parent
         color: "transparent"
         border.width: 2
-        border.color: Theme.accent
+        border.color: Theme.accentStrong
         visible: cardTap.keyboardFocused
     }
 }

@@ -18,9 +18,10 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
-        Rectangle { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 8; width: 40; height: 4; radius: 2; color: Theme.border }
+        // The sheet that holds the picker draws the grab handle above it.
         RowLayout {
             Layout.fillWidth: true
+            Layout.topMargin: 8
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Text { text: "Categories"; font: AppTextStyles.poppinsW600(18); Layout.fillWidth: true }
