@@ -12,7 +12,7 @@ Item {
     property var segments: ({ 0: "From", 1: "To" })
     property color selectedColor: Theme.fillSelected
     property color unselectedColor: Theme.surface
-    property color borderColor: Theme.border
+    property color borderColor: Theme.outline
     property font selectedTextStyle: AppTextStyles.poppinsW500(14)
     property color selectedTextColor: Theme.text
     property font unselectedTextStyle: AppTextStyles.poppinsW500(14)

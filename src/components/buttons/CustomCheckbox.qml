@@ -28,7 +28,7 @@ Item {
         radius: 4
         color: root.value ? Theme.accentStrong : Theme.outline
         border.width: 2
-        border.color: root.value ? Theme.accent : "transparent"
+        border.color: root.value ? Theme.accentStrong : "transparent"
 
         CheckMark {
             anchors.centerIn: parent

@@ -18,7 +18,7 @@ Rectangle {
     radius: Math.max(0, ringRadius - Math.min(watch.leftMargin, watch.topMargin))
     color: "transparent"
     border.width: 2
-    border.color: Theme.accent
+    border.color: Theme.accentStrong
     visible: watch.visualFocus
 
     KeyboardFocus {

@@ -128,7 +128,7 @@ Item {
                         asset: "assets/icons/ic_add.svg"
                         imageWidth: 20
                         imageHeight: 20
-                        tint: Theme.accent
+                        tint: Theme.accentStrong
                     }
                     Text {
                         objectName: "selectionAddText"

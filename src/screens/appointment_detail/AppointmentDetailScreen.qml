@@ -384,7 +384,7 @@ Rectangle {
                     asset: "assets/icons/ic_keyboard_down_double.svg"
                     imageWidth: 24
                     imageHeight: 24
-                    tint: Theme.accent
+                    tint: Theme.accentStrong
                 }
                 TapTarget {
                     name: "Show more services"

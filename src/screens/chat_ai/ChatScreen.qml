@@ -58,7 +58,7 @@ Rectangle {
             height: 56
             Accessible.role: Accessible.Button
             Accessible.name: "Call"
-            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_phone.svg"; imageHeight: 22; tint: page.cubit && page.cubit.readOnly ? Theme.textDisabled : Theme.accent }
+            AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_phone.svg"; imageHeight: 22; tint: page.cubit && page.cubit.readOnly ? Theme.textDisabled : Theme.accentStrong }
             MouseArea { anchors.fill: parent; onClicked: page.cubit.call() }
         }
     }
@@ -285,7 +285,7 @@ Rectangle {
                     height: parent.height
                     Accessible.role: Accessible.Button
                     Accessible.name: "Send"
-                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_send.svg"; imageHeight: 22; tint: page.cubit && page.cubit.canSend ? Theme.accent : Theme.textDisabled }
+                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_send.svg"; imageHeight: 22; tint: page.cubit && page.cubit.canSend ? Theme.accentStrong : Theme.textDisabled }
                     MouseArea {
                         anchors.fill: parent
                         enabled: page.cubit !== null && page.cubit.canSend

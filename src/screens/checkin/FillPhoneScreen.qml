@@ -205,7 +205,7 @@ Rectangle {
                     height: 32
                     radius: 4
                     color: page.consent ? Theme.accentStrong : Theme.surface
-                    border.color: page.consent ? Theme.accent : Theme.outline
+                    border.color: page.consent ? Theme.accentStrong : Theme.outline
                     border.width: 2
                     CheckMark {
                         anchors.centerIn: parent

@@ -32,7 +32,7 @@ CheckinBaseView {
             height: 56
             radius: 28
             color: Theme.fillLight
-            border.color: searchInput.activeFocus ? Theme.accent : Theme.border
+            border.color: searchInput.activeFocus ? Theme.accentStrong : Theme.border
             TextInput {
                 id: searchInput
                 objectName: "serviceSearch"
@@ -150,7 +150,7 @@ CheckinBaseView {
                         height: 36
                         radius: 18
                         color: row.modelData.chosen ? Theme.accentStrong : Theme.surface
-                        border.color: row.modelData.chosen ? Theme.accent : Theme.outline
+                        border.color: row.modelData.chosen ? Theme.accentStrong : Theme.outline
                         border.width: 2
                         CheckMark {
                             anchors.centerIn: parent

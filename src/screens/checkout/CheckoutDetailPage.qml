@@ -344,7 +344,7 @@ Item {
                             spacing: 10
                             Rectangle {
                                 width: 22; height: 22; radius: 11
-                                border.color: Theme.accent
+                                border.color: Theme.accentStrong
                                 color: root.ready && root.model.pointsApplied ? Theme.accentStrong : Theme.surface
                             }
                             Text {

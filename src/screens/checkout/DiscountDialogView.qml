@@ -48,7 +48,7 @@ Rectangle {
                     width: 275 / 2
                     height: 36
                     color: dialog.mode === index ? Theme.accentStrong : Theme.surface
-                    border.color: Theme.accent
+                    border.color: Theme.accentStrong
                     Text {
                         anchors.centerIn: parent
                         text: modelData
@@ -87,7 +87,7 @@ Rectangle {
                             width: (230 - 24) / 4
                             height: 30
                             radius: 5
-                            border.color: Theme.accent
+                            border.color: Theme.accentStrong
                             Text {
                                 anchors.centerIn: parent
                                 text: modelData + dialog.sign

@@ -68,7 +68,7 @@ Item {
         height: 40
         radius: 6
         color: root.model && root.model.editingField === fieldKind ? Theme.accentTint : Theme.fillLight
-        border.color: root.model && root.model.editingField === fieldKind ? Theme.accent : "transparent"
+        border.color: root.model && root.model.editingField === fieldKind ? Theme.accentStrong : "transparent"
         Text {
             id: fieldText
             anchors.fill: parent
@@ -185,7 +185,7 @@ Item {
                                 width: 48
                                 height: 32
                                 radius: 5
-                                border.color: Theme.accent
+                                border.color: Theme.accentStrong
                                 Text {
                                     anchors.centerIn: parent
                                     text: modelData + "%"

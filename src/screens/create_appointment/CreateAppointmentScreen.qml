@@ -135,13 +135,13 @@ Rectangle {
                             height: 40
                             radius: 20
                             color: Theme.surface
-                            border.color: Theme.border
+                            border.color: Theme.outline
                             Accessible.role: Accessible.Button
                             Accessible.name: "Add Service"
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 6
-                                AppImage { asset: "assets/icons/ic_plus_circle.svg"; imageWidth: 16; imageHeight: 16; tint: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                                AppImage { asset: "assets/icons/ic_plus_circle.svg"; imageWidth: 16; imageHeight: 16; tint: Theme.accentStrong; anchors.verticalCenter: parent.verticalCenter }
                                 Text { text: "Add Service"; font: AppTextStyles.poppinsW500(14); color: Theme.accentStrong; anchors.verticalCenter: parent.verticalCenter }
                             }
                             TapHandler { onTapped: page.cubit.addMore() }

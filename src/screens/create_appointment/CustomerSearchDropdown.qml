@@ -61,7 +61,7 @@ Item {
             asset: "assets/icons/ic_plus_circle.svg"
             imageWidth: 24
             imageHeight: 24
-            tint: Theme.accent
+            tint: Theme.accentStrong
             Accessible.role: Accessible.Button
             Accessible.name: "Add customer"
             TapHandler { onTapped: root.cubit.addCustomerFromPlus() }

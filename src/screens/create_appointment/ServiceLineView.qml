@@ -134,7 +134,7 @@ Column {
                     height: 27
                     radius: 13.5
                     color: Theme.accentTint
-                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_person.svg"; imageWidth: 20; imageHeight: 20; tint: Theme.accent }
+                    AppImage { anchors.centerIn: parent; asset: "assets/icons/ic_person.svg"; imageWidth: 20; imageHeight: 20; tint: Theme.accentStrong }
                 }
                 Text {
                     objectName: "lineStaffName"

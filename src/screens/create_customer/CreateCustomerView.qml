@@ -143,7 +143,7 @@ Item {
                 height: 48
                 radius: 24
                 color: Theme.surface
-                borderColor: Theme.accent
+                borderColor: Theme.accentStrong
                 borderWidth: 1
                 textColor: Theme.accentStrong
                 centered: true

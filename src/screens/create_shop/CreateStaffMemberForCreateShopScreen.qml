@@ -79,7 +79,7 @@ Rectangle {
                 horizontalPadding: 12
                 maximumLines: 1
                 enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
-                focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
+                focusedBorder: ({ radius: 8, width: 1, color: Theme.accentStrong })
                 Accessible.name: "Name"
                 onEdited: page.changed()
             }
@@ -95,7 +95,7 @@ Rectangle {
                 maximumLines: 1
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
-                focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
+                focusedBorder: ({ radius: 8, width: 1, color: Theme.accentStrong })
                 Accessible.name: "Email"
                 onEdited: page.changed()
             }

@@ -94,7 +94,7 @@ Rectangle {
                     maximumLines: 1
                     obscureText: !(page.cubit && page.cubit.state.isShowPass)
                     enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
-                    focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
+                    focusedBorder: ({ radius: 8, width: 1, color: Theme.accentStrong })
                     onSubmitted: page.submit()
                     Accessible.name: "Password"
                     suffix: Component {

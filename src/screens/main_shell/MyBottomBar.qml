@@ -52,7 +52,7 @@ Rectangle {
                     imageHeight: 24
                     imageWidth: 24
                     asset: item.modelData.icon
-                    tint: item.current ? Theme.accent : Theme.textHeading
+                    tint: item.current ? Theme.accentStrong : Theme.textHeading
                     visible: item.tab !== 4 || avatar.failed || bar.model.shopAvatar.length === 0
                 }
 

@@ -67,7 +67,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     asset: "assets/icons/ic_checked.svg"
                     imageWidth: 18; imageHeight: 18
-                    tint: parent.active ? Theme.accent : Theme.textMuted
+                    tint: parent.active ? Theme.accentStrong : Theme.textMuted
                 }
                 Text {
                     text: "Read all"

@@ -57,7 +57,7 @@ Item {
                         height: 16
                         radius: 8
                         color: filled ? Theme.accentStrong : Theme.surface
-                        border.color: filled ? Theme.accent : Theme.outline
+                        border.color: filled ? Theme.accentStrong : Theme.outline
                         border.width: 1.5
                     }
                 }

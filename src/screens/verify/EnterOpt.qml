@@ -77,7 +77,7 @@ Column {
                     color: controller.readOnly ? Theme.fieldFill : Theme.surface
                     border.width: 1
                     border.color: input.activeFocus && index === Math.min(controller.code.length, 5)
-                                  ? Theme.accent : Theme.outline
+                                  ? Theme.accentStrong : Theme.outline
 
                     Text {
                         anchors.centerIn: parent

@@ -66,7 +66,7 @@ Column {
             maximumLines: 1
             inputMethodHints: Qt.ImhDialableCharactersOnly
             enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
-            focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
+            focusedBorder: ({ radius: 8, width: 1, color: Theme.accentStrong })
             inputFormatters: [phoneFormat]
             Accessible.name: "Phone"
             onEdited: (text) => {

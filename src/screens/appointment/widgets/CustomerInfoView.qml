@@ -190,7 +190,7 @@ Item {
                         asset: "assets/icons/ic_verifed.svg"
                         imageWidth: 15
                         imageHeight: 15
-                        tint: Theme.accent
+                        tint: Theme.accentStrong
                     }
                     Eye { objectName: "customerInfoPhoneEye"; detail: "phone" }
                 }
@@ -213,7 +213,7 @@ Item {
                         asset: "assets/icons/ic_verifed.svg"
                         imageWidth: 15
                         imageHeight: 15
-                        tint: Theme.accent
+                        tint: Theme.accentStrong
                     }
                     Eye { objectName: "customerInfoEmailEye"; detail: "email" }
                 }

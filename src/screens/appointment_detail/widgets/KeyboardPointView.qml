@@ -59,7 +59,7 @@ Column {
         width: parent.width
         height: 48
         radius: 8
-        border.color: Theme.accent
+        border.color: Theme.accentStrong
         color: Theme.surface
         Text {
             objectName: "keypadInput"

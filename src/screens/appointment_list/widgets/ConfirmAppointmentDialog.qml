@@ -80,7 +80,7 @@ Rectangle {
                     height: 18
                     radius: 2
                     border.width: 2
-                    border.color: root.sendNotification ? Theme.accent : Theme.outline
+                    border.color: root.sendNotification ? Theme.accentStrong : Theme.outline
                     color: root.sendNotification ? Theme.accentStrong : Theme.surface
                     Text {
                         anchors.centerIn: parent

@@ -277,7 +277,7 @@ Item {
                         radius: 7.5
                         color: Theme.surface
                         border.width: 5
-                        border.color: Theme.accent
+                        border.color: Theme.accentStrong
                     }
                 }
             }

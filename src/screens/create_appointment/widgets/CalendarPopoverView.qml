@@ -55,7 +55,7 @@ Rectangle {
             asset: arrow.asset
             imageWidth: 22
             imageHeight: 22
-            tint: Theme.accent
+            tint: Theme.accentStrong
         }
         TapHandler { onTapped: if (arrow.enabledArrow) arrow.tapped() }
     }
@@ -157,7 +157,7 @@ Rectangle {
                         radius: width / 2
                         color: cell.modelData.focused ? Theme.accentStrong : "transparent"
                         border.width: cell.modelData.today && !cell.modelData.focused ? 1 : 0
-                        border.color: Theme.accent
+                        border.color: Theme.accentStrong
                     }
                     Text {
                         anchors.centerIn: parent

@@ -19,7 +19,7 @@ Item {
             asset: "assets/icons/ic_verifed.svg"
             imageWidth: 137
             imageHeight: 137
-            tint: Theme.accent
+            tint: Theme.accentStrong
             fillMode: Image.PreserveAspectFit
         }
         Text {

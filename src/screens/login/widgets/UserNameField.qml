@@ -47,7 +47,7 @@ Item {
         horizontalPadding: 12
         maximumLines: 1
         enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
-        focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
+        focusedBorder: ({ radius: 8, width: 1, color: Theme.accentStrong })
         inputMethodHints: root.loginBy === 0 ? Qt.ImhDialableCharactersOnly
                                              : (Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase)
         enterKeyType: Qt.EnterKeyNext

@@ -132,7 +132,7 @@ Item {
                 height: 22
                 radius: 11
                 color: modelData.selected ? Theme.accentStrong : Theme.surface
-                border.width: modelData.selected ? 0 : 1
+                border.width: modelData.selected ? 0 : 2
                 border.color: Theme.outline
                 CheckMark {
                     anchors.centerIn: parent

@@ -50,7 +50,7 @@ Rectangle {
                 radius: 8
                 color: addPopover.open ? Theme.accentTint : Theme.surface
                 border.width: 1
-                border.color: Theme.accent
+                border.color: Theme.accentStrong
                 Accessible.role: Accessible.Button
                 Accessible.name: addLabel.text
 

@@ -32,7 +32,7 @@ Column {
         radius: 8
         color: Theme.surface
         border.width: 1
-        border.color: field.activeFocus ? Theme.accent : Theme.outline
+        border.color: field.activeFocus ? Theme.accentStrong : Theme.outline
 
         Text {
             anchors.fill: parent

@@ -28,7 +28,7 @@ Item {
         color: Theme.surface
         radius: 8
         border.width: 1
-        border.color: root.input.activeFocus ? Theme.accent : Theme.outline
+        border.color: root.input.activeFocus ? Theme.accentStrong : Theme.outline
         clip: true
 
         Text {

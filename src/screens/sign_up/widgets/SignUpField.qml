@@ -8,6 +8,6 @@ AppFormField {
     horizontalPadding: 12
     maximumLines: 1
     enabledBorder: ({ radius: 8, width: 1, color: Theme.outline })
-    focusedBorder: ({ radius: 8, width: 1, color: Theme.accent })
+    focusedBorder: ({ radius: 8, width: 1, color: Theme.accentStrong })
     errorBorder: ({ radius: 8, width: 1, color: Theme.danger })
 }

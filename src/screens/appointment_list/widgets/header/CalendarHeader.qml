@@ -74,7 +74,7 @@ Column {
                             radius: 4
                             color: "transparent"
                             border.width: 1
-                            border.color: root.header.todaySelected ? Theme.outline : Theme.accent
+                            border.color: root.header.todaySelected ? Theme.outline : Theme.accentStrong
                             anchors.verticalCenter: parent.verticalCenter
                             Text {
                                 anchors.centerIn: parent
@@ -250,8 +250,8 @@ Column {
                             text: cellItem.modelData.day
                             font.pixelSize: 16
                             color: cellItem.modelData.selected ? Theme.onAccent
-                                 : cellItem.modelData.today ? Theme.accentStrong : Theme.text
-                            opacity: cellItem.modelData.inMonth || cellItem.modelData.selected ? 1 : 0.3
+                                 : cellItem.modelData.today ? Theme.accentStrong
+                                 : cellItem.modelData.inMonth ? Theme.text : Theme.textMuted
                         }
                         NumOfAppointment {
                             objectName: "badge"

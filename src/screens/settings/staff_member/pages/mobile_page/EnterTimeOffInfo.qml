@@ -155,7 +155,7 @@ Rectangle {
                                 asset: "assets/icons/ic_chevron_down.svg"
                                 imageWidth: 20
                                 imageHeight: 20
-                                tint: picker.isOpen ? Theme.accent : Theme.textMuted
+                                tint: picker.isOpen ? Theme.accentStrong : Theme.textMuted
                                 rotation: picker.isOpen ? 180 : 0
                             }
                             MouseArea {
