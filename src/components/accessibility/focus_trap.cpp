@@ -1,6 +1,5 @@
 #include "components/accessibility/focus_trap.h"
 
-#include <QKeyEvent>
 #include <QSet>
 
 FocusTrap::FocusTrap(QQuickItem* parent) : WindowEventWatcher(parent) {}
@@ -32,25 +31,17 @@ QQuickItem* FocusTrap::nextInside(QQuickItem* scope, QQuickItem* from, bool forw
 }
 
 bool FocusTrap::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != watchedWindow() || !m_active ||
-        !isVisible()) {
+    const std::optional<bool> forward =
+        watched == watchedWindow() && m_active && isVisible() ? tabForward(event) : std::nullopt;
+    if (!forward) {
         return QQuickItem::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        return false;
-    }
-    const bool backward = key->key() == Qt::Key_Backtab ||
-                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-    if (!backward && key->key() != Qt::Key_Tab) {
-        return false;
     }
     QQuickItem* scope = parentItem();
     QQuickItem* focused = watchedWindow()->activeFocusItem();
     QQuickItem* from =
         focused && (focused == scope || scope->isAncestorOf(focused)) ? focused : scope;
-    if (QQuickItem* next = nextInside(scope, from, !backward)) {
-        next->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (QQuickItem* next = nextInside(scope, from, *forward)) {
+        next->forceActiveFocus(*forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     // Taken even when the scope holds no control: the focus never leaves an open dialog.
     return true;

@@ -1,5 +1,7 @@
 #include "components/accessibility/window_event_watcher.h"
 
+#include <QKeyEvent>
+
 WindowEventWatcher::WindowEventWatcher(QQuickItem* parent) : QQuickItem(parent) {}
 
 WindowEventWatcher::~WindowEventWatcher() {
@@ -24,4 +26,20 @@ void WindowEventWatcher::itemChange(ItemChange change, const ItemChangeData& dat
         watch(data.window);
     }
     QQuickItem::itemChange(change, data);
+}
+
+std::optional<bool> WindowEventWatcher::tabForward(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return std::nullopt;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        return std::nullopt;
+    }
+    const bool backward = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (!backward && key->key() != Qt::Key_Tab) {
+        return std::nullopt;
+    }
+    return !backward;
 }

@@ -1,7 +1,6 @@
 #include "screens/appointment_list/widgets/day_grid_keyboard.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QRectF>
 #include <QSet>
 #include <QTimer>
@@ -86,19 +85,12 @@ QList<QQuickItem*> DayGridKeyboard::stops() const {
 }
 
 bool DayGridKeyboard::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != watchedWindow()) {
+    const std::optional<bool> forward =
+        watched == watchedWindow() ? tabForward(event) : std::nullopt;
+    if (!forward) {
         return QQuickItem::eventFilter(watched, event);
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        return false;
-    }
-    const bool backward = key->key() == Qt::Key_Backtab ||
-                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-    if (!backward && key->key() != Qt::Key_Tab) {
-        return false;
-    }
-    return tab(!backward);
+    return tab(*forward);
 }
 
 bool DayGridKeyboard::tab(bool forward) {
