@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QSet>
 
+#include "routes/audit_routes.h"
 #include "support/coro_wait.h"
 #include "support/local_server_fixture.h"
 #include "support/wait_until.h"
@@ -60,6 +61,36 @@ TEST(LocalServer, DemoSeedHasTheShopAndAWeekOfAppointments) {
     EXPECT_EQ(first, QDate(2026, 12, 18));
     EXPECT_EQ(last, QDate(2026, 12, 24));
     EXPECT_EQ(regularVisits.size(), 25);
+}
+
+// The seeded trail ends on the shop's today, yet holds nothing later than now: before the
+// newest seeded event's time of day it ends the day before. Whole days move in the shop's
+// zone, so a local time stays across a change of clock.
+TEST(LocalServer, SeededTrailEndsBeforeNowOnTheShopsDay) {
+    struct Case {
+        const char* now;
+        const char* newest;
+        const char* older;
+    };
+    // Seeded: 06:15 and 03:15 in Chicago (winter), a week before the demo's day.
+    const Case cases[] = {
+        {"2026-12-28T20:00:00Z", "2026-12-28T12:15:00.000Z", "2026-12-28T09:15:00.000Z"},
+        {"2026-12-28T07:00:00Z", "2026-12-27T12:15:00.000Z", "2026-12-27T09:15:00.000Z"},
+        {"2026-12-28T12:15:00Z", "2026-12-28T12:15:00.000Z", "2026-12-28T09:15:00.000Z"},
+        // Summer time: the same local times, an hour earlier in UTC.
+        {"2027-03-20T18:00:00Z", "2027-03-20T11:15:00.000Z", "2027-03-20T08:15:00.000Z"},
+    };
+    for (const Case& c : cases) {
+        LocalStore store = LocalStore::demo(QDate(2026, 12, 21));
+        store.collection(QStringLiteral("auditTrail")) = QJsonArray{
+            QJsonObject{{"timestamp", "2026-12-20T09:15:00Z"}},
+            QJsonObject{{"timestamp", "2026-12-20T12:15:00Z"}},
+        };
+        placeAuditTrailUpTo(store, QDateTime::fromString(QString::fromLatin1(c.now), Qt::ISODate));
+        const QJsonArray trail = store.collection(QStringLiteral("auditTrail"));
+        EXPECT_EQ(trail.at(1).toObject().value("timestamp").toString(), c.newest) << c.now;
+        EXPECT_EQ(trail.at(0).toObject().value("timestamp").toString(), c.older) << c.now;
+    }
 }
 
 TEST(LocalServer, RoutesCaptureDecodedPathPieces) {

@@ -48,9 +48,9 @@ QJsonObject page(const QJsonArray& events, qsizetype start, qsizetype limit) {
     return out;
 }
 
-// Moves the seeded trail so that its newest day is today in the shop's zone, keeping the
-// spacing of its events (the demo's trail always ends today).
-void placeTrailUpToToday(LocalStore& store) {
+}  // namespace
+
+void placeAuditTrailUpTo(LocalStore& store, const QDateTime& now) {
     QJsonArray& events = store.collection(kTrail);
     QDateTime newest;
     for (const QJsonValue& v : events) {
@@ -64,19 +64,23 @@ void placeTrailUpToToday(LocalStore& store) {
         return;
     }
     const QTimeZone zone = store.shopZone();
-    const qint64 days = newest.toTimeZone(zone).date().daysTo(
-        QDateTime::currentDateTimeUtc().toTimeZone(zone).date());
+    qint64 days = newest.toTimeZone(zone).date().daysTo(now.toTimeZone(zone).date());
+    if (newest.toTimeZone(zone).addDays(days) > now) {
+        --days;
+    }
     for (qsizetype i = 0; i < events.size(); ++i) {
         QJsonObject e = events.at(i).toObject();
         const QDateTime t =
             QDateTime::fromString(e.value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
         if (t.isValid()) {
             e.insert(QStringLiteral("timestamp"),
-                     t.addDays(days).toUTC().toString(Qt::ISODateWithMs));
+                     t.toTimeZone(zone).addDays(days).toUTC().toString(Qt::ISODateWithMs));
             events.replace(i, e);
         }
     }
 }
+
+namespace {
 
 // The platform names where a write came from in the event's metadata; seeded events
 // that name it only beside get it there too.
@@ -121,7 +125,7 @@ void appendAuditEvent(LocalStore& store, const QString& action, const QString& r
 
 void registerAuditRoutes(LocalRouter& router, LocalStore& store) {
     seedCollection(store, kTrail);
-    placeTrailUpToToday(store);
+    placeAuditTrailUpTo(store, QDateTime::currentDateTimeUtc());
     sourceIntoMetadata(store);
     const QString base = QStringLiteral("/api/v3/audit/trail");
 
