@@ -39,6 +39,10 @@ void loadAppFonts() {
 
 void installUiKit(QQmlEngine& engine) {
     loadAppFonts();
+    prepareUiKitEngine(engine);
+}
+
+void prepareUiKitEngine(QQmlEngine& engine) {
     installMaskedTextAccessibility();
     installLabelAccessibility();
     installShownPageAccessibility();

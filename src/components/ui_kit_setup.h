@@ -11,3 +11,7 @@ void loadAppFonts();
 // accessibility views: masked text inputs, stacks that list only their shown page, and
 // shown texts in the tree while assistive technology is on.
 void installUiKit(QQmlEngine& engine);
+
+// installUiKit() without the fonts: enough for the engine to compile the components, so
+// the fonts can load while it does. The fonts must be in before the first view is made.
+void prepareUiKitEngine(QQmlEngine& engine);

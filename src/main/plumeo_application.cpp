@@ -1,6 +1,7 @@
 #include "main/plumeo_application.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <stdexcept>
 
@@ -18,12 +19,18 @@
 #include "main/build_info.h"
 #include "main/my_app.h"
 #include "main/reporting_setup.h"
+#include "routes/routes_manager.h"
 #include "screens/checkin/checkin_cubit.h"
 #include "utils/animation_loading.h"
 #include "utils/app_utils.h"
 #include "utils/orientation.h"
 
 namespace {
+
+const QUrl& rootViewUrl() {
+    static const QUrl url(QStringLiteral("qrc:/qt/qml/Plumeo/main/Main.qml"));
+    return url;
+}
 
 // The sign-out the HTTP client starts when a session cannot be renewed.
 QCoro::Task<> signOutAfterFailedRefresh() {
@@ -41,6 +48,7 @@ PlumeoApplication::PlumeoApplication(Options options, QObject* parent)
 
 PlumeoApplication::~PlumeoApplication() {
     // The view tree goes before the holders it shows.
+    m_compiledAhead.clear();
     m_engine.reset();
     m_myApp.reset();
     // No call a holder started outlives the application: its answer would reach a window
@@ -61,7 +69,17 @@ QCoro::Task<> PlumeoApplication::startUp() {
 
     // Zone-aware date-times use the system's IANA database through QTimeZone.
 
+    // The engine compiles the root view on its own thread meanwhile; the fonts load here
+    // and must be in before the first view is made.
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    prepareUiKitEngine(*m_engine);
+    compileAhead(rootViewUrl());
+    loadAppFonts();
+
+    // The stored session (the credential store's read) decides the first route; its page
+    // is compiled next.
     co_await DependenceInjection::init(std::move(m_options.storage));
+    compileAhead(RoutesManager::pageUrlOf(MyApp::resolveInitialRoute()));
 
     // The cloud project behind the realtime appointment listener.
     FireStoreManager::initialize(CloudOptions::fromSettings(m_options.settings));
@@ -91,18 +109,30 @@ void PlumeoApplication::runApp(const QString& version, const QString& buildNumbe
     SessionHooks::setSignOut([] { signOutAfterFailedRefresh(); });
     SessionHooks::setDismissLoading([] { AnimationLoading::dismiss(); });
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
     m_myApp->attachTo(*m_engine);
-    installUiKit(*m_engine);
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Plumeo/main/Main.qml")));
+    // Waits for the root view's compilation where it is not done yet.
+    m_engine->load(rootViewUrl());
     auto* root = window();
     if (!root) {
         throw std::runtime_error("the root view could not be loaded");
     }
     m_windowManager.attach(root);
-    connect(root, &QQuickWindow::frameSwapped, this, &PlumeoApplication::firstFrameShown,
-            Qt::SingleShotConnection);
+    connect(
+        root, &QQuickWindow::frameSwapped, this,
+        [this] {
+            m_compiledAhead.clear();
+            Q_EMIT firstFrameShown();
+        },
+        Qt::SingleShotConnection);
     m_myApp->openInitialRoute();
+}
+
+void PlumeoApplication::compileAhead(const QUrl& url) {
+    if (url.isEmpty()) {
+        return;
+    }
+    m_compiledAhead.push_back(
+        std::make_unique<QQmlComponent>(m_engine.get(), url, QQmlComponent::Asynchronous));
 }
 
 QQuickWindow* PlumeoApplication::window() const {

@@ -5,6 +5,7 @@
 #include "core/logging/app_logger.h"
 #include "routes/route_page.h"
 #include "routes/route_table.h"
+#include "utils/app_utils.h"
 
 std::unique_ptr<RoutePage> RoutesManager::generateRoute(const RouteSettings& settings) {
     const RouteRow* row = route_table::find(route_table::rows(), settings.name);
@@ -20,6 +21,15 @@ std::unique_ptr<RoutePage> RoutesManager::generateRoute(const RouteSettings& set
         return nullptr;
     }
     return route_table::buildPage(*row, settings);
+}
+
+QUrl RoutesManager::pageUrlOf(const QString& name) {
+    const RouteRow* row = route_table::find(route_table::rows(), name);
+    if (!row) {
+        return {};
+    }
+    return pageUrl(
+        QString(row->tabletPage.isEmpty() ? row->page : row->pageFor(AppUtils::isTablet())));
 }
 
 QUrl RoutesManager::pageUrl(const QString& relativePath) {

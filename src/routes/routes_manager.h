@@ -26,6 +26,10 @@ public:
     // How many route names the table knows.
     static int knownRouteCount();
 
+    // The page file a route shows for the current device class, without building the
+    // page or its holder: what start-up compiles ahead. Empty for an unknown name.
+    static QUrl pageUrlOf(const QString& name);
+
     // The address of a page component of the application's QML module, by its path under
     // src/ ("routes/EmptyPage.qml").
     static QUrl pageUrl(const QString& relativePath);

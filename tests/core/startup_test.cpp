@@ -7,10 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QCoro/QCoroTimer>
+#include <chrono>
+
 #include "constants/data_constants.h"
 #include "core/logging/crash_reporting.h"
 #include "core/storage/credential_store.h"
 #include "core/storage/preference_keys.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/shared_pref_manager.h"
 #include "main/build_info.h"
 #include "main/my_app.h"
 #include "main/plumeo_application.h"
@@ -123,6 +128,63 @@ TEST(StartUp, OpensTheFirstRouteInTheRootWindow) {
     EXPECT_EQ(reports->logs.first().attribute(QStringLiteral("platform")),
               build_info::platformName());
     CrashReporting::stop();
+}
+
+// A credential store that answers only after the engine has begun compiling the views, as
+// the platform store's read over D-Bus does.
+QCoro::Task<std::unique_ptr<CredentialStore>> slowCredentials(std::optional<QString> token) {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(40));
+    auto store = std::make_unique<MemoryCredentialStore>();
+    if (token) {
+        store->write(PrefKeys::accessToken, *token);
+    }
+    co_return store;
+}
+
+TEST(StartUp, FirstRouteFollowsTheSessionReadWhileTheViewsCompile) {
+    struct Case {
+        std::optional<QString> token;
+        const char* route;
+        const char* page;
+    };
+    const Case cases[] = {
+        {std::nullopt, "/login", "loginScreen"},
+        {QStringLiteral("stored-token"), "/fillPhone", "FillPhoneScreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        QTemporaryDir dir;
+        const QString prefsPath = dir.filePath(QStringLiteral("preferences.ini"));
+        {
+            PreferenceStore seed(prefsPath, std::make_unique<MemoryCredentialStore>());
+            SharedPrefManager p(seed);
+            p.setString(PrefKeys::shopId, QStringLiteral("s1"));
+            p.setString(PrefKeys::mode, QStringLiteral("checkin"));
+            seed.sync();
+        }
+        PlumeoApplication app(PlumeoApplication::Options{
+            AppSettings(),
+            DependenceInjection::Options{prefsPath,
+                                         [token = c.token] { return slowCredentials(token); }},
+            std::make_unique<MemoryReportSink>()});
+        QSignalSpy firstFrame(&app, &PlumeoApplication::firstFrameShown);
+        runTask(app.startUp());
+
+        EXPECT_EQ(SharedPrefManager::haveSession(), c.token.has_value());
+        AppNavigator& navigator = *app.myApp()->navigator();
+        EXPECT_EQ(navigator.currentRouteName(), QString::fromLatin1(c.route));
+        ASSERT_NE(app.window(), nullptr);
+        EXPECT_NE(findItem(app.window(), QString::fromLatin1(c.page)), nullptr);
+
+        // A route opened at once, before the first frame, shows its page on top.
+        navigator.pushNamed(QStringLiteral("/signUp"));
+        EXPECT_TRUE(waitUntil([&] {
+            QQuickItem* page = findItem(app.window(), QStringLiteral("signUpPage"));
+            return page != nullptr && page->isVisible();
+        }));
+        EXPECT_TRUE(waitUntil([&] { return firstFrame.count() > 0; }));
+        CrashReporting::stop();
+    }
 }
 
 }  // namespace
