@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.lottieqt
 import Plumeo
 
 // The standard button. Busy shows the busy view in place of the content; busy or
@@ -100,13 +99,12 @@ Item {
 
     Component {
         id: defaultBusyView
-        LottieAnimation {
+        Loader {
             objectName: "appButtonBusy"
             width: 50
             height: 20
-            source: "qrc:/assets/json/loading_dot_white.json"
-            loops: LottieAnimation.Infinite
-            autoPlay: true
+            source: "../dialogs/LoopingAnimation.qml"
+            onLoaded: item.source = "qrc:/assets/json/loading_dot_white.json"
         }
     }
 }

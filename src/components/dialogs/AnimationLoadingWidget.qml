@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.lottieqt
 import Plumeo
 
 // The loading overlay above every page and popup: while AnimationLoading shows, it
@@ -72,11 +71,11 @@ Item {
                 width: parent.width
                 height: parent.height
                 active: layer.showing
-                sourceComponent: LottieAnimation {
-                    objectName: "loadingAnimation"
-                    source: animation.dots ? "qrc:/assets/json/loading_dot.json" : "qrc:/assets/json/loading.json"
-                    loops: LottieAnimation.Infinite
-                    autoPlay: true
+                source: "LoopingAnimation.qml"
+                onLoaded: {
+                    item.objectName = "loadingAnimation"
+                    item.source = Qt.binding(() => animation.dots ? "qrc:/assets/json/loading_dot.json"
+                                                                  : "qrc:/assets/json/loading.json")
                 }
             }
         }

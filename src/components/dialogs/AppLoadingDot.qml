@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.lottieqt
 
 // The three-dot animation on a 70 x 70 card of the given colour, in a 200 x 200 box.
 Item {
@@ -27,10 +26,7 @@ Item {
         width: 200
         height: 200
         active: root.visible
-        sourceComponent: LottieAnimation {
-            source: root.animation
-            loops: LottieAnimation.Infinite
-            autoPlay: true
-        }
+        source: "LoopingAnimation.qml"
+        onLoaded: item.source = Qt.binding(() => root.animation)
     }
 }
