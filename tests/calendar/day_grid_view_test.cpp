@@ -17,6 +17,7 @@
 #include "screens/appointment_list/cubits/appointment_list_cubit.h"
 #include "screens/appointment_list/cubits/modify_apt_cubit.h"
 #include "screens/appointment_list/widgets/calendar_tab_scope.h"
+#include "screens/appointment_list/widgets/day_grid_card_layer.h"
 #include "screens/appointment_list/widgets/day_grid_gestures.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
 #include "support/qml_finder.h"
@@ -36,26 +37,42 @@ protected:
         return grid->mapToScene(local).toPoint();
     }
 
-    // Two dozen copies of Mia's 09:00 booking, so that her column's overlap group leaves
-    // each card a few pixels; the grid is shown with 09:00 at the top.
-    void busyHour() {
+    // Two dozen copies of Mia's 09:00 booking (busy-0 to busy-23), so that her column's
+    // overlap group leaves each card a few pixels, and as many of each further booking
+    // named; the grid is shown with 09:00 at the top.
+    void busyHour(const QStringList& more = {}) {
         QJsonArray& apts = m_server->store().collection(QStringLiteral("appointments"));
-        QJsonObject mia;
-        for (const QJsonValue& v : apts) {
-            if (v.toObject().value(QStringLiteral("id")) == QStringLiteral("apt-37")) {
-                mia = v.toObject();
+        const QStringList copied = QStringList{QStringLiteral("apt-37")} + more;
+        for (const QString& id : copied) {
+            QJsonObject booking;
+            for (const QJsonValue& v : apts) {
+                if (v.toObject().value(QStringLiteral("id")) == id) {
+                    booking = v.toObject();
+                }
             }
-        }
-        ASSERT_FALSE(mia.isEmpty());
-        for (int i = 0; i < 24; ++i) {
-            QJsonObject a = mia;
-            a.insert(QStringLiteral("id"), QStringLiteral("busy-%1").arg(i));
-            a.insert(QStringLiteral("appointmentId"), QStringLiteral("grp-busy-%1").arg(i));
-            apts.append(a);
+            ASSERT_FALSE(booking.isEmpty()) << id.toStdString();
+            const QString prefix =
+                id == copied.first() ? QStringLiteral("busy-") : id + QStringLiteral("-busy-");
+            for (int i = 0; i < 24; ++i) {
+                QJsonObject a = booking;
+                a.insert(QStringLiteral("id"), prefix + QString::number(i));
+                a.insert(QStringLiteral("appointmentId"),
+                         QStringLiteral("grp-") + prefix + QString::number(i));
+                apts.append(a);
+            }
         }
         load(QSize(1280, 800));
         findItem(m_window->contentItem(), QStringLiteral("dayGrid"))
             ->setProperty("contentY", 12 * 25);  // 09:00 at the top
+    }
+
+    QQuickItem* cardPainter() const {
+        for (QQuickItem* item : findItems(m_window->contentItem(), QString())) {
+            if (QByteArray(item->metaObject()->className()) == "DayGridCardPainter") {
+                return item;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -418,6 +435,67 @@ TEST_F(DayGridView, AMergeInOneColumnLeavesTheOtherColumnsAsTheyWere) {
         }
     }
     EXPECT_GT(others, 0);
+}
+
+// Cards too narrow for their texts in two columns: a booking that changes in one of them
+// has that column's painted cards drawn again, and the other column's stay drawn as they
+// were, pixel for pixel.
+TEST_F(DayGridView, AMergeRedrawsThePaintedCardsOfItsColumnAlone) {
+    busyHour({QStringLiteral("apt-43")});
+    DayGridModel* grid = m_scope->grid();
+    QQuickItem* painter = cardPainter();
+    ASSERT_NE(painter, nullptr);
+    int mia = -1;
+    int other = -1;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        mia = grid->columnStaffId(c) == QStringLiteral("user-staff-1") ? c : mia;
+        other = grid->columnStaffId(c) == QStringLiteral("user-staff-3") ? c : other;
+    }
+    ASSERT_GE(mia, 0);
+    ASSERT_GE(other, 0);
+    // What each column's layer draws, by column.
+    const auto drawn = [&] {
+        QHash<int, DayGridCardLayer::Content> out;
+        for (const DayGridCardLayer* layer : painter->findChildren<DayGridCardLayer*>()) {
+            if (!layer->content().cards.isEmpty()) {
+                out.insert(grid->columnAt(layer->content().cards.first().box.center().x()),
+                           layer->content());
+            }
+        }
+        return out;
+    };
+    ASSERT_TRUE(waitUntil([&] { return drawn().contains(mia) && drawn().contains(other); }));
+    auto* body = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+    const QPointF scroll(body->property("contentX").toDouble(),
+                         body->property("contentY").toDouble());
+    const auto onScreen = [&](const QPointF& gridPoint) {
+        return body->mapToScene(gridPoint - scroll).toPoint();
+    };
+    const double w = grid->columnWidth();
+    const QRect otherArea(onScreen(QPointF(other * w + 1, scroll.y())),
+                          onScreen(QPointF((other + 1) * w - 1, scroll.y() + body->height() - 1)));
+    const QHash<int, DayGridCardLayer::Content> before = drawn();
+    const QImage shotBefore = m_window->grabWindow();
+
+    const std::optional<AppointmentModel> booking =
+        grid->appointment(grid->columnStaffId(mia), QStringLiteral("busy-3"));
+    ASSERT_TRUE(booking.has_value());
+    AppointmentModel longer = *booking;
+    longer.toDate = booking->tDate()->addSecs(15 * 60).toUTC().toString(Qt::ISODateWithMs);
+    EventBusManager::eventBus().fire(FirebaseAptEvent{{longer}});
+    ASSERT_TRUE(waitUntil([&] { return drawn().value(mia) != before.value(mia); }));
+
+    EXPECT_EQ(drawn().value(other), before.value(other));
+    std::optional<DayGridModel::PaintedCard> card;
+    for (const DayGridModel::PaintedCard& c : grid->paintedCards()) {
+        card = c.aptId == QStringLiteral("busy-3") ? std::optional(c) : card;
+    }
+    ASSERT_TRUE(card.has_value());
+    // Its last quarter-hour, new, is drawn; the other column is as it was.
+    const QPoint end = onScreen(QPointF(card->box.center().x(), card->box.bottom() - 5));
+    ASSERT_TRUE(waitUntil([&] { return m_window->grabWindow().pixelColor(end) == card->body; }));
+    EXPECT_NE(shotBefore.pixelColor(end), card->body);
+    EXPECT_EQ(m_window->grabWindow().copy(otherArea), shotBefore.copy(otherArea));
 }
 
 }  // namespace

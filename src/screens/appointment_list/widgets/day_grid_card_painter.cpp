@@ -1,24 +1,96 @@
 #include "screens/appointment_list/widgets/day_grid_card_painter.h"
 
-#include "components/theme/theme.h"
-
 #include <QAccessible>
-#include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "components/accessibility/key_activation.h"
+#include "screens/appointment_list/widgets/day_grid_card_layer.h"
 #include "screens/appointment_list/widgets/painted_cards_accessible.h"
 
-DayGridCardPainter::DayGridCardPainter(QQuickItem* parent) : DayGridViewportPainter(parent) {
+DayGridCardPainter::DayGridCardPainter(QQuickItem* parent) : QQuickItem(parent) {
     installPaintedCardsAccessibility();
     setActiveFocusOnTab(true);
+    m_ring = new DayGridCardLayer(this);
+    m_ring->setZ(1);
 }
 
-void DayGridCardPainter::watch(DayGridModel& model) {
-    const auto repaint = [this] { update(); };
-    connect(&model, &DayGridModel::paintedChanged, this, repaint);
-    connect(&model, &DayGridModel::selectedChanged, this, repaint);
-    connect(&model, &DayGridModel::liftedChanged, this, repaint);
+void DayGridCardPainter::setModel(DayGridModel* model) {
+    if (m_model == model) {
+        return;
+    }
+    if (m_model) {
+        disconnect(m_model, nullptr, this, nullptr);
+    }
+    m_model = model;
+    if (m_model) {
+        const auto repaint = [this] { polish(); };
+        connect(m_model, &DayGridModel::paintedChanged, this, repaint);
+        connect(m_model, &DayGridModel::selectedChanged, this, repaint);
+        connect(m_model, &DayGridModel::liftedChanged, this, repaint);
+        connect(m_model, &DayGridModel::geometryChanged, this, repaint);
+    }
+    Q_EMIT modelChanged();
+    polish();
+}
+
+void DayGridCardPainter::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    polish();
+}
+
+void DayGridCardPainter::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged) {
+        polish();
+    }
+}
+
+QRectF DayGridCardPainter::placeOf(const QRectF& area) const {
+    // Whole pixels from this item's corner keep each card on the pixels it would cover in
+    // one image of the whole view.
+    const QRectF local = area.translated(-x(), -y());
+    const QRectF whole(QPointF(std::floor(local.left()), std::floor(local.top())),
+                       QPointF(std::ceil(local.right()), std::ceil(local.bottom())));
+    return whole & QRectF(0, 0, std::ceil(width()), std::ceil(height()));
+}
+
+void DayGridCardPainter::updatePolish() {
+    if (!isVisible()) {
+        return;  // drawn again once shown
+    }
+    const qsizetype columns = m_model ? m_model->columnCount() : 0;
+    std::vector<DayGridCardLayer::Content> next(static_cast<size_t>(columns));
+    const QString selected = m_model ? m_model->selectedAptId() : QString();
+    for (const DayGridModel::PaintedCard& c : cardsInView()) {
+        if (c.column >= 0 && c.column < columns) {
+            next[static_cast<size_t>(c.column)].cards.append(
+                {c.box, c.strip, c.body, !selected.isEmpty() && c.aptId == selected});
+        }
+    }
+    const double w = m_model ? m_model->columnWidth() : 0;
+    for (size_t i = 0; i < next.size() || i < m_columns.size(); ++i) {
+        if (i >= next.size() || next[i].cards.isEmpty()) {
+            if (i < m_columns.size()) {
+                m_columns[i]->clear();
+            }
+            continue;
+        }
+        while (m_columns.size() <= i) {
+            m_columns.push_back(new DayGridCardLayer(this));
+        }
+        const QRectF place = placeOf(QRectF(static_cast<double>(i) * w, y(), w, height()));
+        next[i].origin = place.topLeft() + position();
+        m_columns[i]->show(place, std::move(next[i]));
+    }
+    const auto focused = hasActiveFocus() ? cardInView(m_focusKey) : std::nullopt;
+    if (!focused) {
+        m_ring->clear();
+        return;
+    }
+    // The ring's pen reaches 4 outside the card.
+    const QRectF place = placeOf(focused->box.adjusted(-4, -4, 4, 4));
+    m_ring->show(place, {{}, focused->box, place.topLeft() + position()});
 }
 
 QList<DayGridModel::PaintedCard> DayGridCardPainter::cardsInView() const {
@@ -78,7 +150,7 @@ QString DayGridCardPainter::focusedKey() const {
 
 void DayGridCardPainter::focusCard(const QString& key) {
     m_focusKey = key;
-    update();
+    polish();
     if (!QAccessible::isActive()) {
         return;
     }
@@ -92,7 +164,7 @@ void DayGridCardPainter::focusCard(const QString& key) {
 }
 
 void DayGridCardPainter::focusInEvent(QFocusEvent* event) {
-    DayGridViewportPainter::focusInEvent(event);
+    QQuickItem::focusInEvent(event);
     const bool backwards = event->reason() == Qt::BacktabFocusReason;
     const QStringList keys = keysInView();
     if (keys.isEmpty()) {
@@ -108,9 +180,9 @@ void DayGridCardPainter::focusInEvent(QFocusEvent* event) {
 }
 
 void DayGridCardPainter::focusOutEvent(QFocusEvent* event) {
-    DayGridViewportPainter::focusOutEvent(event);
+    QQuickItem::focusOutEvent(event);
     m_focusKey.clear();
-    update();
+    polish();
 }
 
 void DayGridCardPainter::keyPressEvent(QKeyEvent* event) {
@@ -135,36 +207,5 @@ void DayGridCardPainter::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    DayGridViewportPainter::keyPressEvent(event);
-}
-
-void DayGridCardPainter::paint(QPainter* p) {
-    if (!model()) {
-        return;
-    }
-    // Grid pixels: this item stands at the viewport.
-    const QRectF view(x(), y(), width(), height());
-    const QString lifted = model()->liftedKey();
-    const QString selected = model()->selectedAptId();
-    p->translate(-x(), -y());
-    for (const DayGridModel::PaintedCard& c : model()->paintedCards()) {
-        if (!c.box.intersects(view) || c.key == lifted) {
-            continue;
-        }
-        p->fillRect(c.box, c.strip);
-        const QRectF body(c.box.x(), c.box.y() + 2, c.box.width(),
-                          std::max(0.0, c.box.height() - 2));
-        p->fillRect(body, c.body);
-        if (!selected.isEmpty() && c.aptId == selected) {
-            p->setPen(QPen(QColor(theme::rgb::cardOutline), 1));
-            p->setBrush(Qt::NoBrush);
-            p->drawRect(body.adjusted(0.5, 0.5, -0.5, -0.5));
-        }
-    }
-    // The keyboard's card: the kit's focus ring, 3 outside its edges.
-    if (const auto card = hasActiveFocus() ? cardInView(m_focusKey) : std::nullopt) {
-        p->setPen(QPen(QColor(theme::rgb::accent), 2));
-        p->setBrush(Qt::NoBrush);
-        p->drawRect(card->box.adjusted(-3, -3, 3, 3));
-    }
+    QQuickItem::keyPressEvent(event);
 }
