@@ -498,4 +498,46 @@ TEST_F(DayGridView, AMergeRedrawsThePaintedCardsOfItsColumnAlone) {
     EXPECT_EQ(m_window->grabWindow().copy(otherArea), shotBefore.copy(otherArea));
 }
 
+// A merge that adds a customer's second booking of the day numbers her cards again, while
+// the column's other cards keep the looks they had.
+TEST_F(DayGridView, AMergeNumbersTheCustomersCardsAgainAndKeepsTheOtherLooks) {
+    load(QSize(1280, 800));
+    DayGridModel* grid = m_scope->grid();
+    findItem(m_window->contentItem(), QStringLiteral("dayGrid"))
+        ->setProperty("contentY", 12 * 25);  // 09:00 at the top
+    const QString mia = QStringLiteral("user-staff-1");
+    const auto customerText = [grid](const QString& key) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (grid->data(grid->index(r), DayGridModel::Key) == key) {
+                return grid
+                    ->data(grid->index(r),
+                           int(DayGridModel::LookFirst) + AppointmentCard::CustomerTextRole)
+                    .toString();
+            }
+        }
+        return QString();
+    };
+    const QString first = mia + QStringLiteral("|apt-37");
+    const QString next = mia + QStringLiteral("|apt-39");
+    ASSERT_TRUE(
+        waitUntil([&] { return !customerText(first).isEmpty() && !customerText(next).isEmpty(); }));
+    const QString name = customerText(first);
+    const QString nextText = customerText(next);
+
+    // Sophia Johnson again at 12:30 with Mia.
+    const std::optional<AppointmentModel> booking =
+        grid->appointment(mia, QStringLiteral("apt-37"));
+    ASSERT_TRUE(booking.has_value());
+    AppointmentModel later = *booking;
+    later.id = QStringLiteral("apt-37-later");
+    later.appointmentId = QStringLiteral("grp-37-later");
+    later.fromDate = booking->fDate()->addSecs(210 * 60).toUTC().toString(Qt::ISODateWithMs);
+    later.toDate = booking->tDate()->addSecs(210 * 60).toUTC().toString(Qt::ISODateWithMs);
+    EventBusManager::eventBus().fire(FirebaseAptEvent{{later}});
+
+    EXPECT_TRUE(waitUntil([&] { return customerText(first) == QStringLiteral("(1/2) ") + name; }));
+    EXPECT_EQ(customerText(mia + QStringLiteral("|apt-37-later")), QStringLiteral("(2/2) ") + name);
+    EXPECT_EQ(customerText(next), nextText);
+}
+
 }  // namespace

@@ -248,7 +248,7 @@ void DayGridModel::relayoutColumns(bool all) {
             (it->source.isSharedWith(source) || it->source == source)) {
             continue;
         }
-        layoutColumn(i);
+        layoutColumn(i, !all);
         changed.insert(i);
     }
     // A column laid out as it was has the same cards near the view: only the columns laid
@@ -260,14 +260,57 @@ void DayGridModel::relayoutColumns(bool all) {
     }
 }
 
-void DayGridModel::layoutColumn(int index) {
+void DayGridModel::layoutColumn(int index, bool keep) {
     const QString& id = m_columns[index];
     const QDateTime day = selectedDay();
     ColumnLayout layout;
     layout.day = day.date();
     layout.source = m_list.state().aptsForStaffDay(id, day);
     layout.cards = placeClusters(m_list.getOverlapGroups(id, day), index, false);
-    m_layouts.insert(id, layout);
+    const auto before = m_layouts.find(id);
+    if (before == m_layouts.end()) {
+        m_layouts.insert(id, std::move(layout));
+        return;
+    }
+    if (keep && before->day == layout.day) {
+        keepLooks(*before, layout.cards);
+    }
+    *before = std::move(layout);
+}
+
+void DayGridModel::keepLooks(const ColumnLayout& before, QList<Card>& cards) const {
+    // A merge changes a booking or two of a column: the looks of the others stay.
+    QHash<QString, const Card*> looked;
+    for (const Card& c : before.cards) {
+        if (c.hasLook) {
+            looked.insert(c.aptId, &c);
+        }
+    }
+    if (looked.isEmpty()) {
+        return;
+    }
+    QHash<QString, const AppointmentModel*> was;
+    was.reserve(looked.size());
+    for (const AppointmentModel& a : before.source) {
+        if (a.id && looked.contains(*a.id)) {
+            was.insert(*a.id, &a);
+        }
+    }
+    for (Card& c : cards) {
+        const Card* old = looked.value(c.aptId);
+        const AppointmentModel* apt = old ? was.value(c.aptId) : nullptr;
+        if (!apt || !(*apt == c.apt)) {
+            continue;
+        }
+        QList<AppointmentModel> customer = customerAppointments(c.apt);
+        if (!customer.isSharedWith(old->customerApts) && customer != old->customerApts) {
+            continue;
+        }
+        c.look = old->look;
+        c.customerApts = std::move(customer);
+        c.hasLook = true;
+        c.apt = {};
+    }
 }
 
 QList<DayGridModel::Card> DayGridModel::placeClusters(
@@ -448,7 +491,8 @@ void DayGridModel::updateVisible(const QSet<int>* columns) {
                     if (!byCustomer) {
                         byCustomer = AppointmentCard::coloursByCustomer();
                     }
-                    c.look = AppointmentCard::of(c.apt, customerAppointments(c.apt), *byCustomer);
+                    c.customerApts = customerAppointments(c.apt);
+                    c.look = AppointmentCard::of(c.apt, c.customerApts, *byCustomer);
                     c.hasLook = true;
                     c.apt = {};
                 }

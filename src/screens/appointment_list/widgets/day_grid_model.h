@@ -198,6 +198,8 @@ private:
         // Made when the card first comes near the viewport (most of a busy day never does).
         AppointmentCard look;
         bool hasLook = false;
+        // The customer's bookings of the day the look was made with (it numbers the card).
+        QList<AppointmentModel> customerApts;
         AppointmentModel apt;
         QString aptId;
         QString staffId;
@@ -224,7 +226,10 @@ private:
     void relayoutColumns(bool all);
     // The column width changed: cards move and resize, their looks stay.
     void rescaleColumns();
-    void layoutColumn(int index);
+    // With `keepLooks`, cards whose booking and customer's bookings are as they were keep
+    // the looks they had.
+    void layoutColumn(int index, bool keepLooks);
+    void keepLooks(const ColumnLayout& before, QList<Card>& cards) const;
     // The cards of overlap groups placed in a column; their looks now or when first shown.
     QList<Card> placeClusters(const QList<QList<AppointmentModel>>& clusters, int column,
                               bool withLooks) const;
