@@ -102,11 +102,24 @@ TEST_F(Slots, UpdatedColumnsEndAsAFullInitWould) {
     avaWorking.workingHours = QList{h};
     EXPECT_TRUE(slots.updateColumns({miaBooked, avaWorking}));
     EXPECT_TRUE(slots.availableTime(QStringLiteral("s2"), 20));
+    // A booking more for Mia before her other one, and Ava's moved half an hour on.
+    StaffModel miaTwice = miaBooked;
+    AppointmentModel early = second;
+    early.id = QStringLiteral("a3");
+    early.fromDate = QStringLiteral("2025-03-07T09:00:00.000Z");
+    early.toDate = QStringLiteral("2025-03-07T09:30:00.000Z");
+    miaTwice.appointments = QList{early, second};
+    StaffModel avaMoved = avaWorking;
+    AppointmentModel moved = apt;
+    moved.fromDate = QStringLiteral("2025-03-07T10:30:00.000Z");
+    moved.toDate = QStringLiteral("2025-03-07T11:00:00.000Z");
+    avaMoved.appointments = QList{moved};
+    EXPECT_FALSE(slots.updateColumns({miaTwice, avaMoved}));
 
     TimeslotsCubit fresh(&day, [] { return false; });
-    fresh.init({miaBooked, avaWorking});
+    fresh.init({miaTwice, avaMoved});
     EXPECT_EQ(slots.state(), fresh.state());
-    EXPECT_EQ(slots.getStaff(QStringLiteral("s1"))->appointments, miaBooked.appointments);
+    EXPECT_EQ(slots.getStaff(QStringLiteral("s1"))->appointments, miaTwice.appointments);
 
     // Other members than before: a full init.
     StaffModel zoe;

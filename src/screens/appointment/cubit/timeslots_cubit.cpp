@@ -21,6 +21,18 @@ int quarterIndex(const QDateTime& t, const QDate& day0) {
     return hour * 4 + static_cast<int>(std::round(minute / 15.0)) - 20;
 }
 
+// Whether two records cover the same slots: the same start, end and last included end.
+bool sameTimes(const AppointmentModel& a, const AppointmentModel& b) {
+    const auto lastEnd = [](const AppointmentModel& apt) -> std::optional<QString> {
+        if (apt.metadata && apt.metadata->includedItems &&
+            !apt.metadata->includedItems->isEmpty()) {
+            return apt.metadata->includedItems->last().toDate;
+        }
+        return std::nullopt;
+    };
+    return a.fromDate == b.fromDate && a.toDate == b.toDate && lastEnd(a) == lastEnd(b);
+}
+
 }  // namespace
 
 TimeslotsCubit::TimeslotsCubit(DayOfCalendarCubit* dayOfCalendar, std::function<bool()> isStaffSide,
@@ -169,8 +181,11 @@ bool TimeslotsCubit::updateColumns(const QList<StaffModel>& staffs) {
     const QDate day = selectedDay();
     TimeslotsState next = state();
     bool availabilityChanged = false;
-    QList<StaffItem> apts;
-    apts.reserve(next.appointmentsOfStaff.size());
+    // The columns whose bookings changed are replaced in a copy of the list; the others'
+    // entries stay where they are.
+    QList<StaffItem>& apts = next.appointmentsOfStaff;
+    const QList<StaffItem> was = state().appointmentsOfStaff;
+    qsizetype shift = 0;
     qsizetype old = 0;
     for (qsizetype i = 0; i < staffs.size(); ++i) {
         const StaffModel& member = staffs[i];
@@ -186,23 +201,38 @@ bool TimeslotsCubit::updateColumns(const QList<StaffModel>& staffs) {
         }
         // The old entries of this column are together, in column order.
         const qsizetype first = old;
-        while (old < next.appointmentsOfStaff.size() &&
-               next.appointmentsOfStaff[old].staffIndex == static_cast<int>(i)) {
+        while (old < was.size() && was[old].staffIndex == static_cast<int>(i)) {
             ++old;
         }
         const QList<AppointmentModel> mine =
             member.appointments.value_or(QList<AppointmentModel>{});
-        const QList<AppointmentModel> was = before.appointments.value_or(QList<AppointmentModel>{});
-        if (mine.isSharedWith(was) || mine == was) {
-            apts.append(next.appointmentsOfStaff.mid(first, old - first));
+        const QList<AppointmentModel> had = before.appointments.value_or(QList<AppointmentModel>{});
+        if (mine.isSharedWith(had) || mine == had) {
             continue;
         }
+        // A booking at the same place with the same times keeps its slots.
+        QList<StaffItem> fresh;
+        fresh.reserve(mine.size());
         for (qsizetype j = 0; j < mine.size(); ++j) {
-            apts.append(StaffItem{static_cast<int>(i), id, mine[j].id, static_cast<int>(j),
-                                  calculateTimeslotOfApt(mine[j])});
+            const bool same = j < had.size() && first + j < old && sameTimes(mine[j], had[j]);
+            fresh.append(StaffItem{static_cast<int>(i), id, mine[j].id, static_cast<int>(j),
+                                   same ? was[first + j].slots : calculateTimeslotOfApt(mine[j])});
         }
+        const qsizetype count = old - first;
+        const qsizetype at = first + shift;
+        if (fresh.size() == count) {
+            for (qsizetype j = 0; j < count; ++j) {
+                if (!(apts.at(at + j) == fresh.at(j))) {
+                    apts[at + j] = std::move(fresh[j]);
+                }
+            }
+            continue;
+        }
+        apts.remove(at, count);
+        apts.insert(at, fresh.size(), StaffItem{});
+        std::move(fresh.begin(), fresh.end(), apts.begin() + at);
+        shift += fresh.size() - count;
     }
-    next.appointmentsOfStaff = std::move(apts);
     m_staffs = staffs;
     emit(next);
     return availabilityChanged;
