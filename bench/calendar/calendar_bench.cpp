@@ -295,18 +295,32 @@ int main(int argc, char* argv[]) {
         }
         const QDateTime to = QDateTime::fromString(*changed.toDate, Qt::ISODate);
         changed.toDate = scheduling::wireTime(to.addSecs(15 * 60), chicago);
+        // The first frame swapped after the holder's change shows the merge: the grid
+        // hears of it in the same call, before any frame can be drawn. That frame may come
+        // while the event loop still runs for the merge, so it is timed as it swaps.
         bool merged = false;
+        double framed = -1;
         const auto c =
             QObject::connect(&list, &BaseCubit::stateChanged, &list, [&merged] { merged = true; });
+        const auto f = QObject::connect(shown.window.get(), &QQuickWindow::frameSwapped,
+                                        shown.window.get(), [&] {
+                                            if (merged && framed < 0) {
+                                                framed = ms(sinceEvent);
+                                            }
+                                        });
         sinceEvent.start();
         EventBusManager::eventBus().fire(UpdateAptEvent{{changed}});
         spinUntil([&merged] { return merged; }, 5000);
-        nextFrame(*shown.window, [] {});
-        const double total = ms(sinceEvent);
+        if (framed < 0) {
+            shown.window->requestUpdate();
+            spinUntil([&framed] { return framed >= 0; }, 5000);
+        }
+        const double total = framed;
         merges.push_back(total);
         mergeStates.push_back(holderDone);
         gridShares.push_back(total - holderDone);
         QObject::disconnect(c);
+        QObject::disconnect(f);
     }
     const double m = median(merges);
 
