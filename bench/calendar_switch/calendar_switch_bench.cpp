@@ -4,9 +4,10 @@
 //   moving to a loaded page (a phone window: the staff side exists only there).
 // Each figure is the median, over 21 runs, of the time from the trigger to the end of
 // the first frame holding the new cards; the baseline re-renders the same number of
-// cards from a precomputed list in the same window (for the agenda, its cards at the
-// agenda's own places and sizes). Prints both and their ratio, and how many runs saw no
-// frame holding the new cards within 20 s (such a run counts as 20 s).
+// cards from a precomputed list in the same window (for the agenda, the rows its first
+// frame held, with their texts, in a plain list view where the agenda's list stands).
+// Prints both and their ratio, and how many runs saw no frame holding the new cards
+// within 20 s (such a run counts as 20 s).
 //   bench_calendar_switch [runs] [a|b|c: only that switch, for a profiler]
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -240,32 +241,113 @@ double bareRun(Window& w, int count, int runs) {
                    precomputed(count, 1, w.window->width() - 55), runs);
 }
 
-// The agenda's cards as it placed them (full-width rows), as plain cards.
-QVariantList agendaCards(const AgendaController& agenda, double width, int variant) {
-    const QHash<int, QByteArray> names = agenda.roleNames();
-    const auto role = [&names](const char* name) { return names.key(QByteArray(name)); };
-    QVariantList out;
-    double top = -1;
-    for (int i = 0; i < agenda.rowCount(); ++i) {
-        const QModelIndex at = agenda.index(i);
-        const double y = agenda.data(at, role("rowY")).toDouble();
-        top = top < 0 ? y : std::min(top, y);
+// The item under `root` of that object name.
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) {
+            return child;
+        }
+        if (QQuickItem* found = itemNamed(child, name)) {
+            return found;
+        }
     }
+    return nullptr;
+}
+
+// The rows the agenda's first frame holds (day headers and cards), top to bottom, with
+// their heights, texts and colours.
+QVariantList agendaRows(const AgendaController& agenda) {
+    const QHash<int, QByteArray> names = agenda.roleNames();
+    QList<QVariantMap> rows;
     for (int i = 0; i < agenda.rowCount(); ++i) {
         const QModelIndex at = agenda.index(i);
-        if (agenda.data(at, role("kind")).toString() != QStringLiteral("card")) {
+        QVariantMap row;
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            row.insert(QString::fromUtf8(it.value()), agenda.data(at, it.key()));
+        }
+        rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        return a.value(QStringLiteral("rowY")).toDouble() <
+               b.value(QStringLiteral("rowY")).toDouble();
+    });
+    // Each card under its day's title; the list view makes the titles as section headers.
+    QVariantList out;
+    QString day;
+    for (QVariantMap& row : rows) {
+        if (row.value(QStringLiteral("kind")).toString() == QStringLiteral("header")) {
+            day = row.value(QStringLiteral("title")).toString();
             continue;
         }
-        out.append(QVariantMap{
-            {QStringLiteral("x"), 8.0},
-            {QStringLiteral("y"), agenda.data(at, role("rowY")).toDouble() - top + variant},
-            {QStringLiteral("w"), width - 16},
-            {QStringLiteral("h"), agenda.data(at, role("rowHeight")).toDouble()},
-            {QStringLiteral("service"), QStringLiteral("CLASSIC MANICURE")},
-            {QStringLiteral("customer"), QStringLiteral("Customer %1").arg(i + variant)},
-            {QStringLiteral("time"), QStringLiteral("09:00 am - 09:45 am")}});
+        row.insert(QStringLiteral("day"), day);
+        out.append(row);
     }
     return out;
+}
+
+// The agenda's bare side: the same rows in a plain list view, the cards as plain delegates
+// and the day titles as its section headers.
+const char* kBareAgendaQml = R"(
+import QtQuick
+import Plumeo
+ListView {
+    id: bare
+    property var rows: []
+    interactive: false
+    cacheBuffer: 0
+    model: bare.rows
+    section.property: "day"
+    section.delegate: Rectangle {
+        required property string section
+        width: bare.width; height: 50
+        color: Theme.surface
+        Text {
+            x: 16; anchors.verticalCenter: parent.verticalCenter
+            text: parent.section
+            font.pixelSize: 15; font.weight: Font.DemiBold
+            color: Theme.textHeading
+        }
+    }
+    delegate: Item {
+        id: row
+        required property var modelData
+        width: bare.width; height: modelData.rowHeight + 8
+        AppointmentItemView {
+            x: 8; width: parent.width - 16; height: row.modelData.rowHeight
+            inGrid: false
+            stripColor: row.modelData.stripColor; bodyColor: row.modelData.bodyColor
+            serviceText: row.modelData.serviceText; customerText: row.modelData.customerText
+            noteText: row.modelData.noteText; timeText: row.modelData.timeText
+            chip: row.modelData.chip; noShow: row.modelData.noShow
+            blocked: row.modelData.blocked; providerText: row.modelData.providerText
+            providerMaxWidth: 150
+        }
+    }
+}
+)";
+
+// Milliseconds to the frame of the bare agenda's rows, given anew on each run; the list
+// stands where the agenda's list stood, one pixel lower on every other run.
+double bareAgendaRun(Window& w, const QVariantList& rows, QRectF place, int runs) {
+    QQmlComponent component(w.engine.get());
+    component.setData(kBareAgendaQml, QUrl());
+    std::unique_ptr<QQuickItem> bare(qobject_cast<QQuickItem*>(component.create()));
+    if (!bare) {
+        return -1;
+    }
+    w.page->setVisible(false);
+    bare->setParentItem(w.window->contentItem());
+    bare->setSize(place.size());
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        // The list starts empty, as the agenda's view does.
+        timeToFrame(*w.window, [&] { bare->setProperty("rows", QVariantList()); });
+        bare->setPosition(place.topLeft() + QPointF(0, i % 2));
+        times.push_back(timeToFrame(*w.window, [&] { bare->setProperty("rows", rows); }));
+    }
+    bare.reset();
+    w.page->setVisible(true);
+    return median(times);
 }
 
 void report(const char* name, double ours, double bare) {
@@ -363,24 +445,32 @@ int main(int argc, char* argv[]) {
 
         std::vector<double> toAgenda;
         std::vector<double> toGrid;
-        QVariantList agendaA;
-        QVariantList agendaB;
+        // What the agenda's first frame held, and where its list stood.
+        QVariantList agendaShown;
+        QRectF agendaPlace;
         for (int i = 0; i < (measured("b") ? runs : 0); ++i) {
             toAgenda.push_back(timeToFrame(
                 *w.window, [&] { w.scope->header()->switchView(); },
-                [&] { return w.scope->agenda() && w.scope->agenda()->rowCount() > 0; }));
-            if (w.scope->agenda()) {
-                const double width = w.window->width() - 351;  // the tablet's side panel
-                agendaA = agendaCards(*w.scope->agenda(), width, 0);
-                agendaB = agendaCards(*w.scope->agenda(), width, 1);
-            }
+                [&] {
+                    AgendaController* agenda = w.scope->agenda();
+                    if (!agenda || agenda->rowCount() == 0) {
+                        return false;
+                    }
+                    agendaShown = agendaRows(*agenda);
+                    if (QQuickItem* list =
+                            itemNamed(w.window->contentItem(), QStringLiteral("agendaList"))) {
+                        agendaPlace = QRectF(list->mapToScene(QPointF(0, 0)), list->size());
+                    }
+                    return true;
+                }));
             spinUntil([&] { return w.scope->agenda() && w.scope->agenda()->following(); });
             toGrid.push_back(timeToFrame(
                 *w.window, [&] { w.scope->header()->switchView(); },
                 [&] { return w.scope->grid()->rowCount() > 0; }));
         }
         if (measured("b")) {
-            report("(b) grid -> agenda", median(toAgenda), bareRun(w, agendaA, agendaB, runs));
+            report("(b) grid -> agenda", median(toAgenda),
+                   bareAgendaRun(w, agendaShown, agendaPlace, runs));
             report("(b) agenda -> grid", median(toGrid), bareDay);
         }
         server.failures().clear();
