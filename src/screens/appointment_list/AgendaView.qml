@@ -33,26 +33,45 @@ Item {
             function onJumpRequested(y) { list.contentY = y }
         }
 
+        // Given its model once the list stands at the selected day (see below). A row
+        // takes its roles as required properties: set when it is made and when its row
+        // changes, with no binding to evaluate per role.
         Repeater {
-            model: root.agenda
+            id: rows
             Item {
                 id: row
-                required property var model
-                y: model.rowY
+                required property string kind
+                required property double rowY
+                required property double rowHeight
+                required property string title
+                required property int section
+                required property string aptId
+                required property bool selected
+                required property color stripColor
+                required property color bodyColor
+                required property string serviceText
+                required property string customerText
+                required property string noteText
+                required property string timeText
+                required property string chip
+                required property bool noShow
+                required property bool blocked
+                required property string providerText
+                y: rowY
                 width: list.width
-                height: model.rowHeight
+                height: rowHeight
 
                 // Headers are few: their title and add button are made for them only.
                 Loader {
                     anchors.fill: parent
-                    active: row.model.kind === "header"
+                    active: row.kind === "header"
                     sourceComponent: Rectangle {
                         color: Theme.surface
                         Text {
                             anchors.left: parent.left
                             anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            text: row.model.title
+                            text: row.title
                             textFormat: Text.PlainText
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
@@ -61,7 +80,7 @@ Item {
                             Accessible.name: text
                         }
                         Item {
-                            objectName: "sectionAdd_" + row.model.section
+                            objectName: "sectionAdd_" + row.section
                             visible: !root.agenda.readOnly
                             anchors.right: parent.right
                             width: 48
@@ -75,33 +94,33 @@ Item {
                             }
                             TapTarget {
                                 name: "Add"
-                                onTapped: root.agenda.addInSection(row.model.section)
+                                onTapped: root.agenda.addInSection(row.section)
                             }
                         }
                     }
                 }
 
                 AppointmentItemView {
-                    objectName: "agendaCard_" + row.model.aptId
-                    visible: row.model.kind === "card"
+                    objectName: "agendaCard_" + row.aptId
+                    visible: row.kind === "card"
                     x: 8
                     width: parent.width - 16
                     height: parent.height
-                    stripColor: row.model.stripColor
-                    bodyColor: row.model.bodyColor
-                    serviceText: row.model.serviceText
-                    customerText: row.model.customerText
-                    noteText: row.model.noteText
-                    timeText: row.model.timeText
-                    chip: row.model.chip
-                    noShow: row.model.noShow
-                    blocked: row.model.blocked
-                    isSelected: row.model.selected
+                    stripColor: row.stripColor
+                    bodyColor: row.bodyColor
+                    serviceText: row.serviceText
+                    customerText: row.customerText
+                    noteText: row.noteText
+                    timeText: row.timeText
+                    chip: row.chip
+                    noShow: row.noShow
+                    blocked: row.blocked
+                    isSelected: row.selected
                     inGrid: false
-                    providerText: row.model.providerText
+                    providerText: row.providerText
                     providerMaxWidth: root.tablet ? 150 : 100
-                    onTapped: root.agenda.tapCard(row.model.aptId)
-                    MouseArea { anchors.fill: parent; onClicked: root.agenda.tapCard(row.model.aptId) }
+                    onTapped: root.agenda.tapCard(row.aptId)
+                    MouseArea { anchors.fill: parent; onClicked: root.agenda.tapCard(row.aptId) }
                 }
             }
         }
@@ -164,11 +183,13 @@ Item {
         Accessible.name: "New booking"
     }
 
-    // The first frame already shows the selected day: the jump comes before the first
-    // report, so only the rows around that day are made.
+    // The first frame already shows the selected day: the rows are handed to the list only
+    // after the jump, so the rows at the week's top, which the list reports while it is
+    // laid out, are never made.
     Component.onCompleted: {
         root.agenda.loadAfterFrame(root.Window.window)
         root.agenda.start()
         list.report()
+        rows.model = root.agenda
     }
 }
