@@ -35,10 +35,11 @@ Item {
 
         // Given its model once the list stands at the selected day (see below). A row
         // takes its roles as required properties: set when it is made and when its row
-        // changes, with no binding to evaluate per role.
+        // changes, with no binding to evaluate per role. It makes a day header or a card,
+        // never both.
         Repeater {
             id: rows
-            Item {
+            Loader {
                 id: row
                 required property string kind
                 required property double rowY
@@ -58,14 +59,13 @@ Item {
                 required property bool blocked
                 required property string providerText
                 y: rowY
-                width: list.width
-                height: rowHeight
+                sourceComponent: kind === "header" ? headerRow : cardRow
 
-                // Headers are few: their title and add button are made for them only.
-                Loader {
-                    anchors.fill: parent
-                    active: row.kind === "header"
-                    sourceComponent: Rectangle {
+                Component {
+                    id: headerRow
+                    Rectangle {
+                        width: list.width
+                        height: row.rowHeight
                         color: Theme.surface
                         Text {
                             anchors.left: parent.left
@@ -100,27 +100,29 @@ Item {
                     }
                 }
 
-                AppointmentItemView {
-                    objectName: "agendaCard_" + row.aptId
-                    visible: row.kind === "card"
-                    x: 8
-                    width: parent.width - 16
-                    height: parent.height
-                    stripColor: row.stripColor
-                    bodyColor: row.bodyColor
-                    serviceText: row.serviceText
-                    customerText: row.customerText
-                    noteText: row.noteText
-                    timeText: row.timeText
-                    chip: row.chip
-                    noShow: row.noShow
-                    blocked: row.blocked
-                    isSelected: row.selected
-                    inGrid: false
-                    providerText: row.providerText
-                    providerMaxWidth: root.tablet ? 150 : 100
-                    onTapped: root.agenda.tapCard(row.aptId)
-                    MouseArea { anchors.fill: parent; onClicked: root.agenda.tapCard(row.aptId) }
+                Component {
+                    id: cardRow
+                    AppointmentItemView {
+                        objectName: "agendaCard_" + row.aptId
+                        x: 8
+                        width: list.width - 16
+                        height: row.rowHeight
+                        stripColor: row.stripColor
+                        bodyColor: row.bodyColor
+                        serviceText: row.serviceText
+                        customerText: row.customerText
+                        noteText: row.noteText
+                        timeText: row.timeText
+                        chip: row.chip
+                        noShow: row.noShow
+                        blocked: row.blocked
+                        isSelected: row.selected
+                        inGrid: false
+                        providerText: row.providerText
+                        providerMaxWidth: root.tablet ? 150 : 100
+                        onTapped: root.agenda.tapCard(row.aptId)
+                        MouseArea { anchors.fill: parent; onClicked: root.agenda.tapCard(row.aptId) }
+                    }
                 }
             }
         }
