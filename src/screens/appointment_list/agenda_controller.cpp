@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "components/selection_dialog/dialog_selection_view.h"
 #include "constants/data_constants.h"
@@ -224,6 +225,15 @@ void AgendaController::layout(bool placeRows) {
     m_all.clear();
     m_sectionTops.clear();
     m_days.clear();
+    // The day's list as loaded (shared, not copied).
+    qsizetype rows = m_week.size();
+    for (const QDateTime& d : m_week) {
+        m_days.append(m_list.state().getAppointmentsOnDate(d));
+        rows += m_days.last().size();
+    }
+    m_all.reserve(rows);
+    const QDateTime now = AppClock::now();
+    std::vector<QDateTime> starts;
     double y = 0;
     for (int s = 0; s < m_week.size(); ++s) {
         m_sectionTops.append(y);
@@ -233,16 +243,18 @@ void AgendaController::layout(bool placeRows) {
         header.section = s;
         header.y = y;
         header.height = kHeaderHeight;
-        m_all.append(header);
+        m_all.append(std::move(header));
         y += kHeaderHeight;
-        // The day's list as loaded (shared, not copied), in start order by index.
-        m_days.append(m_list.state().getAppointmentsOnDate(m_week[s]));
-        const QList<AppointmentModel>& day = m_days.last();
+        // In start order by index, each start read once.
+        const QList<AppointmentModel>& day = m_days.at(s);
+        starts.clear();
+        for (const AppointmentModel& a : day) {
+            starts.push_back(a.fDate().value_or(now));
+        }
         std::vector<int> order(static_cast<size_t>(day.size()));
         std::iota(order.begin(), order.end(), 0);
-        const QDateTime now = AppClock::now();
-        std::stable_sort(order.begin(), order.end(), [&day, &now](int a, int b) {
-            return day[a].fDate().value_or(now) < day[b].fDate().value_or(now);
+        std::stable_sort(order.begin(), order.end(), [&starts](int a, int b) {
+            return starts[static_cast<size_t>(a)] < starts[static_cast<size_t>(b)];
         });
         for (const int i : order) {
             Row r;
@@ -252,8 +264,8 @@ void AgendaController::layout(bool placeRows) {
             r.aptIndex = i;
             r.y = y;
             r.height = cardHeight(day[i]);
-            m_all.append(r);
             y += r.height + kCardGap;
+            m_all.append(std::move(r));
         }
     }
     m_rowsEnd = y;
@@ -347,7 +359,8 @@ void AgendaController::updateVisible() {
     for (Row& r : m_all) {
         if (r.y + r.height >= top && r.y <= bottom) {
             if (!r.header && !r.hasLook) {
-                const AppointmentModel& a = m_days[r.section][r.aptIndex];
+                // Read through const access: the day's list is shared with the state.
+                const AppointmentModel& a = m_days.at(r.section).at(r.aptIndex);
                 r.look = AppointmentCard::of(a, m_list.aptsOfCustomerOf(a));
                 r.hasLook = true;
             }
