@@ -166,6 +166,27 @@ TEST_F(CalendarSwitch, TheAgendaOpensOnTheSelectedDayAndReloadsItsWeek) {
     }
 }
 
+// The grid stays under the agenda until the agenda's first frame is drawn, and only then
+// hides; coming back shows it at once.
+TEST_F(CalendarSwitch, TheGridHidesOnceTheAgendasFirstFrameIsDrawnAndShowsAgainAtOnce) {
+    load();
+    QQuickItem* grid = findItem(m_window->contentItem(), QStringLiteral("dayGrid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    m_scope->header()->switchView();
+    AgendaController* agenda = m_scope->agenda();
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_FALSE(agenda->drawn());
+    EXPECT_TRUE(grid->isVisible());
+    ASSERT_NE(findItem(m_window->contentItem(), QStringLiteral("agendaList")), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return agenda->drawn(); }));
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(m_scope->gridShown());
+    m_scope->header()->switchView();
+    EXPECT_TRUE(m_scope->gridShown());
+    EXPECT_TRUE(grid->isVisible());
+}
+
 // The agenda composes a card's look only once its row nears the view; the rows' heights,
 // read from the bookings beforehand, are those of the looks, on every day of the week.
 TEST_F(CalendarSwitch, AgendaRowsFarFromTheViewGetTheirLooksAndHeightsOnArrival) {

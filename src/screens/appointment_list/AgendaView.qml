@@ -10,6 +10,12 @@ Item {
     required property AgendaController agenda
     readonly property bool tablet: DeviceClass.isTabletSize(Window.width, Window.height)
 
+    // Opaque, in the window's own colour: the grid it replaces may still stand under it
+    // for its first frame.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
     MouseArea {
         anchors.fill: parent
         onClicked: root.agenda.tapBackground()

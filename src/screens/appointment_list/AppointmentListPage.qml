@@ -48,7 +48,7 @@ Item {
             }
             TimeslotView2 {
                 anchors.fill: parent
-                visible: scope.content === "grid" && !scope.grid.noColumns
+                visible: scope.gridShown && !scope.grid.noColumns
                 grid: scope.grid
                 tabBefore: sidePanel
             }

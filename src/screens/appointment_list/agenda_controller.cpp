@@ -153,6 +153,10 @@ void AgendaController::startLoads() {
     }
     m_loadsPending = false;
     m_loadTimer.stop();
+    if (!m_drawn) {
+        m_drawn = true;
+        Q_EMIT drawnChanged();
+    }
     // The week has shown: the rows around the viewport follow, ready for a scroll.
     m_rowMargin = kRowMargin;
     updateVisible();

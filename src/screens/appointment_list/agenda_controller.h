@@ -42,6 +42,8 @@ class AgendaController : public QAbstractListModel {
     Q_PROPERTY(double pinnedOffset READ pinnedOffset NOTIFY topChanged)
     Q_PROPERTY(int pinnedSection READ pinnedSection NOTIFY topChanged)
     Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
+    // The view's first frame is drawn (or the wait for it ran out).
+    Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
 public:
     static constexpr double kHeaderHeight = 50;
     static constexpr double kCardGap = 8;
@@ -89,6 +91,7 @@ public:
     double pinnedOffset() const;
     bool readOnly() const;
     bool following() const { return m_following; }
+    bool drawn() const { return m_drawn; }
     // Top edge of a section.
     double sectionTop(int section) const;
 
@@ -111,6 +114,7 @@ Q_SIGNALS:
     // The content height changed (not the rows: those signal as a list model does).
     void geometryChanged();
     void topChanged();
+    void drawnChanged();
     // The view should scroll so that this content y is at the top.
     void jumpRequested(double y);
 
@@ -160,6 +164,7 @@ private:
     QList<double> m_sectionTops;  // 8 entries: tops and the end
     double m_rowsEnd = 0;         // the end of Sunday's rows, before its trailing space
     bool m_loadsPending = false;
+    bool m_drawn = false;
     // Rows this far beyond the viewport exist too; none before a new week's first frame,
     // so that frame makes only the rows it shows.
     double m_rowMargin = 0;

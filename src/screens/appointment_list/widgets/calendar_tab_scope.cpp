@@ -119,20 +119,32 @@ void CalendarTabScope::updateContent() {
     if (next == m_content) {
         return;
     }
+    const bool fromGrid = m_content == QStringLiteral("grid");
     m_content = next;
     // The agenda lives while it is shown; coming back builds its week anew.
     if (next == QStringLiteral("agenda")) {
         if (!m_agenda) {
             m_agenda = std::make_unique<AgendaController>(*m_list, *m_day, *m_modify, agendaEnv());
+            connect(m_agenda.get(), &AgendaController::drawnChanged, this,
+                    [this] { setGridShown(false); });
         }
+        setGridShown(fromGrid);
         Q_EMIT contentChanged();
         return;
     }
+    setGridShown(next == QStringLiteral("grid"));
     // The view goes first; its controller once the view is gone.
     AgendaController* leaving = m_agenda.release();
     Q_EMIT contentChanged();
     if (leaving) {
         leaving->deleteLater();
+    }
+}
+
+void CalendarTabScope::setGridShown(bool shown) {
+    if (shown != m_gridShown) {
+        m_gridShown = shown;
+        Q_EMIT gridShownChanged();
     }
 }
 

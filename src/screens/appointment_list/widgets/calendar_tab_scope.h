@@ -29,6 +29,9 @@ class CalendarTabScope : public QObject {
     Q_PROPERTY(bool initializing READ initializing NOTIFY initializingChanged)
     // "loading", "empty", "agenda", "grid" or "staff" (the staff side's three days).
     Q_PROPERTY(QString content READ content NOTIFY contentChanged)
+    // The day grid shows: with the grid, and from the grid to the agenda until the agenda's
+    // first frame is drawn over it (hiding it walks every card; that frame need not wait).
+    Q_PROPERTY(bool gridShown READ gridShown NOTIFY gridShownChanged)
 public:
     explicit CalendarTabScope(QObject* parent = nullptr);
     ~CalendarTabScope() override;
@@ -44,6 +47,7 @@ public:
     AgendaController* agenda() const { return m_agenda.get(); }
     bool initializing() const;
     QString content() const { return m_content; }
+    bool gridShown() const { return m_gridShown; }
     AppointmentListCubit& list() const { return *m_list; }
     PickTimeToCreatingAptCubit& pick() const { return *m_pick; }
     TimeslotsCubit& slots() const { return *m_slots; }
@@ -65,9 +69,11 @@ public:
 Q_SIGNALS:
     void initializingChanged();
     void contentChanged();
+    void gridShownChanged();
 
 private:
     void updateContent();
+    void setGridShown(bool shown);
 
     DayOfCalendarCubit* m_day = nullptr;
     std::unique_ptr<DayOfCalendarCubit> m_ownDay;  // when no application root exists
@@ -83,4 +89,5 @@ private:
     std::unique_ptr<AgendaController> m_agenda;
     QString m_content = QStringLiteral("loading");
     bool m_staffSide = false;
+    bool m_gridShown = false;
 };
