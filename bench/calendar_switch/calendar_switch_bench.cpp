@@ -340,10 +340,13 @@ double bareAgendaRun(Window& w, const QVariantList& rows, QRectF place, int runs
     bare->setSize(place.size());
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        // The list starts empty, as the agenda's view does.
-        timeToFrame(*w.window, [&] { bare->setProperty("rows", QVariantList()); });
-        bare->setPosition(place.topLeft() + QPointF(0, i % 2));
-        times.push_back(timeToFrame(*w.window, [&] { bare->setProperty("rows", rows); }));
+        // Each run replaces a full list, as the agenda replaces the grid, so that its frame
+        // too repaints the area the rows before stood on.
+        times.push_back(timeToFrame(*w.window, [&] {
+            bare->setPosition(place.topLeft() + QPointF(0, i % 2));
+            bare->setProperty("rows", QVariantList());
+            bare->setProperty("rows", rows);
+        }));
     }
     bare.reset();
     w.page->setVisible(true);
