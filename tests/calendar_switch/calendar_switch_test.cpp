@@ -187,6 +187,34 @@ TEST_F(CalendarSwitch, TheGridHidesOnceTheAgendasFirstFrameIsDrawnAndShowsAgainA
     EXPECT_TRUE(grid->isVisible());
 }
 
+// A card clicked in the agenda is marked as selected: the same card item follows the
+// selection, its row not made again.
+TEST_F(CalendarSwitch, AClickedAgendaCardShowsAsSelected) {
+    load();
+    m_scope->header()->switchView();
+    QQuickItem* list = nullptr;
+    QPointer<QQuickItem> card;
+    ASSERT_TRUE(waitUntil([&] {
+        list = findItem(m_window->contentItem(), QStringLiteral("agendaList"));
+        if (!list || !m_scope->agenda() || !m_scope->agenda()->drawn()) {
+            return false;
+        }
+        for (QQuickItem* item : itemsUnder(list)) {
+            if (item->objectName().startsWith(QStringLiteral("agendaCard_")) &&
+                item->parentItem()->y() >= list->property("contentY").toDouble()) {
+                card = item;
+                return true;
+            }
+        }
+        return false;
+    }));
+    EXPECT_FALSE(card->property("isSelected").toBool());
+    const QPoint centre =
+        card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint();
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(waitUntil([&] { return card && card->property("isSelected").toBool(); }));
+}
+
 // The agenda composes a card's look only once its row nears the view; the rows' heights,
 // read from the bookings beforehand, are those of the looks, on every day of the week.
 TEST_F(CalendarSwitch, AgendaRowsFarFromTheViewGetTheirLooksAndHeightsOnArrival) {
