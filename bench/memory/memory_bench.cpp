@@ -3,7 +3,8 @@
 // columns of 300 bookings on the grid), and after the agenda, the checkout and the
 // settings were each opened once. The stand-in back end runs in a child process, so the
 // figures hold the application alone. Each figure is printed with its ratio to the
-// first frame's; nothing is checked.
+// first frame's; nothing is checked. Each step runs from the event loop, as a tap would, so
+// what it deletes later (a closed page, the agenda's rows) is gone as in the application.
 //   bench_memory
 #include <malloc.h>
 #include <sys/prctl.h>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/busy_shop.h"
 #include "common/offscreen_home.h"
@@ -57,9 +59,24 @@ bool settle(QQuickWindow& window) {
     return window.isExposed();
 }
 
+// Runs a step from the event loop, as the user's input would arrive, and waits until it ran.
+// Called from main instead, the objects it deletes later would stay until the end.
+bool asUser(const std::function<void()>& step) {
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&step, &ran] {
+            step();
+            ran = true;
+        },
+        Qt::QueuedConnection);
+    return spinUntil([&ran] { return ran; });
+}
+
 struct Resident {
     double rss = -1;   // VmRSS, MB
     double heap = -1;  // bytes the allocator hands out, MB
+    double kept = -1;  // freed heap the allocator keeps, MB
     double file = -1;  // mapped files (code, fonts), MB
 };
 
@@ -85,7 +102,9 @@ double statusMb(const QByteArray& key) {
 
 Resident residentMb() {
     const struct mallinfo2 info = ::mallinfo2();
-    return {rssMb(), static_cast<double>(info.uordblks) / (1024.0 * 1024.0), statusMb("RssFile:")};
+    constexpr double kMb = 1024.0 * 1024.0;
+    return {rssMb(), static_cast<double>(info.uordblks) / kMb,
+            static_cast<double>(info.fordblks) / kMb, statusMb("RssFile:")};
 }
 
 // The child: the stand-in back end with the busy day, its address on the first line.
@@ -178,8 +197,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     bool signedIn = false;
-    QCoro::Task<> signIn = markDone(
-        login->login(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner")), signedIn);
+    std::optional<QCoro::Task<>> signIn;
+    asUser([&] {
+        signIn = markDone(
+            login->login(QStringLiteral("owner@plumeo.test"), QStringLiteral("demo-owner")),
+            signedIn);
+    });
     CalendarTabScope* scope = nullptr;
     const bool busy = spinUntil([&] {
         scope = signedIn ? calendarScope(window.contentItem()) : nullptr;
@@ -200,11 +223,11 @@ int main(int argc, char* argv[]) {
     const Resident day = residentMb();
 
     // The agenda once, and back to the grid.
-    scope->header()->switchView();
+    asUser([scope] { scope->header()->switchView(); });
     spinUntil([&] { return scope->agenda() && scope->agenda()->rowCount() > 0; });
     settle(window);
     const Resident agendaOpen = residentMb();
-    scope->header()->switchView();
+    asUser([scope] { scope->header()->switchView(); });
     spinUntil([&] { return scope->content() == QStringLiteral("grid"); });
     settle(window);
     const Resident agenda = residentMb();
@@ -213,12 +236,15 @@ int main(int argc, char* argv[]) {
     const QList<AppointmentModel> apts =
         scope->list().state().aptsForStaffDay(QStringLiteral("bench-user-0"), AppClock::now());
     if (!apts.isEmpty()) {
-        auto open = NavigationStateExt::showCupertinoModalNamed(
-            navigator, QStringLiteral("/checkoutPage"),
-            QVariant::fromValue(CheckoutPageArgument{apts.first(), {}}));
+        std::optional<QCoro::Task<QVariant>> open;
+        asUser([&] {
+            open = NavigationStateExt::showCupertinoModalNamed(
+                navigator, QStringLiteral("/checkoutPage"),
+                QVariant::fromValue(CheckoutPageArgument{apts.first(), {}}));
+        });
         spinUntil([&] { return navigator.sheet() != nullptr; });
         settle(window);
-        navigator.closeSheet();
+        asUser([&navigator] { navigator.closeSheet(); });
         spinUntil([&] { return navigator.sheet() == nullptr; });
     }
     settle(window);
@@ -226,16 +252,18 @@ int main(int argc, char* argv[]) {
 
     // The settings tab, and back to the calendar.
     if (auto* shell = qobject_cast<MainShellModel*>(navigator.currentPage()->holder())) {
-        shell->selectTab(static_cast<int>(AppBottomBarEnum::settings));
+        asUser([shell] { shell->selectTab(static_cast<int>(AppBottomBarEnum::settings)); });
         settle(window);
-        shell->selectTab(static_cast<int>(AppBottomBarEnum::calendar));
+        asUser([shell] { shell->selectTab(static_cast<int>(AppBottomBarEnum::calendar)); });
     }
     settle(window);
     const Resident settings = residentMb();
 
     const auto line = [first](const char* name, const Resident& r) {
-        std::printf("  %-38s %7.1f MB   x %.2f   (heap in use %6.1f MB, files %6.1f MB)\n", name,
-                    r.rss, first.rss > 0 ? r.rss / first.rss : 0.0, r.heap, r.file);
+        std::printf(
+            "  %-38s %7.1f MB   x %.2f   (heap in use %6.1f MB, freed heap kept %6.1f MB, files "
+            "%6.1f MB)\n",
+            name, r.rss, first.rss > 0 ? r.rss / first.rss : 0.0, r.heap, r.kept, r.file);
     };
     std::printf("resident memory, offscreen (software), 1280x800\n");
     line("first frame (sign-in)", first);
