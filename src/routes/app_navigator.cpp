@@ -42,6 +42,14 @@ QPointer<AppNavigator>& globalNavigator() {
 
 AppNavigator::AppNavigator(QObject* parent) : QObject(parent) {}
 
+RoutePage* AppNavigator::adopt(RoutePage* page) {
+    if (!page) {
+        return page;
+    }
+    connect(page, &QObject::destroyed, this, [this] { m_memoryRelease.request(); });
+    return page;
+}
+
 AppNavigator::~AppNavigator() {
     while (popTransparentRoute()) {
     }
@@ -61,7 +69,7 @@ void AppNavigator::pushNamed(const QString& name, const QVariant& argument) {
     if (!page) {
         return;
     }
-    m_stack.emplace_back(page, &deletePageLater);
+    m_stack.emplace_back(adopt(page), &deletePageLater);
     Q_EMIT pushed(page);
     Q_EMIT currentChanged();
 }
@@ -74,7 +82,7 @@ void AppNavigator::pushReplacementNamed(const QString& name, const QVariant& arg
     if (!m_stack.empty()) {
         m_stack.pop_back();
     }
-    m_stack.emplace_back(page, &deletePageLater);
+    m_stack.emplace_back(adopt(page), &deletePageLater);
     Q_EMIT replaced(page);
     Q_EMIT currentChanged();
 }
@@ -88,7 +96,7 @@ void AppNavigator::pushNamedAndRemoveAll(const QString& name, const QVariant& ar
     while (popTransparentRoute()) {
     }
     m_stack.clear();
-    m_stack.emplace_back(page, &deletePageLater);
+    m_stack.emplace_back(adopt(page), &deletePageLater);
     Q_EMIT resetTo(page);
     Q_EMIT currentChanged();
 }
@@ -109,7 +117,8 @@ void AppNavigator::openSheet(std::unique_ptr<RoutePage> page, double heightFract
     if (m_sheet) {
         closeSheet();
     }
-    m_sheet = std::unique_ptr<RoutePage, void (*)(RoutePage*)>(page.release(), &deletePageLater);
+    m_sheet =
+        std::unique_ptr<RoutePage, void (*)(RoutePage*)>(adopt(page.release()), &deletePageLater);
     m_sheetFraction = heightFraction;
     Q_EMIT sheetChanged();
 }
@@ -130,7 +139,7 @@ QCoro::Task<QVariant> AppNavigator::pushTransparentRouteWithRouteSetting(
     }
     QPointer<AppNavigator> guard(this);
     RoutePage* shown = page.get();
-    m_transparent.emplace_back(page.release(), &deleteTransparentLater);
+    m_transparent.emplace_back(adopt(page.release()), &deleteTransparentLater);
     Q_EMIT transparentPushed(shown);
     Q_EMIT transparentRoutesChanged();
     while (true) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/platform/memory_release.h"
 #include "routes/root_scope.h"
 #include "routes/route_page.h"
 
@@ -86,11 +87,15 @@ Q_SIGNALS:
     void transparentRouteFinished(QObject* page, const QVariant& result);
 
 private:
+    // A page the navigator now holds: once it is deleted, its freed heap goes back.
+    RoutePage* adopt(RoutePage* page);
+
     std::vector<std::unique_ptr<RoutePage, void (*)(RoutePage*)>> m_stack;
     RootScope* m_rootScope = nullptr;
     std::unique_ptr<RoutePage, void (*)(RoutePage*)> m_sheet{nullptr, nullptr};
     double m_sheetFraction = 1.0;
     std::vector<std::unique_ptr<RoutePage, void (*)(RoutePage*)>> m_transparent;
+    MemoryRelease m_memoryRelease;
 };
 
 // The one navigator of the application (nullptr before the view tree exists).

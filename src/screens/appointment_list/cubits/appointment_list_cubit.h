@@ -12,6 +12,7 @@
 
 #include "core/base/cubit_mixin.h"
 #include "core/events/event_bus.h"
+#include "core/platform/memory_release.h"
 #include "screens/appointment_list/cubits/appointment_list_state.h"
 
 class DayOfCalendarCubit;
@@ -169,4 +170,6 @@ private:
     bool m_columnsLanes = false;
     QList<StaffModel> m_columnsSet;
     int m_tripleIndex = 1;
+    // A loaded day replaces the bookings read before; the freed heap goes back.
+    MemoryRelease m_memoryRelease;
 };

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <memory>
 
+#include "core/platform/memory_release.h"
 #include "screens/appointment_list/agenda_controller.h"
 #include "screens/appointment_list/widgets/calendar_side_panel.h"
 #include "screens/appointment_list/widgets/day_grid_model.h"
@@ -90,4 +91,6 @@ private:
     QString m_content = QStringLiteral("loading");
     bool m_staffSide = false;
     bool m_gridShown = false;
+    // The agenda's rows are freed when it closes; that heap goes back.
+    MemoryRelease m_memoryRelease;
 };
