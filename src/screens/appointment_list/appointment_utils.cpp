@@ -76,7 +76,9 @@ QList<AppointmentModel> unfold(const QList<AppointmentModel>& items) {
 
 QList<AppointmentModel> AppointmentUtils::groupAptList(const QList<AppointmentModel>& input) {
     const QList<AppointmentModel> items = unfold(input);
+    // At most one record per item: the day's list keeps no room it does not fill.
     QList<AppointmentModel> out;
+    out.reserve(items.size());
     QList<QString> order;
     QHash<QString, QList<AppointmentModel>> groups;
     for (const AppointmentModel& a : items) {
@@ -95,6 +97,9 @@ QList<AppointmentModel> AppointmentUtils::groupAptList(const QList<AppointmentMo
         QList<AppointmentModel> group = groups.take(id);
         sortByStart(group);
         out.append(groupProvider(std::move(group)));
+    }
+    if (out.capacity() - out.size() > out.size() / 8) {
+        out.squeeze();
     }
     return out;
 }

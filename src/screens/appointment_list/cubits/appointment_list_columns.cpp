@@ -34,13 +34,22 @@ public:
                 return;
             }
             m_diverged = true;
-            m_built = m_earlier.first(m_matched);
+            // Most often the list ends the size it was: room for that and one more.
+            m_built.reserve(m_earlier.size() + 1);
+            for (qsizetype i = 0; i < m_matched; ++i) {
+                m_built.append(m_earlier[i]);
+            }
         }
         m_built.append(a);
     }
 
-    QList<AppointmentModel> take() const {
+    // A list built from nothing grew in steps: the room it did not fill is given back,
+    // as the list lives as long as its day is shown.
+    QList<AppointmentModel> take() {
         if (m_diverged) {
+            if (m_built.capacity() - m_built.size() > m_built.size() / 8) {
+                m_built.squeeze();
+            }
             return m_built;
         }
         return m_matched == m_earlier.size() ? m_earlier : m_earlier.first(m_matched);
@@ -253,11 +262,11 @@ bool AppointmentListCubit::fillColumns(AppointmentListState& next, const ColumnC
             m_aptsByCustomer.remove(customer);
         }
     }
-    for (auto it = customerLists.cbegin(); it != customerLists.cend(); ++it) {
+    for (auto it = customerLists.begin(); it != customerLists.end(); ++it) {
         m_aptsByCustomer.insert(it.key(), it.value().take());
     }
     QHash<QString, QList<AppointmentModel>> byProvider;
-    for (auto it = providerLists.cbegin(); it != providerLists.cend(); ++it) {
+    for (auto it = providerLists.begin(); it != providerLists.end(); ++it) {
         byProvider.insert(it.key(), it.value().take());
     }
     auto reuse = [&previous](const QString& id, QList<AppointmentModel> list) {

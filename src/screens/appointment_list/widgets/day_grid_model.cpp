@@ -316,6 +316,12 @@ void DayGridModel::keepLooks(const ColumnLayout& before, QList<Card>& cards) con
 QList<DayGridModel::Card> DayGridModel::placeClusters(
     const QList<QList<AppointmentModel>>& clusters, int column, bool withLooks) const {
     QList<Card> out;
+    // One card per booking, in a list kept while the day shows: no room left unfilled.
+    qsizetype cards = 0;
+    for (const auto& cluster : clusters) {
+        cards += cluster.size();
+    }
+    out.reserve(cards);
     const QString id = columnStaffId(column);
     const double left = column * m_columnWidth;
     const bool byCustomer = withLooks && AppointmentCard::coloursByCustomer();
