@@ -28,7 +28,7 @@ struct ServiceModel;
     F(Text, title, "title", Null)                                     \
     F(Text, note, "note", Null)                                       \
     F(Text, type, "type", Null)                                       \
-    F(Record<MetadataModel>, metadata, "metadata", Null)              \
+    F(SharedRecordOf<MetadataModel>, metadata, "metadata", Null)      \
     F(Bool, reminderEmail, "reminderEmail", Null)                     \
     F(Bool, reminderSMS, "reminderSMS", Null)                         \
     F(Bool, isReminderEmail, "isReminderEmail", Null)                 \

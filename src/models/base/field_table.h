@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "models/base/json_reader.h"
+#include "models/base/shared_record.h"
 
 // Declarative field tables for plain records. A record lists its members once, as
 //
@@ -87,6 +88,20 @@ struct Record {
     static QJsonValue write(const type& v) { return v ? QJsonValue(v->toJson()) : QJsonValue(); }
 };
 
+// A nested record stored once for all copies of the record that holds it.
+template <typename T>
+struct SharedRecordOf {
+    using type = SharedRecord<T>;
+    static type read(const QJsonObject& o, const QString& k) {
+        const auto obj = json_read::object(o, k);
+        if (!obj) {
+            return std::nullopt;
+        }
+        return T::fromJson(*obj);
+    }
+    static QJsonValue write(const type& v) { return v ? QJsonValue(v->toJson()) : QJsonValue(); }
+};
+
 // A list of nested records; every element must be an object.
 template <typename T>
 struct RecordList {
@@ -138,6 +153,11 @@ size_t of(const std::optional<T>& v) {
 template <typename T>
 size_t of(const std::optional<QList<T>>& v) {
     return v ? qHashRange(v->begin(), v->end(), 0) : kUnset;
+}
+
+template <typename T>
+size_t of(const SharedRecord<T>& v) {
+    return v ? qHash(*v, 0) : kUnset;
 }
 
 template <typename T>
