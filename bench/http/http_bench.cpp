@@ -1,6 +1,13 @@
 // Small GETs to the in-process stand-in back end, through the shared HTTP client (with its
 // interceptors) and through a bare QNetworkAccessManager: 1,000 one after another and 100
-// at once, in alternating rounds; prints the median of each side and their ratio.
+// at once, in alternating rounds. Each round times both sides back to back (their order
+// swapped every round) and gives one ratio; the figure is the median of those ratios with
+// their quartiles and range as the spread. The same is given for the process's CPU time
+// (all its threads), which the waits of a loaded machine leave out.
+//
+//   plumeo_bench_http [--rounds N] [--only bare|dio|plain]
+//
+// --only times one side alone, round after round, for a profiler.
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QElapsedTimer>
@@ -11,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -21,7 +29,10 @@ namespace {
 
 constexpr int kSequential = 1000;
 constexpr int kConcurrent = 100;
-constexpr int kRounds = 9;
+// Batches of concurrent GETs per timing: one batch alone is over in a few milliseconds,
+// shorter than the machine's noise.
+constexpr int kConcurrentBatches = 10;
+constexpr int kDefaultRounds = 21;
 
 void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -48,7 +59,9 @@ QCoro::Task<int> dioGet(DioClient& dio, QString base) {
     co_return r.data.isObject() ? r.statusCode : -1;
 }
 
-QCoro::Task<> sequential(std::function<QCoro::Task<int>()> get, int n, int& failures) {
+using Get = std::function<QCoro::Task<int>()>;
+
+QCoro::Task<> sequential(Get get, int n, int& failures) {
     for (int i = 0; i < n; ++i) {
         if (co_await get() != 200) {
             ++failures;
@@ -56,48 +69,127 @@ QCoro::Task<> sequential(std::function<QCoro::Task<int>()> get, int n, int& fail
     }
 }
 
-double timeSequential(const std::function<QCoro::Task<int>()>& get, int& failures) {
-    QElapsedTimer clock;
-    clock.start();
+void runSequential(const Get& get, int& failures) {
     QCoro::Task<> run = sequential(get, kSequential, failures);
     spinUntil([&run] { return run.isReady(); });
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-double timeConcurrent(const std::function<QCoro::Task<int>()>& get, int& failures) {
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<QCoro::Task<int>> tasks;
-    tasks.reserve(kConcurrent);
-    for (int i = 0; i < kConcurrent; ++i) {
-        tasks.push_back(get());
-    }
-    spinUntil([&tasks] {
-        return std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t.isReady(); });
-    });
-    for (auto& t : tasks) {
-        if (QCoro::waitFor(std::move(t)) != 200) {
-            ++failures;
+void runConcurrent(const Get& get, int& failures) {
+    for (int batch = 0; batch < kConcurrentBatches; ++batch) {
+        std::vector<QCoro::Task<int>> tasks;
+        tasks.reserve(kConcurrent);
+        for (int i = 0; i < kConcurrent; ++i) {
+            tasks.push_back(get());
+        }
+        spinUntil([&tasks] {
+            return std::all_of(tasks.begin(), tasks.end(),
+                               [](const auto& t) { return t.isReady(); });
+        });
+        for (auto& t : tasks) {
+            if (QCoro::waitFor(std::move(t)) != 200) {
+                ++failures;
+            }
         }
     }
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-// Runs the two sides in alternation, round after round, so that both see the same load
-// on the machine; gives the median time of each side.
-std::pair<double, double> alternate(const std::function<double()>& a,
-                                    const std::function<double()>& b) {
-    a();  // warm-up: connections opened, caches filled
-    b();
-    std::vector<double> as;
-    std::vector<double> bs;
-    for (int i = 0; i < kRounds; ++i) {
-        as.push_back(a());
-        bs.push_back(b());
+double quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const double pos = q * static_cast<double>(values.size() - 1);
+    const auto lo = static_cast<size_t>(pos);
+    const size_t hi = std::min(lo + 1, values.size() - 1);
+    return values[lo] + (values[hi] - values[lo]) * (pos - static_cast<double>(lo));
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Timing {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+struct Spread {
+    double median = 0;
+    double q1 = 0;
+    double q3 = 0;
+    double min = 0;
+    double max = 0;
+};
+
+Spread spreadOf(const std::vector<double>& values) {
+    return {quantile(values, 0.5), quantile(values, 0.25), quantile(values, 0.75),
+            quantile(values, 0), quantile(values, 1)};
+}
+
+struct Comparison {
+    double baseMs = 0;  // median wall time per timing
+    double sideMs = 0;
+    Spread ratio;  // of the rounds' wall times
+    Spread cpuRatio;
+};
+
+class Bench {
+public:
+    Bench(LocalServer& server, int rounds) : m_server(server), m_rounds(rounds) {}
+
+    // Times one workload; the server's request record is emptied first, so that it does
+    // not grow over the rounds.
+    Timing time(const std::function<void()>& work, double per) {
+        m_server.clearRequests();
+        QElapsedTimer clock;
+        const double cpu = processCpuMs();
+        clock.start();
+        work();
+        return {static_cast<double>(clock.nsecsElapsed()) / 1e6 / per,
+                (processCpuMs() - cpu) / per};
     }
-    std::sort(as.begin(), as.end());
-    std::sort(bs.begin(), bs.end());
-    return {as[as.size() / 2], bs[bs.size() / 2]};
+
+    // Both sides warmed up alike (connections opened, caches filled), then timed back to
+    // back in every round, the one that goes first swapped each round.
+    Comparison compare(const std::function<void()>& base, const std::function<void()>& side,
+                       double per = 1) {
+        for (int i = 0; i < 2; ++i) {
+            time(base, per);
+            time(side, per);
+        }
+        std::vector<double> bases;
+        std::vector<double> sides;
+        std::vector<double> ratios;
+        std::vector<double> cpuRatios;
+        for (int i = 0; i < m_rounds; ++i) {
+            Timing b;
+            Timing s;
+            if (i % 2 == 0) {
+                b = time(base, per);
+                s = time(side, per);
+            } else {
+                s = time(side, per);
+                b = time(base, per);
+            }
+            bases.push_back(b.wallMs);
+            sides.push_back(s.wallMs);
+            ratios.push_back(s.wallMs / b.wallMs);
+            cpuRatios.push_back(s.cpuMs / b.cpuMs);
+        }
+        return {quantile(bases, 0.5), quantile(sides, 0.5), spreadOf(ratios), spreadOf(cpuRatios)};
+    }
+
+private:
+    LocalServer& m_server;
+    int m_rounds;
+};
+
+void report(const char* what, const char* side, const Comparison& c) {
+    std::printf("  %s: bare %.2f ms, %s %.2f ms\n", what, c.baseMs, side, c.sideMs);
+    std::printf(
+        "    ratio %.3f (quartiles %.3f-%.3f, range %.3f-%.3f); CPU time ratio %.3f "
+        "(quartiles %.3f-%.3f)\n",
+        c.ratio.median, c.ratio.q1, c.ratio.q3, c.ratio.min, c.ratio.max, c.cpuRatio.median,
+        c.cpuRatio.q1, c.cpuRatio.q3);
 }
 
 }  // namespace
@@ -108,6 +200,17 @@ int main(int argc, char** argv) {
     // left out, so both sides measure the HTTP work rather than the terminal.
     qInstallMessageHandler(silence);
 
+    int rounds = kDefaultRounds;
+    QString only;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--rounds")) {
+            rounds = std::max(1, args[i + 1].toInt());
+        } else if (args[i] == QLatin1String("--only")) {
+            only = args[i + 1];
+        }
+    }
+
     LocalServer server;
     if (server.listen(0) == 0) {
         std::fprintf(stderr, "the stand-in back end could not listen\n");
@@ -117,41 +220,50 @@ int main(int argc, char** argv) {
     const QUrl url(base + QStringLiteral("/health"));
     QNetworkAccessManager nam;
     DioClient& dio = DioClient::setup();
-    int failures = 0;
-
-    auto bare = [&] { return bareGet(nam, url); };
-    auto viaDio = [&] { return dioGet(dio, base); };
     // The same client without interceptors: what the pipeline itself costs.
     DioClient plain;
-    auto viaPlain = [&] { return dioGet(plain, base); };
+    int failures = 0;
 
-    const auto [bareSeq, dioSeq] = alternate([&] { return timeSequential(bare, failures); },
-                                             [&] { return timeSequential(viaDio, failures); });
-    const auto [bareSeq2, plainSeq] = alternate([&] { return timeSequential(bare, failures); },
-                                                [&] { return timeSequential(viaPlain, failures); });
-    const auto [bareCon, dioCon] = alternate([&] { return timeConcurrent(bare, failures); },
-                                             [&] { return timeConcurrent(viaDio, failures); });
+    const Get bare = [&] { return bareGet(nam, url); };
+    const Get viaDio = [&] { return dioGet(dio, base); };
+    const Get viaPlain = [&] { return dioGet(plain, base); };
+    const auto seq = [&failures](const Get& get) {
+        return [&failures, get] { runSequential(get, failures); };
+    };
+    const auto con = [&failures](const Get& get) {
+        return [&failures, get] { runConcurrent(get, failures); };
+    };
+    Bench bench(server, rounds);
+
+    if (!only.isEmpty()) {
+        const Get& get = only == QLatin1String("bare")    ? bare
+                         : only == QLatin1String("plain") ? viaPlain
+                                                          : viaDio;
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i) {
+            times.push_back(bench.time(seq(get), 1).wallMs);
+        }
+        std::printf("bench/http %s alone: %d sequential GETs, median %.2f ms of %d rounds\n",
+                    qPrintable(only), kSequential, quantile(times, 0.5), rounds);
+        return failures == 0 ? 0 : 1;
+    }
+
+    const Comparison dioSeq = bench.compare(seq(bare), seq(viaDio));
+    const Comparison plainSeq = bench.compare(seq(bare), seq(viaPlain));
+    const Comparison dioCon = bench.compare(con(bare), con(viaDio), kConcurrentBatches);
     // The same with the console request log turned off, as a client without a developer
     // watching its console runs: the interceptors format nothing then.
     QLoggingCategory::setFilterRules(QStringLiteral("plumeo.http.console.debug=false"));
-    const auto [bareSeq3, quietSeq] = alternate([&] { return timeSequential(bare, failures); },
-                                                [&] { return timeSequential(viaDio, failures); });
-    const auto [bareCon3, quietCon] = alternate([&] { return timeConcurrent(bare, failures); },
-                                                [&] { return timeConcurrent(viaDio, failures); });
+    const Comparison quietSeq = bench.compare(seq(bare), seq(viaDio));
+    const Comparison quietCon = bench.compare(con(bare), con(viaDio), kConcurrentBatches);
 
-    std::printf("bench/http (median of %d alternating rounds)\n", kRounds);
-    std::printf("  %d sequential GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n", kSequential,
-                bareSeq, dioSeq, dioSeq / bareSeq);
-    std::printf("  %d sequential GETs without interceptors: %.1f ms, ratio %.3f\n", kSequential,
-                plainSeq, plainSeq / bareSeq2);
-    std::printf("  %d concurrent GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n", kConcurrent,
-                bareCon, dioCon, dioCon / bareCon);
-    std::printf(
-        "  console log off: %d sequential GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n",
-        kSequential, bareSeq3, quietSeq, quietSeq / bareSeq3);
-    std::printf(
-        "  console log off: %d concurrent GETs: bare %.1f ms, DioClient %.1f ms, ratio %.3f\n",
-        kConcurrent, bareCon3, quietCon, quietCon / bareCon3);
+    std::printf("bench/http (%d alternating rounds; ratio = median of the rounds' ratios)\n",
+                rounds);
+    report("1000 sequential GETs", "DioClient", dioSeq);
+    report("1000 sequential GETs without interceptors", "plain", plainSeq);
+    report("100 concurrent GETs (per batch)", "DioClient", dioCon);
+    report("console log off: 1000 sequential GETs", "DioClient", quietSeq);
+    report("console log off: 100 concurrent GETs", "DioClient", quietCon);
     std::printf("  failed requests: %d\n", failures);
     return failures == 0 ? 0 : 1;
 }
