@@ -167,6 +167,43 @@ TEST(ConsoleLogFormat, GetWithoutBodyPrintsNullWithoutJsonPrefix) {
     EXPECT_EQ(lines.last(), kYellow + QStringLiteral("Request Body:\nnull") + kReset);
 }
 
+// Every line of a request block with headers, extra values, a send time-out and a JSON
+// body, in order: the block is written line by line into one reused buffer.
+TEST(ConsoleLogFormat, RequestBlockLineByLine) {
+    RequestOptions o;
+    o.method = "POST";
+    o.baseUrl = QStringLiteral("http://h");
+    o.path = QStringLiteral("/p");
+    o.queryParameters = {{QStringLiteral("passcode"), QStringLiteral("12")},
+                         {QStringLiteral("day"), 3}};
+    o.headers = {{"Authorization", "Bearer t"}, {"X-Tenant-Id", "shop-1"}};
+    o.extra = {{QStringLiteral("k"), QStringLiteral("v")}, {QStringLiteral("n"), 2}};
+    o.sendTimeout = std::chrono::milliseconds(1500);
+    o.responseType = ResponseType::plain;
+    o.body = RequestBody::ofJson(
+        QJsonObject{{QStringLiteral("a"), 1}, {QStringLiteral("password"), QStringLiteral("x")}});
+    const QStringList expected{
+        QStringLiteral("[Request] ->"),
+        QStringLiteral("Uri: http://h/p?passcode=***&day=3"),
+        QStringLiteral("Method: POST"),
+        QStringLiteral("Response Type: plain"),
+        QStringLiteral("Follow Redirects: true"),
+        QStringLiteral("Connection Timeout: 0:00:20.000000"),
+        QStringLiteral("Send Timeout: 0:00:01.500000"),
+        QStringLiteral("Receive Timeout: 0:01:00.000000"),
+        QStringLiteral("Receive Data When Status Error: true"),
+        QStringLiteral("Extra: {k: v, n: 2}"),
+        QStringLiteral("Headers:"),
+        QStringLiteral("\tAuthorization: ***"),
+        QStringLiteral("\tX-Tenant-Id: shop-1"),
+        QStringLiteral("[Json] Request Body:\n{\n  \"a\": 1,\n  \"password\": \"***\"\n}")};
+    QStringList coloured;
+    for (const QString& l : expected) {
+        coloured << kYellow + l + kReset;
+    }
+    EXPECT_EQ(ConsoleLogInterceptor::requestLines(o), coloured);
+}
+
 class ConsoleLog : public HttpFixture {};
 
 TEST_F(ConsoleLog, NotFoundPrintsTheErrorBlockWithTheAnswerInRed) {

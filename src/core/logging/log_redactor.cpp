@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -79,23 +81,26 @@ LogAttrs sanitizeAttributes(const LogAttrs& attrs) {
 namespace log_redactor {
 
 bool isForbiddenKey(const QString& key) {
-    const QString k = key.toLower();
-    static const QStringList contained = {QStringLiteral("password"), QStringLiteral("token"),
-                                          QStringLiteral("secret"),
-                                          // Staff passcodes travel to the permission service.
-                                          QStringLiteral("passcode")};
-    static const QStringList whole = {
-        QStringLiteral("authorization"), QStringLiteral("auth"), QStringLiteral("email"),
-        QStringLiteral("phone"), QStringLiteral("phonenumber"), QStringLiteral("pin"),
-        QStringLiteral("otp"),
+    return isForbiddenLowerKey(key.toLower());
+}
+
+bool isForbiddenLowerKey(QStringView k) {
+    static constexpr QLatin1StringView contained[] = {
+        QLatin1StringView("password"), QLatin1StringView("token"), QLatin1StringView("secret"),
+        // Staff passcodes travel to the permission service.
+        QLatin1StringView("passcode")};
+    static constexpr QLatin1StringView whole[] = {
+        QLatin1StringView("authorization"), QLatin1StringView("auth"), QLatin1StringView("email"),
+        QLatin1StringView("phone"), QLatin1StringView("phonenumber"), QLatin1StringView("pin"),
+        QLatin1StringView("otp"),
         // One-time codes and card security codes are sent elsewhere and never logged.
-        QStringLiteral("code"), QStringLiteral("cvc")};
-    for (const QString& part : contained) {
+        QLatin1StringView("code"), QLatin1StringView("cvc")};
+    for (const QLatin1StringView part : contained) {
         if (k.contains(part)) {
             return true;
         }
     }
-    return whole.contains(k);
+    return std::find(std::begin(whole), std::end(whole), k) != std::end(whole);
 }
 
 QString truncate(const QString& text, int maxLength) {

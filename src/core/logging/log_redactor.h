@@ -20,6 +20,8 @@ namespace log_redactor {
 
 // Whether an attribute with this key is dropped (credentials and personal contacts).
 bool isForbiddenKey(const QString& key);
+// The same for a key already in lower case.
+bool isForbiddenLowerKey(QStringView lowerKey);
 
 // The text itself when it has at most maxLength characters, else its first maxLength
 // characters followed by "…".

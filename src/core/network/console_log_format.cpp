@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "core/logging/log_redactor.h"
 
@@ -59,11 +62,18 @@ QString scalarJson(const QJsonValue& value) {
     return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
-// A text as a JSON string, escaped as QJsonDocument writes it.
+// A text as a JSON string, escaped as QJsonDocument writes it. Runs of characters that
+// need no escape are copied whole.
 void writeString(QStringView text, QString& out) {
     out += QLatin1Char('"');
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x20 && u != u'"' && u != u'\\') {
+            continue;
+        }
+        out += text.sliced(runStart, i - runStart);
+        runStart = i + 1;
         switch (u) {
             case u'"':
                 out += QLatin1String("\\\"");
@@ -87,18 +97,21 @@ void writeString(QStringView text, QString& out) {
                 out += QLatin1String("\\t");
                 break;
             default:
-                if (u < 0x20) {
-                    out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
-                } else {
-                    out += c;
-                }
+                out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
         }
     }
+    out += text.sliced(runStart);
     out += QLatin1Char('"');
 }
 
 void writeIndent(int depth, QString& out) {
-    out.append(QString(depth * 2, QLatin1Char(' ')));
+    static constexpr QLatin1StringView spaces("                                ");
+    qsizetype left = qsizetype(depth) * 2;
+    while (left > 0) {
+        const qsizetype n = std::min(left, spaces.size());
+        out += spaces.first(n);
+        left -= n;
+    }
 }
 
 // Writes the value indented by two spaces, masking as it goes (see maskJson): no masked
@@ -156,27 +169,55 @@ void writePretty(const QJsonValue& value, int depth, QString& out, bool mask, bo
 
 }  // namespace
 
+void appendNumber(QString& out, qint64 n) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), n);
+    out += QLatin1StringView(digits, end.ptr - digits);
+}
+
+namespace {
+
+void appendPadded(QString& out, qint64 n, qsizetype width) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), n);
+    for (qsizetype i = end.ptr - digits; i < width; ++i) {
+        out += QLatin1Char('0');
+    }
+    out += QLatin1StringView(digits, end.ptr - digits);
+}
+
+}  // namespace
+
+void appendDuration(QString& out, const std::optional<std::chrono::milliseconds>& duration) {
+    if (!duration) {
+        out += QLatin1StringView("null");
+        return;
+    }
+    const qint64 ms = duration->count();
+    appendNumber(out, ms / 3600000);
+    out += QLatin1Char(':');
+    appendPadded(out, (ms / 60000) % 60, 2);
+    out += QLatin1Char(':');
+    appendPadded(out, (ms / 1000) % 60, 2);
+    out += QLatin1Char('.');
+    appendPadded(out, (ms % 1000) * 1000, 6);
+}
+
 QString durationText(std::chrono::milliseconds duration) {
-    const qint64 ms = duration.count();
-    const qint64 hours = ms / 3600000;
-    const qint64 minutes = (ms / 60000) % 60;
-    const qint64 seconds = (ms / 1000) % 60;
-    const qint64 micros = (ms % 1000) * 1000;
-    // Built by hand: three chained arg() calls cost more than the rest of a request's line.
-    const auto padded = [](qint64 n, int width) {
-        return QString::number(n).rightJustified(width, QLatin1Char('0'));
-    };
-    return QString::number(hours) + QLatin1Char(':') + padded(minutes, 2) + QLatin1Char(':') +
-           padded(seconds, 2) + QLatin1Char('.') + padded(micros, 6);
+    QString out;
+    appendDuration(out, duration);
+    return out;
 }
 
 QString durationText(const std::optional<std::chrono::milliseconds>& duration) {
-    return duration ? durationText(*duration) : QStringLiteral("null");
+    QString out;
+    appendDuration(out, duration);
+    return out;
 }
 
 bool isMaskedKey(const QString& key) {
     const QString lower = key.toLower();
-    return log_redactor::isForbiddenKey(key) || staffCredentialKeys().contains(key) ||
+    return log_redactor::isForbiddenLowerKey(lower) || staffCredentialKeys().contains(key) ||
            customerContactKeys().contains(lower) || personalKeys().contains(lower) ||
            isSignedAddressKey(lower);
 }
@@ -215,6 +256,10 @@ QString maskedPrettyJson(const QJsonValue& value, bool maskData) {
     QString out;
     writePretty(value, 0, out, true, maskData);
     return out;
+}
+
+void appendMaskedPrettyJson(QString& out, const QJsonValue& value, bool maskData) {
+    writePretty(value, 0, out, true, maskData);
 }
 
 QString maskRawText(const QString& text) {

@@ -16,6 +16,10 @@ inline const QString kMask = QStringLiteral("***");
 // A duration as hours:minutes:seconds with six decimals ("0:00:20.000000").
 QString durationText(std::chrono::milliseconds duration);
 QString durationText(const std::optional<std::chrono::milliseconds>& duration);
+// The same written at the end of a line.
+void appendDuration(QString& out, const std::optional<std::chrono::milliseconds>& duration);
+// A whole number in decimal, written at the end of a line.
+void appendNumber(QString& out, qint64 n);
 
 // Whether a body member or query key holds a credential or a personal value: the log
 // redactor's forbidden keys, the point-of-sale staff credentials, a booking's customer
@@ -31,6 +35,8 @@ QJsonValue maskJson(const QJsonValue& value, bool maskData = false);
 QString prettyJson(const QJsonValue& value);
 // prettyJson(maskJson(value, maskData)), written in one pass.
 QString maskedPrettyJson(const QJsonValue& value, bool maskData = false);
+// The same written at the end of a line.
+void appendMaskedPrettyJson(QString& out, const QJsonValue& value, bool maskData = false);
 
 // A body text: JSON text is masked and indented. Text that is not JSON keeps its form
 // with the values of masked keys replaced ("key": value and key=value), or is replaced

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QtGlobal>
+#include <functional>
 
 #include "core/network/console_log_format.h"
 
@@ -10,117 +11,193 @@ namespace {
 
 Q_LOGGING_CATEGORY(consoleLogCategory, "plumeo.http.console")
 
-constexpr const char* kYellow = "\x1B[33m";
-constexpr const char* kGreen = "\x1B[32m";
-constexpr const char* kRed = "\x1B[31m";
-constexpr const char* kLightGrey = "\x1B[37m";
-constexpr const char* kReset = "\x1B[0m";
+constexpr QLatin1StringView kYellow("\x1B[33m");
+constexpr QLatin1StringView kGreen("\x1B[32m");
+constexpr QLatin1StringView kRed("\x1B[31m");
+constexpr QLatin1StringView kReset("\x1B[0m");
 
-QString line(const QString& prefix, const QString& value, const char* colour = kLightGrey) {
-    return QString::fromLatin1(colour) + prefix + value + QString::fromLatin1(kReset);
-}
+using Sink = std::function<void(const QString&)>;
 
-QString boolText(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString extraText(const QVariantMap& extra) {
-    QStringList parts;
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        parts.append(it.key() + QStringLiteral(": ") + it.value().toString());
+// Writes the lines of one block, each in the block's colour, into one buffer reused from
+// line to line, and hands every line to the sink as soon as it is whole.
+class BlockWriter {
+public:
+    BlockWriter(QLatin1StringView colour, const Sink& sink) : m_colour(colour), m_sink(sink) {
+        m_line.reserve(256);
     }
-    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+
+    // Starts a line with its label; the caller appends the value, then calls end().
+    QString& start(QLatin1StringView label) {
+        m_line.resize(0);
+        m_line += m_colour;
+        m_line += label;
+        return m_line;
+    }
+    void end() {
+        m_line += kReset;
+        m_sink(m_line);
+    }
+    void line(QLatin1StringView label, QStringView value) {
+        start(label) += value;
+        end();
+    }
+    void line(QLatin1StringView label, QLatin1StringView value) {
+        start(label) += value;
+        end();
+    }
+
+private:
+    QLatin1StringView m_colour;
+    const Sink& m_sink;
+    QString m_line;
+};
+
+QLatin1StringView boolText(bool value) {
+    return value ? QLatin1StringView("true") : QLatin1StringView("false");
+}
+
+void appendExtra(QString& out, const QVariantMap& extra) {
+    out += QLatin1Char('{');
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        if (it != extra.begin()) {
+            out += QLatin1StringView(", ");
+        }
+        out += it.key();
+        out += QLatin1StringView(": ");
+        out += it.value().toString();
+    }
+    out += QLatin1Char('}');
 }
 
 bool isRefresh(const RequestOptions& options) {
-    return options.path.contains(QStringLiteral("auth/refresh-token"));
+    return options.path.contains(QLatin1StringView("auth/refresh-token"));
 }
 
 // The sign-in and the refresh answer with tokens: a body of theirs that is not JSON is
 // never printed.
 bool isTokenOperation(const RequestOptions& options) {
-    return isRefresh(options) || options.path.contains(QStringLiteral("auth/signin"));
+    return isRefresh(options) || options.path.contains(QLatin1StringView("auth/signin"));
 }
 
-QString responseBody(const DioResponse& response) {
+void appendResponseBody(QString& out, const DioResponse& response) {
     const bool maskData = isRefresh(response.requestOptions);
     if (response.isText) {
-        return console_log::printableText(response.data.toString(), maskData,
+        out += console_log::printableText(response.data.toString(), maskData,
                                           isTokenOperation(response.requestOptions));
+        return;
     }
-    return console_log::maskedPrettyJson(response.data, maskData);
+    console_log::appendMaskedPrettyJson(out, response.data, maskData);
 }
 
-// One developer-console entry per line, at debug level, without a log name.
-void print(const QStringList& lines) {
-    const QMessageLogContext context;
-    for (const QString& l : lines) {
-        qt_message_output(QtDebugMsg, context, l);
+void writeRequest(const RequestOptions& options, const Sink& sink) {
+    BlockWriter w(kYellow, sink);
+    w.line(QLatin1StringView("[Request] ->"), QLatin1StringView());
+    w.line(QLatin1StringView("Uri: "), console_log::maskedUrl(options.address()));
+    w.line(QLatin1StringView("Method: "), QLatin1StringView(options.method));
+    w.line(QLatin1StringView("Response Type: "), options.responseType == ResponseType::json
+                                                     ? QLatin1StringView("json")
+                                                     : QLatin1StringView("plain"));
+    w.line(QLatin1StringView("Follow Redirects: "), boolText(options.followRedirects));
+    console_log::appendDuration(w.start(QLatin1StringView("Connection Timeout: ")),
+                                options.connectTimeout);
+    w.end();
+    console_log::appendDuration(w.start(QLatin1StringView("Send Timeout: ")), options.sendTimeout);
+    w.end();
+    console_log::appendDuration(w.start(QLatin1StringView("Receive Timeout: ")),
+                                options.receiveTimeout);
+    w.end();
+    w.line(QLatin1StringView("Receive Data When Status Error: "),
+           boolText(options.receiveDataWhenStatusError));
+    appendExtra(w.start(QLatin1StringView("Extra: ")), options.extra);
+    w.end();
+    w.line(QLatin1StringView("Headers:"), QLatin1StringView());
+    for (const auto& h : options.headers) {
+        QString& l = w.start(QLatin1StringView("\t"));
+        l += QLatin1StringView(h.first);
+        l += QLatin1StringView(": ");
+        l += console_log::headerValue(h.first, h.second);
+        w.end();
     }
-    qt_message_output(QtDebugMsg, context, QString());
+    switch (options.body.kind) {
+        case RequestBody::Kind::none:
+            w.line(QLatin1StringView("Request Body:\n"), QLatin1StringView("null"));
+            return;
+        case RequestBody::Kind::json:
+            console_log::appendMaskedPrettyJson(
+                w.start(QLatin1StringView("[Json] Request Body:\n")), options.body.json);
+            w.end();
+            return;
+        case RequestBody::Kind::text:
+            w.line(QLatin1StringView("[Json] Request Body:\n"),
+                   console_log::printableText(options.body.text, false, isTokenOperation(options)));
+            return;
+    }
+}
+
+void writeResponse(BlockWriter& w, const DioResponse& response) {
+    w.line(QLatin1StringView("Uri: "), console_log::maskedUrl(response.realUri));
+    w.line(QLatin1StringView("Request Method: "),
+           QLatin1StringView(response.requestOptions.method));
+    console_log::appendNumber(w.start(QLatin1StringView("Status Code: ")), response.statusCode);
+    w.end();
+    appendResponseBody(w.start(QLatin1StringView("Response Body:\n")), response);
+    w.end();
+}
+
+void writeError(const DioException& error, const Sink& sink) {
+    BlockWriter w(kRed, sink);
+    w.line(QLatin1StringView("[Error] ->"), QLatin1StringView());
+    QString& l = w.start(QLatin1StringView("DioException ["));
+    l += dioExceptionTypeName(error.type());
+    l += QLatin1StringView("]: ");
+    l += error.message();
+    w.end();
+    if (error.response()) {
+        writeResponse(w, *error.response());
+    }
+}
+
+// One developer-console entry per line, at debug level, without a log name; a block ends
+// with an empty entry.
+class ConsolePrinter {
+public:
+    ConsolePrinter() : m_sink([this](const QString& l) { print(l); }) {}
+    ~ConsolePrinter() { print(QString()); }
+    ConsolePrinter(const ConsolePrinter&) = delete;
+    ConsolePrinter& operator=(const ConsolePrinter&) = delete;
+
+    const Sink& sink() const { return m_sink; }
+
+private:
+    void print(const QString& l) const { qt_message_output(QtDebugMsg, m_context, l); }
+
+    QMessageLogContext m_context;
+    Sink m_sink;
+};
+
+Sink collectInto(QStringList& out) {
+    return [&out](const QString& l) { out << l; };
 }
 
 }  // namespace
 
 QStringList ConsoleLogInterceptor::requestLines(const RequestOptions& options) {
     QStringList out;
-    out << line(QStringLiteral("[Request] ->"), QString(), kYellow);
-    out << line(QStringLiteral("Uri: "), console_log::maskedUrl(options.uri()), kYellow);
-    out << line(QStringLiteral("Method: "), QString::fromLatin1(options.method), kYellow);
-    out << line(QStringLiteral("Response Type: "),
-                options.responseType == ResponseType::json ? QStringLiteral("json")
-                                                           : QStringLiteral("plain"),
-                kYellow);
-    out << line(QStringLiteral("Follow Redirects: "), boolText(options.followRedirects), kYellow);
-    out << line(QStringLiteral("Connection Timeout: "),
-                console_log::durationText(options.connectTimeout), kYellow);
-    out << line(QStringLiteral("Send Timeout: "), console_log::durationText(options.sendTimeout),
-                kYellow);
-    out << line(QStringLiteral("Receive Timeout: "),
-                console_log::durationText(options.receiveTimeout), kYellow);
-    out << line(QStringLiteral("Receive Data When Status Error: "),
-                boolText(options.receiveDataWhenStatusError), kYellow);
-    out << line(QStringLiteral("Extra: "), extraText(options.extra), kYellow);
-    out << line(QStringLiteral("Headers:"), QString(), kYellow);
-    for (const auto& h : options.headers) {
-        out << line(QStringLiteral("\t") + QString::fromLatin1(h.first) + QStringLiteral(": "),
-                    console_log::headerValue(h.first, h.second), kYellow);
-    }
-    QString body;
-    switch (options.body.kind) {
-        case RequestBody::Kind::none:
-            out << line(QStringLiteral("Request Body:\n"), QStringLiteral("null"), kYellow);
-            return out;
-        case RequestBody::Kind::json:
-            body = console_log::maskedPrettyJson(options.body.json);
-            break;
-        case RequestBody::Kind::text:
-            body = console_log::printableText(options.body.text, false, isTokenOperation(options));
-            break;
-    }
-    out << line(QStringLiteral("[Json] Request Body:\n"), body, kYellow);
+    writeRequest(options, collectInto(out));
     return out;
 }
 
 QStringList ConsoleLogInterceptor::responseLines(const DioResponse& response, const char* colour) {
     QStringList out;
-    out << line(QStringLiteral("Uri: "), console_log::maskedUrl(response.realUri), colour);
-    out << line(QStringLiteral("Request Method: "),
-                QString::fromLatin1(response.requestOptions.method), colour);
-    out << line(QStringLiteral("Status Code: "), QString::number(response.statusCode), colour);
-    out << line(QStringLiteral("Response Body:\n"), responseBody(response), colour);
+    const Sink sink = collectInto(out);
+    BlockWriter w(QLatin1StringView(colour), sink);
+    writeResponse(w, response);
     return out;
 }
 
 QStringList ConsoleLogInterceptor::errorLines(const DioException& error) {
     QStringList out;
-    out << line(QStringLiteral("[Error] ->"), QString(), kRed);
-    out << line(QStringLiteral("DioException [") + dioExceptionTypeName(error.type()) +
-                    QStringLiteral("]: "),
-                error.message(), kRed);
-    if (error.response()) {
-        out << responseLines(*error.response(), kRed);
-    }
+    writeError(error, collectInto(out));
     return out;
 }
 
@@ -130,7 +207,8 @@ bool ConsoleLogInterceptor::enabled() {
 
 void ConsoleLogInterceptor::onRequest(RequestOptions& options) {
     if (enabled()) {
-        print(requestLines(options));
+        const ConsolePrinter printer;
+        writeRequest(options, printer.sink());
     }
 }
 
@@ -138,15 +216,16 @@ void ConsoleLogInterceptor::onResponse(const DioResponse& response) {
     if (!enabled()) {
         return;
     }
-    QStringList lines;
-    lines << line(QStringLiteral("[Response] ->"), QString(), kGreen);
-    lines << responseLines(response, kGreen);
-    print(lines);
+    const ConsolePrinter printer;
+    BlockWriter w(kGreen, printer.sink());
+    w.line(QLatin1StringView("[Response] ->"), QLatin1StringView());
+    writeResponse(w, response);
 }
 
 QCoro::Task<DioResponse> ConsoleLogInterceptor::onError(DioException error) {
     if (enabled()) {
-        print(errorLines(error));
+        const ConsolePrinter printer;
+        writeError(error, printer.sink());
     }
     throw error;
 }

@@ -69,6 +69,8 @@ QCoro::Task<DioResponse> DioClient::fetch(RequestOptions options) {
     if (!options.contentType.isEmpty()) {
         options.setHeader("content-type", options.contentType);
     }
+    // The interceptors change headers only: the address is joined once, here.
+    options.resolvedUri = options.uri();
     for (const auto& interceptor : m_interceptors) {
         interceptor->onRequest(options);
     }

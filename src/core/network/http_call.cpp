@@ -85,7 +85,7 @@ QString networkErrorName(QNetworkReply::NetworkError error) {
 
 HttpCall::HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObject* parent)
     : QObject(parent), m_options(std::move(options)) {
-    QNetworkRequest request(m_options.uri());
+    QNetworkRequest request(m_options.address());
     for (const auto& h : m_options.headers) {
         request.setRawHeader(h.first, h.second);
     }
@@ -134,7 +134,11 @@ HttpCall::~HttpCall() {
         m_reply->abort();
         m_reply->deleteLater();
     }
-    fail(DioExceptionType::cancel, QStringLiteral("The request was cancelled."));
+    // A call that settled has nothing left to fail (the failure would only be built and
+    // dropped).
+    if (!m_result.isDone()) {
+        fail(DioExceptionType::cancel, QStringLiteral("The request was cancelled."));
+    }
 }
 
 void HttpCall::cancel() {

@@ -57,11 +57,17 @@ struct RequestOptions {
     // access token its session headers carried when it was sent.
     bool isRetry = false;
     std::optional<QString> sentAccessToken;
+    // uri() as the request entered the HTTP client, which sets it again for every request
+    // it is given (a retry too): the interceptors and the call read it instead of joining
+    // the address once more. Empty before.
+    QUrl resolvedUri;
 
     // The full address: base URL joined with the path, "//" after the scheme collapsed,
     // the query appended after "?" (or "&" when the text already holds one), dot
     // segments removed.
     QUrl uri() const;
+    // resolvedUri once set, else uri().
+    QUrl address() const { return resolvedUri.isEmpty() ? uri() : resolvedUri; }
 
     std::optional<QByteArray> header(const QByteArray& name) const;
     // Replaces a header of the same name (compared without case) or appends it.
