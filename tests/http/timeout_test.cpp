@@ -35,6 +35,28 @@ TEST_F(Timeouts, SlowAnswerIsAReceiveTimeout) {
     EXPECT_FALSE(out.error->response().has_value());
 }
 
+// Calls queued behind others (a few connections per host) are sent late: their receive
+// limit counts from the sending, so none fails though the last answers come long after
+// the limit counted from the call's start.
+TEST_F(Timeouts, ReceiveLimitCountsFromTheSending) {
+    constexpr int kCalls = 18;  // three rounds of the client's connections
+    m_server->failures().add(
+        FailureRule{"GET", QStringLiteral("/echo"), kCalls, 0, 300, false, {}});
+    std::vector<QCoro::Task<HttpOutcome>> tasks;
+    for (int i = 0; i < kCalls; ++i) {
+        RequestOptions o = request("GET", QStringLiteral("/echo"));
+        o.receiveTimeout = milliseconds(600);
+        tasks.push_back(outcomeOf(*m_dio, o));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const std::vector<HttpOutcome> outs = waitAll(std::move(tasks), 20000);
+    EXPECT_GT(clock.elapsed(), 600);
+    for (int i = 0; i < kCalls; ++i) {
+        EXPECT_TRUE(outs[i].response.has_value()) << i;
+    }
+}
+
 // A peer that accepts the connection and never answers the secure handshake: the
 // connection is never established.
 TEST_F(Timeouts, SilentPeerIsAConnectTimeout) {

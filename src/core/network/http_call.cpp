@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimerEvent>
+#include <algorithm>
 
 #include "core/network/one_shot_body.h"
 
@@ -113,7 +114,10 @@ HttpCall::HttpCall(QNetworkAccessManager& manager, RequestOptions options, QObje
     // reused connection goes straight to the receive limit. A bound on the queued time
     // keeps a request from waiting for good.
     m_clock.start();
-    m_timer.start(static_cast<int>(queuedLimitMs()), this);
+    // The receive limit is never longer than the queued bound, and a request on a reused
+    // connection needs no other: the timer usually runs once for the whole call.
+    m_timerDeadlineMs = m_options.receiveTimeout.count();
+    m_timer.start(static_cast<int>(m_timerDeadlineMs), this);
 
     connect(m_reply, &QNetworkReply::socketStartedConnecting, this, &HttpCall::onConnecting);
     connect(m_reply, &QNetworkReply::requestSent, this, &HttpCall::onConnected);
@@ -149,12 +153,32 @@ qint64 HttpCall::queuedLimitMs() const {
     return m_options.connectTimeout.count() + m_options.receiveTimeout.count();
 }
 
+qint64 HttpCall::deadlineMs() const {
+    if (m_connected) {
+        return m_lastActivityMs + m_options.receiveTimeout.count();
+    }
+    if (m_connecting) {
+        return m_connectingSinceMs + m_options.connectTimeout.count();
+    }
+    return queuedLimitMs();
+}
+
+void HttpCall::armForDeadline() {
+    const qint64 deadline = deadlineMs();
+    if (deadline >= m_timerDeadlineMs) {
+        return;
+    }
+    m_timerDeadlineMs = deadline;
+    m_timer.start(static_cast<int>(std::max<qint64>(0, deadline - m_clock.elapsed())), this);
+}
+
 void HttpCall::onConnecting() {
     if (m_connecting || m_connected) {
         return;
     }
     m_connecting = true;
-    m_timer.start(static_cast<int>(m_options.connectTimeout.count()), this);
+    m_connectingSinceMs = m_clock.elapsed();
+    armForDeadline();
 }
 
 void HttpCall::onConnected() {
@@ -163,7 +187,7 @@ void HttpCall::onConnected() {
     }
     m_connected = true;
     m_lastActivityMs = m_clock.elapsed();
-    m_timer.start(static_cast<int>(m_options.receiveTimeout.count()), this);
+    armForDeadline();
 }
 
 void HttpCall::onActivity() {
@@ -176,20 +200,18 @@ void HttpCall::timerEvent(QTimerEvent* event) {
         QObject::timerEvent(event);
         return;
     }
-    if (!m_connected) {
+    const qint64 now = m_clock.elapsed();
+    const qint64 deadline = deadlineMs();
+    if (now >= deadline) {
         m_timer.stop();
-        abortWith(DioExceptionType::connectionTimeout);
+        abortWith(m_connected ? DioExceptionType::receiveTimeout
+                              : DioExceptionType::connectionTimeout);
         return;
     }
-    const qint64 idle = m_clock.elapsed() - m_lastActivityMs;
-    const qint64 limit = m_options.receiveTimeout.count();
-    if (idle >= limit) {
-        m_timer.stop();
-        abortWith(DioExceptionType::receiveTimeout);
-        return;
-    }
-    // Data arrived meanwhile: wait for the rest of the idle time.
-    m_timer.start(static_cast<int>(limit - idle), this);
+    // The limit moved on meanwhile (data arrived, or the request was sent): wait for the
+    // rest of it.
+    m_timerDeadlineMs = deadline;
+    m_timer.start(static_cast<int>(deadline - now), this);
 }
 
 void HttpCall::abortWith(DioExceptionType reason) {

@@ -33,6 +33,11 @@ protected:
 
 private:
     qint64 queuedLimitMs() const;
+    // When the limit of the call's present state runs out (ms on m_clock).
+    qint64 deadlineMs() const;
+    // Brings the timer's deadline forward to deadlineMs() when that is earlier; a later
+    // deadline is left to the timer, which finds it when it fires and waits on.
+    void armForDeadline();
     void onConnecting();
     void onConnected();
     void onActivity();
@@ -44,9 +49,12 @@ private:
     RequestOptions m_options;
     QPointer<QNetworkReply> m_reply;
     // One timer for all limits: while queued the bound on waiting, while connecting the
-    // connect time-out, then the time since the answer's last event.
+    // connect time-out, then the time since the answer's last event. It is started again
+    // only when a limit ends earlier than the one it waits for.
     QBasicTimer m_timer;
+    qint64 m_timerDeadlineMs = 0;
     QElapsedTimer m_clock;
+    qint64 m_connectingSinceMs = 0;
     qint64 m_lastActivityMs = 0;
     bool m_connecting = false;
     bool m_connected = false;
