@@ -77,7 +77,7 @@ QCoro::Task<DioResponse> DioClient::fetch(RequestOptions options) {
 
     std::optional<DioException> failure;
     try {
-        DioResponse response = co_await send(options);
+        DioResponse response = co_await start(std::move(options));
         for (const auto& interceptor : m_interceptors) {
             interceptor->onResponse(response);
         }
@@ -95,12 +95,11 @@ QCoro::Task<DioResponse> DioClient::fetch(RequestOptions options) {
     throw *failure;
 }
 
-QCoro::Task<DioResponse> DioClient::send(RequestOptions options) {
+Completer<DioResponse> DioClient::start(RequestOptions options) {
     m_inFlight.removeIf([](const QPointer<HttpCall>& call) { return call.isNull(); });
     auto* call = new HttpCall(*m_manager, std::move(options), this);
     m_inFlight.append(call);
-    const Completer<DioResponse> result = call->result();
-    co_return co_await result;
+    return call->result();
 }
 
 void DioClient::cancelAll() {

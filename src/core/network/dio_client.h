@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/network/completer.h"
 #include "core/network/dio_response.h"
 #include "core/network/interceptor.h"
 #include "core/network/request_options.h"
@@ -59,7 +60,8 @@ public:
     int inFlightCount() const;
 
 private:
-    QCoro::Task<DioResponse> send(RequestOptions options);
+    // Puts the request on the network; its answer or failure completes the result.
+    Completer<DioResponse> start(RequestOptions options);
 
     BaseOptions m_options;
     std::unique_ptr<QNetworkAccessManager> m_manager;

@@ -15,8 +15,16 @@
 namespace http_decoding {
 
 bool isJsonContentType(const QByteArray& contentType) {
-    const QByteArray mime = contentType.split(';').first().trimmed().toLower();
-    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
+    QByteArrayView mime(contentType);
+    if (const qsizetype semicolon = mime.indexOf(';'); semicolon >= 0) {
+        mime = mime.first(semicolon);
+    }
+    mime = mime.trimmed();
+    const auto is = [](QByteArrayView text, QByteArrayView name) {
+        return text.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    return is(mime, "application/json") || is(mime, "text/json") ||
+           (mime.size() >= 5 && is(mime.last(5), "+json"));
 }
 
 }  // namespace http_decoding
