@@ -1,8 +1,8 @@
 // Small GETs to the in-process stand-in back end, through the shared HTTP client (with its
 // interceptors) and through a bare QNetworkAccessManager: 1,000 one after another and 100
-// at once, in alternating rounds. Each round times both sides back to back (their order
-// swapped every round) and gives one ratio; the figure is the median of those ratios with
-// their quartiles and range as the spread. The same is given for the process's CPU time
+// at once, in alternating rounds. In each round the two sides take turns in small blocks
+// and the round gives one ratio; the figure is the median of those ratios with their
+// quartiles and range as the spread. The same is given for the process's CPU time
 // (all its threads), which the waits of a loaded machine leave out.
 //
 //   plumeo_bench_http [--rounds N] [--only bare|dio|plain]
@@ -29,9 +29,11 @@ namespace {
 
 constexpr int kSequential = 1000;
 constexpr int kConcurrent = 100;
-// Batches of concurrent GETs per timing: one batch alone is over in a few milliseconds,
-// shorter than the machine's noise.
-constexpr int kConcurrentBatches = 10;
+// A round's work on each side is cut into blocks, and the two sides take turns block by
+// block (50 GETs one after another, or one batch of 100 at once): a change in the
+// machine's load falls on both sides alike.
+constexpr int kSequentialBlocks = 20;
+constexpr int kConcurrentBlocks = 10;
 constexpr int kDefaultRounds = 21;
 
 void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -69,26 +71,23 @@ QCoro::Task<> sequential(Get get, int n, int& failures) {
     }
 }
 
-void runSequential(const Get& get, int& failures) {
-    QCoro::Task<> run = sequential(get, kSequential, failures);
+void runSequential(const Get& get, int n, int& failures) {
+    QCoro::Task<> run = sequential(get, n, failures);
     spinUntil([&run] { return run.isReady(); });
 }
 
 void runConcurrent(const Get& get, int& failures) {
-    for (int batch = 0; batch < kConcurrentBatches; ++batch) {
-        std::vector<QCoro::Task<int>> tasks;
-        tasks.reserve(kConcurrent);
-        for (int i = 0; i < kConcurrent; ++i) {
-            tasks.push_back(get());
-        }
-        spinUntil([&tasks] {
-            return std::all_of(tasks.begin(), tasks.end(),
-                               [](const auto& t) { return t.isReady(); });
-        });
-        for (auto& t : tasks) {
-            if (QCoro::waitFor(std::move(t)) != 200) {
-                ++failures;
-            }
+    std::vector<QCoro::Task<int>> tasks;
+    tasks.reserve(kConcurrent);
+    for (int i = 0; i < kConcurrent; ++i) {
+        tasks.push_back(get());
+    }
+    spinUntil([&tasks] {
+        return std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t.isReady(); });
+    });
+    for (auto& t : tasks) {
+        if (QCoro::waitFor(std::move(t)) != 200) {
+            ++failures;
         }
     }
 }
@@ -148,13 +147,14 @@ public:
                 (processCpuMs() - cpu) / per};
     }
 
-    // Both sides warmed up alike (connections opened, caches filled), then timed back to
-    // back in every round, the one that goes first swapped each round.
+    // Both sides warmed up alike (connections opened, caches filled), then timed in turns
+    // block by block, the one that goes first swapped every block; a round's ratio is the
+    // sum of its blocks on one side over the other's. Times are per round divided by per.
     Comparison compare(const std::function<void()>& base, const std::function<void()>& side,
-                       double per = 1) {
-        for (int i = 0; i < 2; ++i) {
-            time(base, per);
-            time(side, per);
+                       int blocks, double per) {
+        for (int i = 0; i < blocks; ++i) {
+            time(base, 1);
+            time(side, 1);
         }
         std::vector<double> bases;
         std::vector<double> sides;
@@ -163,15 +163,22 @@ public:
         for (int i = 0; i < m_rounds; ++i) {
             Timing b;
             Timing s;
-            if (i % 2 == 0) {
-                b = time(base, per);
-                s = time(side, per);
-            } else {
-                s = time(side, per);
-                b = time(base, per);
+            for (int j = 0; j < blocks; ++j) {
+                const auto add = [this](Timing& sum, const std::function<void()>& work) {
+                    const Timing t = time(work, 1);
+                    sum.wallMs += t.wallMs;
+                    sum.cpuMs += t.cpuMs;
+                };
+                if ((i + j) % 2 == 0) {
+                    add(b, base);
+                    add(s, side);
+                } else {
+                    add(s, side);
+                    add(b, base);
+                }
             }
-            bases.push_back(b.wallMs);
-            sides.push_back(s.wallMs);
+            bases.push_back(b.wallMs / per);
+            sides.push_back(s.wallMs / per);
             ratios.push_back(s.wallMs / b.wallMs);
             cpuRatios.push_back(s.cpuMs / b.cpuMs);
         }
@@ -228,7 +235,7 @@ int main(int argc, char** argv) {
     const Get viaDio = [&] { return dioGet(dio, base); };
     const Get viaPlain = [&] { return dioGet(plain, base); };
     const auto seq = [&failures](const Get& get) {
-        return [&failures, get] { runSequential(get, failures); };
+        return [&failures, get] { runSequential(get, kSequential / kSequentialBlocks, failures); };
     };
     const auto con = [&failures](const Get& get) {
         return [&failures, get] { runConcurrent(get, failures); };
@@ -241,21 +248,24 @@ int main(int argc, char** argv) {
                                                           : viaDio;
         std::vector<double> times;
         for (int i = 0; i < rounds; ++i) {
-            times.push_back(bench.time(seq(get), 1).wallMs);
+            times.push_back(
+                bench.time([&] { runSequential(get, kSequential, failures); }, 1).wallMs);
         }
         std::printf("bench/http %s alone: %d sequential GETs, median %.2f ms of %d rounds\n",
                     qPrintable(only), kSequential, quantile(times, 0.5), rounds);
         return failures == 0 ? 0 : 1;
     }
 
-    const Comparison dioSeq = bench.compare(seq(bare), seq(viaDio));
-    const Comparison plainSeq = bench.compare(seq(bare), seq(viaPlain));
-    const Comparison dioCon = bench.compare(con(bare), con(viaDio), kConcurrentBatches);
+    const Comparison dioSeq = bench.compare(seq(bare), seq(viaDio), kSequentialBlocks, 1);
+    const Comparison plainSeq = bench.compare(seq(bare), seq(viaPlain), kSequentialBlocks, 1);
+    const Comparison dioCon =
+        bench.compare(con(bare), con(viaDio), kConcurrentBlocks, kConcurrentBlocks);
     // The same with the console request log turned off, as a client without a developer
     // watching its console runs: the interceptors format nothing then.
     QLoggingCategory::setFilterRules(QStringLiteral("plumeo.http.console.debug=false"));
-    const Comparison quietSeq = bench.compare(seq(bare), seq(viaDio));
-    const Comparison quietCon = bench.compare(con(bare), con(viaDio), kConcurrentBatches);
+    const Comparison quietSeq = bench.compare(seq(bare), seq(viaDio), kSequentialBlocks, 1);
+    const Comparison quietCon =
+        bench.compare(con(bare), con(viaDio), kConcurrentBlocks, kConcurrentBlocks);
 
     std::printf("bench/http (%d alternating rounds; ratio = median of the rounds' ratios)\n",
                 rounds);
