@@ -250,7 +250,12 @@ TEST_F(ConsoleLog, NothingSecretIsPrinted) {
 
     const QString printed = console();
     EXPECT_TRUE(printed.contains(QStringLiteral("Visible Name")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("CHECKOUT")));
+    // Each request prints its own address, the second one's query masked.
+    EXPECT_TRUE(printed.contains(QStringLiteral("Uri: ") + m_server->baseUrl() +
+                                 QStringLiteral("/quiet\x1B")));
+    EXPECT_TRUE(
+        printed.contains(QStringLiteral("Uri: ") + m_server->baseUrl() +
+                         QStringLiteral("/quiet?passcode=***&email=***&permission=CHECKOUT")));
     EXPECT_TRUE(printed.contains(QStringLiteral("\tAuthorization: ***")));
     EXPECT_TRUE(printed.contains(QStringLiteral("\tx-api-key: ***")));
     for (const QString& secret :

@@ -89,10 +89,10 @@ void appendResponseBody(QString& out, const DioResponse& response) {
     console_log::appendMaskedPrettyJson(out, response.data, maskData);
 }
 
-void writeRequest(const RequestOptions& options, const Sink& sink) {
+void writeRequest(const RequestOptions& options, const QString& maskedUri, const Sink& sink) {
     BlockWriter w(kYellow, sink);
     w.line(QLatin1StringView("[Request] ->"), QLatin1StringView());
-    w.line(QLatin1StringView("Uri: "), console_log::maskedUrl(options.address()));
+    w.line(QLatin1StringView("Uri: "), maskedUri);
     w.line(QLatin1StringView("Method: "), QLatin1StringView(options.method));
     w.line(QLatin1StringView("Response Type: "), options.responseType == ResponseType::json
                                                      ? QLatin1StringView("json")
@@ -134,8 +134,8 @@ void writeRequest(const RequestOptions& options, const Sink& sink) {
     }
 }
 
-void writeResponse(BlockWriter& w, const DioResponse& response) {
-    w.line(QLatin1StringView("Uri: "), console_log::maskedUrl(response.realUri));
+void writeResponse(BlockWriter& w, const DioResponse& response, const QString& maskedUri) {
+    w.line(QLatin1StringView("Uri: "), maskedUri);
     w.line(QLatin1StringView("Request Method: "),
            QLatin1StringView(response.requestOptions.method));
     console_log::appendNumber(w.start(QLatin1StringView("Status Code: ")), response.statusCode);
@@ -144,7 +144,9 @@ void writeResponse(BlockWriter& w, const DioResponse& response) {
     w.end();
 }
 
-void writeError(const DioException& error, const Sink& sink) {
+// The masked address of the answer is asked for only when the failure carries one.
+void writeError(const DioException& error, const std::function<QString(const QUrl&)>& mask,
+                const Sink& sink) {
     BlockWriter w(kRed, sink);
     w.line(QLatin1StringView("[Error] ->"), QLatin1StringView());
     QString& l = w.start(QLatin1StringView("DioException ["));
@@ -153,7 +155,7 @@ void writeError(const DioException& error, const Sink& sink) {
     l += error.message();
     w.end();
     if (error.response()) {
-        writeResponse(w, *error.response());
+        writeResponse(w, *error.response(), mask(error.response()->realUri));
     }
 }
 
@@ -183,7 +185,7 @@ Sink collectInto(QStringList& out) {
 
 QStringList ConsoleLogInterceptor::requestLines(const RequestOptions& options) {
     QStringList out;
-    writeRequest(options, collectInto(out));
+    writeRequest(options, console_log::maskedUrl(options.address()), collectInto(out));
     return out;
 }
 
@@ -191,13 +193,13 @@ QStringList ConsoleLogInterceptor::responseLines(const DioResponse& response, co
     QStringList out;
     const Sink sink = collectInto(out);
     BlockWriter w(QLatin1StringView(colour), sink);
-    writeResponse(w, response);
+    writeResponse(w, response, console_log::maskedUrl(response.realUri));
     return out;
 }
 
 QStringList ConsoleLogInterceptor::errorLines(const DioException& error) {
     QStringList out;
-    writeError(error, collectInto(out));
+    writeError(error, console_log::maskedUrl, collectInto(out));
     return out;
 }
 
@@ -205,10 +207,18 @@ bool ConsoleLogInterceptor::enabled() {
     return consoleLogCategory().isDebugEnabled();
 }
 
+const QString& ConsoleLogInterceptor::maskedAddress(const QUrl& url) {
+    if (m_lastMaskedAddress.isNull() || url != m_lastAddress) {
+        m_lastAddress = url;
+        m_lastMaskedAddress = console_log::maskedUrl(url);
+    }
+    return m_lastMaskedAddress;
+}
+
 void ConsoleLogInterceptor::onRequest(RequestOptions& options) {
     if (enabled()) {
         const ConsolePrinter printer;
-        writeRequest(options, printer.sink());
+        writeRequest(options, maskedAddress(options.address()), printer.sink());
     }
 }
 
@@ -219,13 +229,14 @@ void ConsoleLogInterceptor::onResponse(const DioResponse& response) {
     const ConsolePrinter printer;
     BlockWriter w(kGreen, printer.sink());
     w.line(QLatin1StringView("[Response] ->"), QLatin1StringView());
-    writeResponse(w, response);
+    writeResponse(w, response, maskedAddress(response.realUri));
 }
 
 QCoro::Task<DioResponse> ConsoleLogInterceptor::onError(DioException error) {
     if (enabled()) {
         const ConsolePrinter printer;
-        writeError(error, printer.sink());
+        writeError(
+            error, [this](const QUrl& url) { return maskedAddress(url); }, printer.sink());
     }
     throw error;
 }

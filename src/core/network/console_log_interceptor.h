@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include "core/network/interceptor.h"
 
@@ -21,4 +22,12 @@ public:
     static QStringList errorLines(const DioException& error);
     // Whether the console log is on.
     static bool enabled();
+
+private:
+    // The masked text of an address, kept for the last address seen: a request and its
+    // answer, and the next request to the same place, share it.
+    const QString& maskedAddress(const QUrl& url);
+
+    QUrl m_lastAddress;
+    QString m_lastMaskedAddress;
 };
