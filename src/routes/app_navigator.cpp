@@ -46,7 +46,7 @@ RoutePage* AppNavigator::adopt(RoutePage* page) {
     if (!page) {
         return page;
     }
-    connect(page, &QObject::destroyed, this, [this] { m_memoryRelease.request(); });
+    connect(page, &QObject::destroyed, this, [this] { m_memoryRelease.request(this); });
     return page;
 }
 

@@ -262,7 +262,7 @@ QCoro::Task<> AppointmentListCubit::loadDay(QDateTime date) {
             if (dayKeyFor(selectedDay()) == key) {
                 filterAppointment();
             }
-            m_memoryRelease.request();
+            m_memoryRelease.request(this);
         },
         options);
     co_await std::move(call1);

@@ -137,7 +137,7 @@ void CalendarTabScope::updateContent() {
     AgendaController* leaving = m_agenda.release();
     Q_EMIT contentChanged();
     if (leaving) {
-        connect(leaving, &QObject::destroyed, this, [this] { m_memoryRelease.request(); });
+        connect(leaving, &QObject::destroyed, this, [this] { m_memoryRelease.request(this); });
         leaving->deleteLater();
     }
 }
