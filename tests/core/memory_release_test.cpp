@@ -10,8 +10,8 @@
 
 namespace {
 
-// Resident anonymous memory of this process, MB.
-double residentAnonMb() {
+// Resident anonymous memory of this process, MB (unused where the test is skipped).
+[[maybe_unused]] double residentAnonMb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
