@@ -74,10 +74,11 @@ struct LooseText {
     static QJsonValue write(const type& v) { return json_write::value(v); }
 };
 
-// A nested record with its own fromJson / toJson.
-template <typename T>
-struct Record {
-    using type = std::optional<T>;
+// A nested record with its own fromJson / toJson, held in `Holder` (an optional, or a
+// SharedRecord stored once for all copies of the record that holds it).
+template <typename T, typename Holder = std::optional<T>>
+struct RecordIn {
+    using type = Holder;
     static type read(const QJsonObject& o, const QString& k) {
         const auto obj = json_read::object(o, k);
         if (!obj) {
@@ -88,19 +89,11 @@ struct Record {
     static QJsonValue write(const type& v) { return v ? QJsonValue(v->toJson()) : QJsonValue(); }
 };
 
-// A nested record stored once for all copies of the record that holds it.
 template <typename T>
-struct SharedRecordOf {
-    using type = SharedRecord<T>;
-    static type read(const QJsonObject& o, const QString& k) {
-        const auto obj = json_read::object(o, k);
-        if (!obj) {
-            return std::nullopt;
-        }
-        return T::fromJson(*obj);
-    }
-    static QJsonValue write(const type& v) { return v ? QJsonValue(v->toJson()) : QJsonValue(); }
-};
+using Record = RecordIn<T>;
+
+template <typename T>
+using SharedRecordOf = RecordIn<T, SharedRecord<T>>;
 
 // A list of nested records; every element must be an object.
 template <typename T>
